@@ -1,0 +1,129 @@
+#include "platform/engine/engine.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace quillory::engine {
+
+Messenger& PluginRegistrar::messenger() { return engine_.messenger(); }
+
+QWidget* PluginRegistrar::view() { return engine_.view_; }
+
+Engine::Engine(EngineProject project) : project_(std::move(project)) {}
+
+Engine::~Engine() = default;
+
+std::unique_ptr<Engine> Engine::create(const EngineProject& project, QString* error) {
+    std::unique_ptr<Engine> engine(new Engine(project));
+    QString reason;
+    if (!engine->load(&reason)) {
+        if (error) *error = reason;
+        return nullptr;
+    }
+    return engine;
+}
+
+bool Engine::load(QString* error) {
+    const QString path = project_.resolve(project_.aotLibraryPath);
+    if (!QFileInfo::exists(path)) {
+        *error = QStringLiteral("Application library not found: %1").arg(path);
+        return false;
+    }
+    library_.setFileName(path);
+    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library_.load()) {
+        *error = QStringLiteral("Cannot load %1: %2").arg(path, library_.errorString());
+        return false;
+    }
+    const char* symbol = project_.entrypoint.isEmpty() ? kAppEntrySymbol : project_.entrypoint.constData();
+    entry_ = reinterpret_cast<AppEntry>(library_.resolve(symbol));
+    if (!entry_) {
+        *error = QStringLiteral("%1 has no entry %2").arg(path, QString::fromLatin1(symbol));
+        return false;
+    }
+    return true;
+}
+
+void Engine::run(QWidget* view) {
+    view_ = view;
+    // The application starts from the event loop, after the host has registered its plug-ins.
+    QMetaObject::invokeMethod(
+        &messenger_,
+        [this] {
+            if (view_ && entry_(this) != 0) std::fprintf(stderr, "The application code failed to start.\n");
+        },
+        Qt::QueuedConnection);
+}
+
+PluginRegistrar* Engine::registrarForPlugin(const QString& name) {
+    if (!isRunning()) {
+        std::fprintf(stderr, "Cannot get plugin registrar on an engine that isn't running; call Run first.\n");
+        return nullptr;
+    }
+    if (registeredNames_.contains(name)) {
+        std::fprintf(stderr, "A plugin named %s is already registered.\n", qPrintable(name));
+        return nullptr;
+    }
+    registeredNames_.insert(name);
+    registrars_.push_back(std::make_unique<PluginRegistrar>(*this, name));
+    return registrars_.back().get();
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback) { nextFrameCallback_ = std::move(callback); }
+
+void Engine::forceRedraw() {
+    if (framePending_) return;
+    framePending_ = true;
+    QMetaObject::invokeMethod(&messenger_, [this] { drawFrame(); }, Qt::QueuedConnection);
+}
+
+// Draws the view once off screen, so the first frame exists before the window is shown.
+void Engine::drawFrame() {
+    framePending_ = false;
+    if (!view_) return;
+    view_->ensurePolished();
+    QImage frame(view_->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame);
+    view_->render(&painter);
+    painter.end();
+    if (auto callback = std::exchange(nextFrameCallback_, nullptr)) callback();
+}
+
+bool Engine::handleTopLevelWindowEvent(QEvent* event) {
+    // The view is an ordinary child widget and needs none of the window's events; they pass through.
+    Q_UNUSED(event);
+    return false;
+}
+
+void Engine::reloadSystemFonts() {
+    // Widgets pick up the font database again when the application font is set anew.
+    QApplication::setFont(QApplication::font());
+    if (view_) view_->update();
+}
+
+ViewController::~ViewController() {
+    // The application's views go first, while the engine they talk to still exists.
+    view_.reset();
+    engine_.reset();
+}
+
+std::unique_ptr<ViewController> ViewController::create(int width, int height, std::unique_ptr<Engine> engine) {
+    if (!engine || width < 0 || height < 0) {
+        std::fprintf(stderr, "Failed to create view controller.\n");
+        return nullptr;
+    }
+    std::unique_ptr<ViewController> controller(new ViewController);
+    controller->view_ = std::make_unique<QWidget>();
+    controller->view_->setObjectName(QStringLiteral("engineView"));
+    controller->view_->resize(width, height);
+    controller->engine_ = std::move(engine);
+    controller->engine_->run(controller->view_.get());
+    return controller;
+}
+
+}  // namespace quillory::engine
