@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <optional>
+
+namespace quillory::cloud {
+
+// A stored instant with microsecond precision. Documents hold it inside a QVariant.
+struct Timestamp {
+    qint64 microsSinceEpoch = 0;
+
+    static Timestamp fromDateTime(const QDateTime& dateTime);
+    static Timestamp fromMicros(qint64 micros) { return Timestamp{micros}; }
+    QDateTime toDateTime() const;  // local time, millisecond precision
+    friend bool operator==(const Timestamp&, const Timestamp&) = default;
+    friend auto operator<=>(const Timestamp&, const Timestamp&) = default;
+};
+
+// Write-time markers placed as field values in set, set-with-merge and update.
+class FieldValue {
+public:
+    enum class Kind { Delete, ServerTimestamp, ArrayUnion, ArrayRemove };
+
+    static QVariant delete_();
+    static QVariant serverTimestamp();
+    static QVariant arrayUnion(const QVariantList& elements);
+    static QVariant arrayRemove(const QVariantList& elements);
+
+    Kind kind() const { return kind_; }
+    const QVariantList& elements() const { return elements_; }
+    friend bool operator==(const FieldValue&, const FieldValue&) = default;
+
+    FieldValue() = default;
+
+private:
+    FieldValue(Kind kind, QVariantList elements) : kind_(kind), elements_(std::move(elements)) {}
+    Kind kind_ = Kind::Delete;
+    QVariantList elements_;
+};
+
+// A failure of the document store, with the service's code ("permission-denied", "not-found",
+// "unavailable", "deadline-exceeded", "invalid-argument", "internal", ...).
+class CloudError : public std::exception {
+public:
+    CloudError(QString code, QString message);
+    const QString& code() const { return code_; }
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString code_;
+    QString message_;
+    QByteArray what_;
+};
+
+// Field readers that tolerate a missing or wrongly typed field (records read leniently).
+QString stringField(const QVariantMap& data, const QString& key, const QString& fallback = {});
+qint64 intField(const QVariantMap& data, const QString& key, qint64 fallback = 0);  // accepts a double
+double doubleField(const QVariantMap& data, const QString& key, double fallback = 0);  // accepts an int
+bool boolField(const QVariantMap& data, const QString& key, bool fallback = false);
+std::optional<QDateTime> dateTimeField(const QVariantMap& data, const QString& key);  // a Timestamp
+QVariantMap mapField(const QVariantMap& data, const QString& key);
+QVariantList listField(const QVariantMap& data, const QString& key);
+
+}  // namespace quillory::cloud
+
+Q_DECLARE_METATYPE(quillory::cloud::Timestamp)
+Q_DECLARE_METATYPE(quillory::cloud::FieldValue)
