@@ -1,0 +1,274 @@
+#include "app/services/update_service.h"
+
+#include "app/services/installer_download.h"
+#include "platform/core/built_in_settings.h"
+
+#include <qcorosignal.h>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace quillory {
+namespace {
+
+// A key that is present must have its type; a null value counts as missing.
+template <typename Check>
+bool typed(const QJsonObject& manifest, const char* key, Check isRightType) {
+    const QJsonValue value = manifest.value(QLatin1String(key));
+    return value.isUndefined() || value.isNull() || isRightType(value);
+}
+
+QList<int> numericParts(const QString& version) {
+    QList<int> parts;
+    for (const QString& part : version.split(u'.')) {
+        bool ok = false;
+        const int number = part.toInt(&ok);
+        if (ok)
+            parts << number;
+    }
+    return parts;
+}
+
+QString sha256Of(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// Whether the top-level member `key` of a valid JSON object is a number literal without fraction or
+// exponent. Strings are skipped whole, so a key's name inside a value never matches.
+bool topLevelNumberIsInteger(const QByteArray& json, const QString& key) {
+    const QByteArray quotedKey = '"' + key.toUtf8() + '"';
+    int depth = 0;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            if (depth != 1 || json.mid(start, i - start + 1) != quotedKey)
+                continue;
+            qsizetype j = i + 1;
+            while (j < json.size() && (QChar::isSpace(json[j]) || json[j] == ':'))
+                ++j;
+            qsizetype end = j;
+            while (end < json.size() && QByteArrayView("+-0123456789.eE").contains(json[end]))
+                ++end;
+            const QByteArray literal = json.mid(j, end - j);
+            if (!literal.isEmpty() && !literal.contains('.') && !literal.contains('e') &&
+                !literal.contains('E')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+const QString notAllowedSource = QStringLiteral("허용되지 않은 다운로드 출처입니다.");
+const QString httpsOnly = QStringLiteral("다운로드는 HTTPS 만 허용됩니다.");
+const QString integrityFailed = QStringLiteral("설치파일 무결성 검증 실패. 다운로드를 다시 시도해주세요.");
+const QString noChecksum = QStringLiteral(
+    "업데이트 정보에 설치파일 검증값(SHA-256)이 없어 설치할 수 없어요. 홈페이지에서 직접 받아 주세요.");
+
+}  // namespace
+
+std::optional<UpdateInfo> UpdateInfo::fromManifest(const QByteArray& json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject manifest = document.object();
+
+    const auto isString = [](const QJsonValue& v) { return v.isString(); };
+    const auto isBool = [](const QJsonValue& v) { return v.isBool(); };
+    // The parser reads 12.0 as 12, so the integer form is checked on the text itself.
+    const auto isInteger = [&json](const QJsonValue& v) {
+        return v.isDouble() && topLevelNumberIsInteger(json, QStringLiteral("buildNumber"));
+    };
+    if (!typed(manifest, "version", isString) || !typed(manifest, "buildNumber", isInteger) ||
+        !typed(manifest, "releaseDate", isString) || !typed(manifest, "releaseNotes", isString) ||
+        !typed(manifest, "installerUrl", isString) || !typed(manifest, "sha256", isString) ||
+        !typed(manifest, "mandatory", isBool)) {
+        return std::nullopt;
+    }
+    const QJsonValue version = manifest.value(QStringLiteral("version"));
+    const QJsonValue buildNumber = manifest.value(QStringLiteral("buildNumber"));
+    const QJsonValue installerUrl = manifest.value(QStringLiteral("installerUrl"));
+    if (!version.isString() || !buildNumber.isDouble() || !installerUrl.isString())
+        return std::nullopt;
+
+    UpdateInfo info;
+    info.version = version.toString();
+    info.buildNumber = buildNumber.toInt();
+    info.releaseNotes = manifest.value(QStringLiteral("releaseNotes")).toString();
+    info.installerUrl = installerUrl.toString();
+    const QJsonValue sha256 = manifest.value(QStringLiteral("sha256"));
+    if (sha256.isString())
+        info.sha256 = sha256.toString();
+    return info;
+}
+
+bool UpdateInfo::hasVerifiableChecksum() const {
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    return sha256 && hex.match(*sha256).hasMatch();
+}
+
+UpdateException::UpdateException(QString message)
+    : message_(std::move(message)), what_(toString().toUtf8()) {}
+
+UpdateSettings UpdateSettings::builtIn() {
+    UpdateSettings settings;
+    settings.manifestUrl = QUrl(BuiltInSettings::value(QStringLiteral("update.manifestUrl"),
+                                                       QStringLiteral("https://quillory.app/latest.json")));
+    settings.allowedHosts =
+        BuiltInSettings::value(QStringLiteral("update.allowedHosts"),
+                               QStringLiteral("quillory.app,quillory.github.io,quillory.pages.dev"))
+            .split(u',', Qt::SkipEmptyParts);
+    return settings;
+}
+
+UpdateService::UpdateService(UpdateSettings settings) : settings_(std::move(settings)) {
+    if (!settings_.exitApplication)
+        settings_.exitApplication = [](int code) { QCoreApplication::exit(code); };
+}
+
+bool UpdateService::isNewer(const QString& version, int buildNumber) {
+    const QList<int> offered = numericParts(version);
+    const QList<int> running = numericParts(runningVersion);
+    for (qsizetype i = 0; i < std::min(offered.size(), running.size()); ++i) {
+        if (offered[i] != running[i])
+            return offered[i] > running[i];
+    }
+    return buildNumber > runningBuildNumber;
+}
+
+bool UpdateService::isStoreInstallation(const QString& programPath) {
+    QString path = programPath.toLower();
+    path.replace(u'/', u'\\');
+    return path.contains(QStringLiteral("\\windowsapps\\"));
+}
+
+bool UpdateService::isAllowedInstallerUrl(const QUrl& url) const {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString host = url.host().toLower();
+    return std::any_of(settings_.allowedHosts.cbegin(), settings_.allowedHosts.cend(),
+                       [&](const QString& allowed) { return allowed.trimmed().toLower() == host; });
+}
+
+QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
+    if (isStoreInstallation(QCoreApplication::applicationFilePath()))
+        co_return std::nullopt;
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(settings_.manifestUrl);
+    request.setSslConfiguration(settings_.ssl);
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+
+    // Only connecting is timed: once the response has begun it may take as long as it needs.
+    QTimer connectTimer;
+    connectTimer.setSingleShot(true);
+    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &connectTimer, &QTimer::stop);
+    connectTimer.start(settings_.connectTimeout);
+    if (!reply->isFinished()) {
+        auto finished = qCoro(reply.get(), &QNetworkReply::finished);
+        co_await finished;
+    }
+
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        co_return std::nullopt;
+    const QByteArray body = reply->readAll();
+    if (!isValidUtf8(body))
+        co_return std::nullopt;
+
+    auto info = UpdateInfo::fromManifest(body);
+    if (!info)
+        co_return std::nullopt;
+    const QUrl installer(info->installerUrl, QUrl::StrictMode);
+    if (!isAllowedInstallerUrl(installer) || installer.scheme().toLower() != QStringLiteral("https")) {
+        co_return std::nullopt;
+    }
+    if (!isNewer(info->version, info->buildNumber))
+        co_return std::nullopt;
+    co_return info;
+}
+
+QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std::optional<QString> sha256,
+                                                      std::function<void(double)> onProgress) {
+    const QUrl url(installerUrl, QUrl::StrictMode);
+    if (!isAllowedInstallerUrl(url))
+        throw UpdateException(notAllowedSource);
+    if (url.scheme().toLower() != QStringLiteral("https"))
+        throw UpdateException(httpsOnly);
+    // Nothing is downloaded that could not be checked before it runs.
+    if (!UpdateInfo{.sha256 = sha256}.hasVerifiableChecksum())
+        throw UpdateException(noChecksum);
+
+    // A folder of its own (owner-only), so no other program can swap the file before it starts.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quillory-update-XXXXXX"));
+    if (!folder.isValid())
+        throw std::runtime_error(folder.errorString().toStdString());
+    folder.setAutoRemove(false);
+    const QString path = folder.filePath(installerFileName);
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setSslConfiguration(settings_.ssl);
+    InstallerDownload download(network.get(request), path, settings_.stallTimeout, std::move(onProgress));
+    auto finished = qCoro(&download, &InstallerDownload::finished);
+    co_await finished;
+
+    if (!download.failure().isEmpty()) {
+        folder.remove();
+        if (download.isHttpFailure())
+            throw UpdateException(download.failure());
+        throw std::runtime_error(download.failure().toStdString());
+    }
+    if (sha256Of(path) != sha256->toLower()) {
+        folder.remove();
+        throw UpdateException(integrityFailed);
+    }
+    co_return path;
+}
+
+void UpdateService::launchInstaller(const QString& path, const QString& sha256) {
+    if (sha256Of(path) != sha256.toLower())
+        throw UpdateException(integrityFailed);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    if (!QProcess::startDetached(path, {}, QFileInfo(path).absolutePath())) {
+        throw std::runtime_error(QStringLiteral("%1을(를) 시작할 수 없어요.").arg(path).toStdString());
+    }
+    settings_.exitApplication(0);
+}
+
+}  // namespace quillory

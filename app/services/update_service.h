@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace quillory {
+
+// An accepted update manifest ("latest.json").
+struct UpdateInfo {
+    QString version;
+    int buildNumber = 0;
+    QString releaseNotes;
+    QString installerUrl;
+    std::optional<QString> sha256;
+
+    // None when the text is not a JSON object, a required key is missing or any known key has the
+    // wrong JSON type ("buildNumber" must be written as an integer: 12, not 12.0 or "12").
+    static std::optional<UpdateInfo> fromManifest(const QByteArray& json);
+    // A SHA-256 the installer can be checked against: 64 hexadecimal digits, any case.
+    bool hasVerifiableChecksum() const;
+};
+
+class UpdateException : public std::exception {
+public:
+    explicit UpdateException(QString message);
+    const QString& message() const { return message_; }
+    QString toString() const { return QStringLiteral("UpdateException: ") + message_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString message_;
+    QByteArray what_;
+};
+
+struct UpdateSettings {
+    QUrl manifestUrl;
+    QStringList allowedHosts;
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds stallTimeout{30'000};
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    std::function<void(int)> exitApplication;  // default: end the event loop with the code
+
+    static UpdateSettings builtIn();
+};
+
+// The once-per-run update check, the installer download and the start of the installer.
+class UpdateService {
+public:
+    static inline const QString runningVersion = QStringLiteral("1.5.0");
+    static constexpr int runningBuildNumber = 12;
+    static inline const QString installerFileName = QStringLiteral("vellumio-setup.exe");
+
+    explicit UpdateService(UpdateSettings settings = UpdateSettings::builtIn());
+
+    // Never fails: every failure gives none. Nothing is asked for a store installation.
+    QCoro::Task<std::optional<UpdateInfo>> checkForUpdate();
+    // Downloads into a private folder made for this download and checks the SHA-256.
+    QCoro::Task<QString> downloadInstaller(QString installerUrl, std::optional<QString> sha256,
+                                           std::function<void(double)> onProgress);
+    // Checks the file once more, starts it detached and ends the application with exit code 0.
+    void launchInstaller(const QString& path, const QString& sha256);
+
+    static bool isNewer(const QString& version, int buildNumber);
+    static bool isStoreInstallation(const QString& programPath);
+    bool isAllowedInstallerUrl(const QUrl& url) const;
+
+private:
+    UpdateSettings settings_;
+};
+
+}  // namespace quillory

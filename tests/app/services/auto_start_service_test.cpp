@@ -1,0 +1,175 @@
+#include "app/services/auto_start_service.h"
+#include "app/services/auto_start/desktop_autostart_backend.h"
+#include "app/services/auto_start/registry_run_key_backend.h"
+
+#include "tests/support/wait.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+using test::await;
+
+// A stand-in `reg` placed first on PATH: it records its arguments, prints what the test asks
+// and exits with the test's code.
+class FakeRegTool {
+public:
+    FakeRegTool() : oldPath_(qgetenv("PATH")) {
+        const QString script = dir_.filePath("reg");
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "#!/bin/sh\n"
+            "printf '%s\\n' \"$@\" > \"$FAKE_REG_LOG\"\n"
+            "printf '%s' \"$FAKE_REG_STDOUT\"\n"
+            "printf '%s' \"$FAKE_REG_STDERR\" >&2\n"
+            "exit \"${FAKE_REG_EXIT:-0}\"\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", dir_.path().toUtf8() + ":" + oldPath_);
+        qputenv("FAKE_REG_LOG", dir_.filePath("args").toUtf8());
+        answer(0);
+    }
+    ~FakeRegTool() {
+        qputenv("PATH", oldPath_);
+        for (const char* name : {"FAKE_REG_LOG", "FAKE_REG_STDOUT", "FAKE_REG_STDERR", "FAKE_REG_EXIT"}) {
+            qunsetenv(name);
+        }
+    }
+
+    void answer(int exitCode, const QString& standardError = {}, const QString& standardOutput = {}) {
+        qputenv("FAKE_REG_EXIT", QByteArray::number(exitCode));
+        qputenv("FAKE_REG_STDERR", standardError.toUtf8());
+        qputenv("FAKE_REG_STDOUT", standardOutput.toUtf8());
+    }
+
+    QStringList lastArguments() const {
+        QFile file(dir_.filePath("args"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldPath_;
+};
+
+const QString programPath = QStringLiteral("C:\\Program Files\\Quillory\\quillory.exe");
+
+AutoStartService regService() {
+    return AutoStartService(std::make_unique<RegistryRunKeyBackend>(), programPath);
+}
+
+TEST(AutoStartRegistry, PassesTheExactArgumentListsWithTheQuotedProgramPath) {
+    FakeRegTool reg;
+    auto service = regService();
+    const QString runKey = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+    EXPECT_TRUE(await(service.isEnabled()));
+    EXPECT_EQ(reg.lastArguments(), (QStringList{"query", runKey, "/v", "Quillory"}));
+
+    await(service.enable());
+    EXPECT_EQ(reg.lastArguments(), (QStringList{"add", runKey, "/v", "Quillory", "/t", "REG_SZ", "/d",
+                                                '"' + programPath + '"', "/f"}));
+    await(service.enable());  // a second switch-on overwrites
+
+    await(service.disable());
+    EXPECT_EQ(reg.lastArguments(), (QStringList{"delete", runKey, "/v", "Quillory", "/f"}));
+}
+
+TEST(AutoStartRegistry, QueryReadsOffOnAnyFailure) {
+    FakeRegTool reg;
+    reg.answer(1, "ERROR: The system was unable to find the specified registry key or value.");
+    auto service = regService();
+    EXPECT_FALSE(await(service.isEnabled()));
+}
+
+TEST(AutoStartRegistry, SwitchingOffAMissingValueSucceedsInEitherLanguage) {
+    FakeRegTool reg;
+    auto service = regService();
+    for (const auto& [standardError, standardOutput] : std::initializer_list<std::pair<QString, QString>>{
+             {"ERROR: The system was unable to find the specified registry key or value.", ""},
+             {"", "오류: 지정한 레지스트리 키 또는 값을 찾을 수 없습니다."},
+             {"오류: 레지스트리 키를 찾지 못했습니다.", ""}}) {
+        reg.answer(1, standardError, standardOutput);
+        EXPECT_NO_THROW(await(service.disable()))
+            << standardError.toStdString() << standardOutput.toStdString();
+    }
+}
+
+TEST(AutoStartRegistry, FailuresCarryTheirCodeAndTheToolsError) {
+    FakeRegTool reg;
+    auto service = regService();
+    reg.answer(5, "ERROR: Access is denied.", "some output");
+    try {
+        await(service.enable());
+        FAIL();
+    } catch (const AutoStartException& e) {
+        EXPECT_EQ(e.code(), "reg-add-failed");
+        EXPECT_EQ(e.message(), QString::fromUtf8("자동 실행 등록에 실패했어요 (ERROR: Access is denied.)"));
+    }
+    try {
+        await(service.disable());
+        FAIL();
+    } catch (const AutoStartException& e) {
+        EXPECT_EQ(e.code(), "reg-delete-failed");
+        EXPECT_EQ(e.message(), QString::fromUtf8("자동 실행 해제에 실패했어요 (ERROR: Access is denied.)"));
+        EXPECT_EQ(e.toString(), "AutoStartException(reg-delete-failed): " + e.message());
+    }
+}
+
+TEST(AutoStartRegistry, WithoutTheToolTheSwitchIsOffAndTurningOnFails) {
+    const QByteArray oldPath = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toUtf8());
+    auto service = regService();
+    EXPECT_FALSE(await(service.isEnabled()));
+    try {
+        await(service.enable());
+        FAIL();
+    } catch (const AutoStartException& e) {
+        EXPECT_EQ(e.code(), "reg-add-failed");
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("자동 실행 등록 중 오류: "))) << e.what();
+    }
+    try {
+        await(service.disable());
+        FAIL();
+    } catch (const AutoStartException& e) {
+        EXPECT_EQ(e.code(), "reg-delete-failed");
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("자동 실행 해제 중 오류: "))) << e.what();
+    }
+    qputenv("PATH", oldPath);
+}
+
+TEST(AutoStartDesktop, WritesAndRemovesTheAutostartEntry) {
+    QTemporaryDir config;
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AutoStartService service(std::make_unique<DesktopAutostartBackend>(), "/opt/My Apps/quil$ory");
+
+    EXPECT_FALSE(await(service.isEnabled()));
+    await(service.enable());
+    EXPECT_TRUE(await(service.isEnabled()));
+    QFile entry(config.filePath("autostart/quillory.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("Exec=\"/opt/My Apps/quil\\$ory\"\n"));
+    entry.close();
+
+    await(service.disable());
+    EXPECT_FALSE(await(service.isEnabled()));
+    EXPECT_NO_THROW(await(service.disable()));
+    if (hadConfig) {
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+}  // namespace
+}  // namespace quillory
