@@ -1,0 +1,58 @@
+#include "platform/http/download_sink.h"
+
+namespace quillory::http {
+
+DownloadSink::DownloadSink(QNetworkReply* reply, const QString& filePath, DownloadProgress onProgress)
+    : reply_(reply), file_(filePath), onProgress_(std::move(onProgress)) {
+    connect(reply, &QNetworkReply::readyRead, this, &DownloadSink::copyAvailable);
+}
+
+bool DownloadSink::successStatus() const {
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
+void DownloadSink::copyAvailable() {
+    // An error status keeps its body in the reply for the error report.
+    if (writeError_ || !successStatus())
+        return;
+    const QByteArray chunk = reply_->readAll();
+    if (chunk.isEmpty())
+        return;
+    if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly)) {
+        fail(file_.errorString());
+        return;
+    }
+    if (file_.write(chunk) != chunk.size()) {
+        fail(file_.errorString());
+        return;
+    }
+    received_ += chunk.size();
+    if (!onProgress_)
+        return;
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    onProgress_(received_, length.isValid() ? length.toLongLong() : -1);
+}
+
+bool DownloadSink::commit() {
+    copyAvailable();
+    if (writeError_)
+        return false;
+    if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly)) {  // an empty body still makes a file
+        writeError_ = file_.errorString();
+        return false;
+    }
+    if (!file_.commit()) {
+        writeError_ = file_.errorString();
+        return false;
+    }
+    return true;
+}
+
+void DownloadSink::fail(const QString& why) {
+    writeError_ = why;
+    file_.cancelWriting();
+    QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+}  // namespace quillory::http

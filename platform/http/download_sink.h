@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QSaveFile>
+
+#include <functional>
+#include <optional>
+
+namespace quillory::http {
+
+// Called after each chunk with the bytes received so far and the announced length (-1 when unknown).
+using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
+
+// Copies a successful reply's body into a file chunk by chunk as it arrives. The file appears under its
+// name only when commit() succeeds, so a failed download leaves no partial file (and keeps an older one).
+class DownloadSink final : public QObject {
+public:
+    DownloadSink(QNetworkReply* reply, const QString& filePath, DownloadProgress onProgress);
+
+    // Why writing failed, if it did; the reply is then aborted.
+    const std::optional<QString>& writeError() const { return writeError_; }
+    // Writes what is left and moves the file into place; false with writeError() set on failure.
+    bool commit();
+
+private:
+    bool successStatus() const;
+    void copyAvailable();
+    void fail(const QString& why);
+
+    QNetworkReply* reply_;
+    QSaveFile file_;
+    DownloadProgress onProgress_;
+    qint64 received_ = 0;
+    std::optional<QString> writeError_;
+};
+
+}  // namespace quillory::http

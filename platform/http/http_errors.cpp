@@ -1,0 +1,44 @@
+#include "platform/http/http_errors.h"
+
+namespace quillory::http {
+
+namespace {
+
+QString timeoutMessage(TimeoutError::Limit limit) {
+    switch (limit) {
+        case TimeoutError::Limit::Connect:
+            return QStringLiteral("서버에 연결하지 못했어요 (시간 초과)");
+        case TimeoutError::Limit::Total:
+            return QStringLiteral("응답 시간이 초과되었어요");
+        case TimeoutError::Limit::Stall:
+            return QStringLiteral("다운로드가 멈췄어요 (시간 초과)");
+    }
+    return {};
+}
+
+}  // namespace
+
+HttpError::HttpError(QUrl url, QString message)
+    : url_(std::move(url)),
+      message_(std::move(message)),
+      what_(message_.toUtf8() + " [" + url_.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toUtf8() +
+            ']') {}
+
+NetworkError::NetworkError(QUrl url, QString detail)
+    : HttpError(std::move(url), QStringLiteral("네트워크 오류: ") + detail) {}
+
+TimeoutError::TimeoutError(QUrl url, Limit limit)
+    : HttpError(std::move(url), timeoutMessage(limit)), limit_(limit) {}
+
+StatusError::StatusError(QUrl url, int status, QByteArray body)
+    : HttpError(std::move(url), QStringLiteral("서버 오류 (HTTP %1)").arg(status)),
+      status_(status),
+      body_(std::move(body)) {}
+
+MalformedJsonError::MalformedJsonError(QUrl url, QString detail)
+    : HttpError(std::move(url), QStringLiteral("응답 형식이 올바르지 않아요: ") + detail) {}
+
+MalformedTextError::MalformedTextError(QUrl url)
+    : HttpError(std::move(url), QStringLiteral("응답 글자가 올바른 UTF-8 이 아니에요")) {}
+
+}  // namespace quillory::http

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <exception>
+
+namespace quillory::http {
+
+// Base of every failure of the HTTP client; the message is Korean text fit to show after a caller's own
+// words.
+class HttpError : public std::exception {
+public:
+    HttpError(QUrl url, QString message);
+
+    const QUrl& url() const { return url_; }
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QUrl url_;
+    QString message_;
+    QByteArray what_;
+};
+
+// The transfer itself failed: no connection, refused, reset, TLS failure, a file that cannot be written.
+class NetworkError : public HttpError {
+public:
+    NetworkError(QUrl url, QString detail);
+};
+
+// A time limit of the client ran out; the request was aborted.
+class TimeoutError : public HttpError {
+public:
+    enum class Limit {
+        Connect,  // no connection (and request sent) within the connection time-out
+        Total,    // the whole exchange took longer than the total time-out
+        Stall,    // no bytes arrived for the stall time-out during a download
+    };
+
+    TimeoutError(QUrl url, Limit limit);
+    Limit limit() const { return limit_; }
+
+private:
+    Limit limit_;
+};
+
+// The server answered with a status outside 200-299.
+class StatusError : public HttpError {
+public:
+    StatusError(QUrl url, int status, QByteArray body);
+
+    int status() const { return status_; }
+    const QByteArray& body() const { return body_; }
+
+private:
+    int status_;
+    QByteArray body_;
+};
+
+// A body that should be JSON is not.
+class MalformedJsonError : public HttpError {
+public:
+    MalformedJsonError(QUrl url, QString detail);
+};
+
+// A body that should be UTF-8 text holds malformed bytes.
+class MalformedTextError : public HttpError {
+public:
+    explicit MalformedTextError(QUrl url);
+};
+
+}  // namespace quillory::http
