@@ -1,0 +1,92 @@
+#include "platform/prefs/preferences_store.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace quillory::prefs {
+
+namespace {
+
+// INI files keep every value as text; a value reads as the type its text spells.
+std::optional<QString> textOf(const QVariant& value) {
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(QString filePath)
+    : filePath_(std::move(filePath)),
+      settings_(std::make_unique<QSettings>(filePath_, QSettings::IniFormat)) {
+    if (settings_->status() != QSettings::NoError) {
+        throw PreferencesError("cannot read the preferences file " + filePath_.toStdString());
+    }
+}
+
+PreferencesStore::~PreferencesStore() = default;
+
+QString PreferencesStore::defaultFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("preferences.ini"));
+}
+
+std::optional<QString> PreferencesStore::getString(const QString& key) const {
+    return textOf(settings_->value(key));
+}
+
+std::optional<bool> PreferencesStore::getBool(const QString& key) const {
+    const std::optional<QString> text = getString(key);
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> PreferencesStore::getInt(const QString& key) const {
+    const std::optional<QString> text = getString(key);
+    if (!text)
+        return std::nullopt;
+    bool isInt = false;
+    const int value = text->toInt(&isInt);
+    return isInt ? std::optional<int>(value) : std::nullopt;
+}
+
+bool PreferencesStore::contains(const QString& key) const {
+    return settings_->contains(key);
+}
+
+QCoro::Task<> PreferencesStore::setString(QString key, QString value) {
+    return write(std::move(key), value);
+}
+
+QCoro::Task<> PreferencesStore::setBool(QString key, bool value) {
+    return write(std::move(key), value);
+}
+
+QCoro::Task<> PreferencesStore::setInt(QString key, int value) {
+    return write(std::move(key), value);
+}
+
+QCoro::Task<> PreferencesStore::remove(QString key) {
+    settings_->remove(key);
+    flush();
+    co_return;
+}
+
+QCoro::Task<> PreferencesStore::write(QString key, QVariant value) {
+    settings_->setValue(key, value);
+    flush();
+    co_return;
+}
+
+void PreferencesStore::flush() {
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError) {
+        throw PreferencesError("cannot write the preferences file " + filePath_.toStdString());
+    }
+}
+
+}  // namespace quillory::prefs
