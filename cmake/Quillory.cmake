@@ -46,6 +46,9 @@ function(quillory_test name)
   quillory_target_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Asia/Seoul;QUILLORY_BUNDLE_DIR=${QUILLORY_BUNDLE_DIR}"
+    # Discovery flattens a list value into separate properties, so each property here carries one variable
+    # (test_main.cpp defaults QT_QPA_PLATFORM to offscreen).
+    PROPERTIES ENVIRONMENT "TZ=Asia/Seoul"
+               ENVIRONMENT_MODIFICATION "QUILLORY_BUNDLE_DIR=set:${QUILLORY_BUNDLE_DIR}"
                TIMEOUT 120)
 endfunction()
