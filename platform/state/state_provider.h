@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/state/ref.h"
+#include "platform/state/state_controller.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace quillory::state {
+
+// A value that screens replace; its build gives the initial value (and runs again, resetting it,
+// when something it watches changes):
+//   inline const auto studentSearchQueryProvider = StateProvider<QString>([](Ref&) { return QString(); });
+//   ref.read(studentSearchQueryProvider.notifier).setState(text);
+template <typename T>
+class StateProvider : public ProviderBase {
+public:
+    using Value = T;
+    using Result = T;
+    using Build = std::function<T(Ref&)>;
+
+    explicit StateProvider(Build build, detail::ProviderOptions options = {})
+        : ProviderBase(options), build_(std::move(build)) {}
+    static StateProvider autoDispose(Build build) {
+        return StateProvider(std::move(build), {.autoDispose = true});
+    }
+
+    const NotifierOf<StateController<T>> notifier{*this, &StateProvider::controllerOf};
+
+    Override overrideWith(Build build) const {
+        return Override::replace(*this, std::make_shared<const StateProvider>(std::move(build)));
+    }
+    Override overrideWithValue(T initial) const {
+        return overrideWith([initial = std::move(initial)](Ref&) { return initial; });
+    }
+
+    std::unique_ptr<ElementBase> createElement(ProviderContainer& container,
+                                               const ProviderBase& key) const override {
+        return std::make_unique<Element>(container, key, build_);
+    }
+
+private:
+    class Element final : public ValueElement<T>, public StateController<T> {
+    public:
+        Element(ProviderContainer& container, const ProviderBase& key, const Build& build)
+            : ValueElement<T>(container, key), build_(build) {}
+
+        const T& state() const override { return this->get(); }
+        void setState(T next) override {
+            if (this->isBuilding()) {
+                this->setValue(std::move(next));
+            } else {
+                this->publish(std::move(next));
+            }
+        }
+
+    private:
+        void performBuild() override {
+            try {
+                this->setValue(build_(this->ref()));
+            } catch (...) {
+                this->setError(std::current_exception());
+            }
+        }
+
+        const Build& build_;
+    };
+
+    static StateController<T>& controllerOf(ElementBase& element) { return static_cast<Element&>(element); }
+
+    Build build_;
+};
+
+}  // namespace quillory::state
