@@ -193,9 +193,11 @@ TEST_F(HttpClientTest, DestroyingTheClientAbortsItsRequests) {
 
 TEST(HttpsClientTest, TrustsTheTestServerOnlyWhenConfiguredTo) {
     LoopbackHttpServer server(LoopbackHttpServer::Security::Tls);
-    server.setReply("/latest.json", CannedReply::json(R"({"version":"1.5.1"})"));
+    CannedReply manifest = CannedReply::json(R"({"version":"1.5.1"})");
+    manifest.delay = 900ms;  // longer than the connection time-out, which ends with the handshake
+    server.setReply("/latest.json", manifest);
 
-    HttpClient trusting({{}, 5s, 0ms, server.clientTlsConfiguration()});
+    HttpClient trusting({{}, 300ms, 0ms, server.clientTlsConfiguration()});
     EXPECT_EQ(
         await(trusting.getJson(server.url("/latest.json").toString())).object().value("version").toString(),
         "1.5.1");
