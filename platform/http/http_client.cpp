@@ -33,8 +33,8 @@ bool isSuccess(int status) {
     return status >= 200 && status < 300;
 }
 
-// Turns a finished reply into its response, or throws what went wrong.
-HttpResponse responseOf(QNetworkReply& reply, const ReplyWatch& watch) {
+// Throws what went wrong with a finished reply, if anything did.
+void throwIfFailed(QNetworkReply& reply, const ReplyWatch& watch) {
     if (const auto limit = watch.expired())
         throw TimeoutError(reply.request().url(), *limit);
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -44,15 +44,17 @@ HttpResponse responseOf(QNetworkReply& reply, const ReplyWatch& watch) {
     if (reply.error() != QNetworkReply::NoError || !status.isValid()) {
         throw NetworkError(reply.request().url(), reply.errorString());
     }
-    return HttpResponse{reply.url(), status.toInt(), reply.rawHeaderPairs(), reply.readAll()};
 }
 
 // The coroutine holds the network manager, so it may outlive the client that started it.
 QCoro::Task<HttpResponse> exchange([[maybe_unused]] std::shared_ptr<QNetworkAccessManager> network,
                                    ReplyHandle reply, TimeLimits limits) {
     ReplyWatch watch(reply.get(), limits);
-    co_await finished(reply.get());
-    co_return responseOf(*reply, watch);
+    auto finishing = finished(reply.get());
+    co_await finishing;
+    throwIfFailed(*reply, watch);
+    co_return HttpResponse{reply->url(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                           reply->rawHeaderPairs(), reply->readAll()};
 }
 
 QCoro::Task<> downloadExchange([[maybe_unused]] std::shared_ptr<QNetworkAccessManager> network,
@@ -60,10 +62,11 @@ QCoro::Task<> downloadExchange([[maybe_unused]] std::shared_ptr<QNetworkAccessMa
                                DownloadProgress onProgress) {
     ReplyWatch watch(reply.get(), limits);
     DownloadSink sink(reply.get(), filePath, std::move(onProgress));
-    co_await finished(reply.get());
+    auto finishing = finished(reply.get());
+    co_await finishing;
     if (sink.writeError())
         throw NetworkError(reply->request().url(), *sink.writeError());
-    responseOf(*reply, watch);
+    throwIfFailed(*reply, watch);
     if (!sink.commit())
         throw NetworkError(reply->request().url(), *sink.writeError());
 }
