@@ -1,0 +1,44 @@
+#include "platform/ui/date_picker_dialog.h"
+
+#include "platform/ui/dialogs.h"
+
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+namespace quillory::ui {
+
+DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, const QString& title,
+                                   QWidget* parent)
+    : Dialog(title, parent), calendar_(new QCalendarWidget(this)) {
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    calendar_->setLocale(korean);
+    calendar_->setFirstDayOfWeek(Qt::Sunday);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    calendar_->setGridVisible(false);
+    calendar_->setDateRange(first, last);
+    calendar_->setSelectedDate(qBound(first, initial.isValid() ? initial : first, last));
+    calendar_->setAccessibleName(title);
+    QTextCharFormat weekend;
+    weekend.setForeground(QColor(0xFFE11D48));
+    calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
+    calendar_->setMinimumSize(320, 260);
+    contentLayout()->addWidget(calendar_);
+    addButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
+    QPushButton* choose = addButton(QStringLiteral("확인"), ButtonStyle::Filled, QVariant());
+    connect(choose, &QAbstractButton::clicked, this, [this] { finish(calendar_->selectedDate()); });
+    connect(calendar_, &QCalendarWidget::activated, this, [this](QDate date) { finish(date); });
+}
+
+QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial, QDate first, QDate last,
+                                           QString title) {
+    auto shown = showDialog(context, new DatePickerDialog(initial, first, last, title));
+    const QVariant result = co_await shown;
+    if (!result.isValid())
+        co_return std::nullopt;
+    co_return result.toDate();
+}
+
+}  // namespace quillory::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFrame>
+#include <QVariant>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace quillory::ui {
+
+// The panel of an in-window dialog or bottom sheet: an optional title, the content, a row of buttons.
+// It ends once, with a result; an invalid result means it was dismissed. Its accessible name is its title.
+class Dialog : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString placement READ placementName)
+public:
+    enum class Placement { Center, BottomSheet };
+    enum class ButtonStyle { Text, Outlined, Filled, Danger };
+
+    explicit Dialog(const QString& title = {}, QWidget* parent = nullptr);
+    ~Dialog() override;
+
+    QString title() const { return title_; }
+    Placement placement() const { return placement_; }
+    void setPlacement(Placement placement);
+    // Whether a tap on the scrim dismisses the dialog (on by default).
+    bool barrierDismissible() const { return barrierDismissible_; }
+    void setBarrierDismissible(bool dismissible) { barrierDismissible_ = dismissible; }
+    // Whether Escape dismisses the dialog (on by default).
+    void setEscapeDismisses(bool dismisses) { escapeDismisses_ = dismisses; }
+
+    QVBoxLayout* contentLayout() const { return content_; }
+    // A button that ends the dialog with `result`.
+    QPushButton* addButton(const QString& text, ButtonStyle style, const QVariant& result);
+
+    bool isFinished() const { return finished_; }
+    void finish(const QVariant& result);
+    void dismiss() { finish(QVariant()); }
+
+signals:
+    // Emitted exactly once: by finish(), or with an invalid result when destroyed unfinished.
+    void finished(const QVariant& result);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString placementName() const;
+
+    QString title_;
+    Placement placement_ = Placement::Center;
+    bool barrierDismissible_ = true;
+    bool escapeDismisses_ = true;
+    bool finished_ = false;
+    QVBoxLayout* content_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,19 @@
+#include "platform/ui/fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+namespace quillory::ui {
+
+int loadFontFolder(const QString& folder) {
+    int loaded = 0;
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0)
+            ++loaded;
+    }
+    return loaded;
+}
+
+}  // namespace quillory::ui

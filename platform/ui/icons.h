@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QToolButton>
+
+namespace quillory::ui {
+
+// Glyphs of the bundled icon font (MaterialIcons-Regular.ttf).
+namespace icons {
+inline constexpr char16_t dashboard = 0xe871;
+inline constexpr char16_t calendarMonth = 0xebcc;
+inline constexpr char16_t groups = 0xf233;
+inline constexpr char16_t classroom = 0xe86e;
+inline constexpr char16_t checkCircleOutline = 0xe92d;
+inline constexpr char16_t editNote = 0xe745;
+inline constexpr char16_t star = 0xe838;
+inline constexpr char16_t historyEdu = 0xea3e;
+inline constexpr char16_t workOutline = 0xe943;
+inline constexpr char16_t assignmentTurnedIn = 0xe862;
+inline constexpr char16_t checklist = 0xe6b1;
+inline constexpr char16_t settings = 0xe8b8;
+inline constexpr char16_t menu = 0xe5d2;
+inline constexpr char16_t menuOpen = 0xe9bd;
+inline constexpr char16_t chevronLeft = 0xe5cb;
+inline constexpr char16_t chevronRight = 0xe5cc;
+inline constexpr char16_t sparkle = 0xe65f;
+inline constexpr char16_t arrowForward = 0xe5c8;
+inline constexpr char16_t minus = 0xe15b;
+inline constexpr char16_t square = 0xe3c6;
+inline constexpr char16_t overlappingSquares = 0xe3e0;
+inline constexpr char16_t close = 0xe5cd;
+inline constexpr char16_t event = 0xe878;
+}  // namespace icons
+
+// The family of the bundled icon font, once it is loaded.
+QString iconFontFamily();
+QFont iconFont(double pixelSize);
+QIcon glyphIcon(char16_t glyph, const QColor& color, int pixelSize);
+
+// A button showing one glyph; its tooltip is its accessible name.
+class IconButton : public QToolButton {
+    Q_OBJECT
+public:
+    IconButton(char16_t glyph, const QString& tooltip, QWidget* parent = nullptr);
+    void setGlyph(char16_t glyph);
+    void setGlyphSize(int pixelSize);
+    // The glyph's colour; the theme's secondary text colour when none is set.
+    void setGlyphColor(std::optional<QColor> color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    char16_t glyph_;
+    int glyphSize_ = 22;
+    std::optional<QColor> glyphColor_;
+};
+
+}  // namespace quillory::ui

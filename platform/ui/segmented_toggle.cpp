@@ -1,0 +1,92 @@
+#include "platform/ui/segmented_toggle.h"
+
+#include "platform/ui/theme.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quillory::ui {
+namespace {
+
+// One segment: the theme's secondary colour fills (22 %) and outlines (55 %) the selected one.
+class SegmentButton : public QAbstractButton {
+public:
+    SegmentButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+        setText(text);
+        setAccessibleName(text);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override {
+        const Theme& theme = themeOf(this);
+        const QFontMetrics metrics(theme.font(TextRole::Label));
+        const double s = theme.textScale;
+        return {metrics.horizontalAdvance(text()) + qRound(28 * s), metrics.height() + qRound(14 * s)};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const Theme& theme = themeOf(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        shape.addRoundedRect(box, 8, 8);
+        if (isChecked()) {
+            QColor fill = theme.colors.secondary;
+            fill.setAlphaF(0.22);
+            QColor outline = theme.colors.secondary;
+            outline.setAlphaF(0.55);
+            painter.fillPath(shape, fill);
+            painter.setPen(QPen(outline, 1));
+            painter.drawPath(shape);
+        } else if (underMouse()) {
+            painter.fillPath(shape, theme.colors.surfaceAlt);
+        }
+        QFont font = theme.font(TextRole::Label);
+        font.setWeight(isChecked() ? QFont::Bold : QFont::Medium);
+        painter.setFont(font);
+        painter.setPen(isChecked() ? theme.colors.text : theme.colors.textSecondary);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            painter.setPen(QPen(theme.colors.primary, 1.5));
+            painter.drawPath(shape);
+        }
+    }
+};
+
+}  // namespace
+
+SegmentedToggle::SegmentedToggle(QList<Segment> segments, QWidget* parent)
+    : QWidget(parent), segments_(std::move(segments)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (const Segment& segment : segments_) {
+        auto* button = new SegmentButton(segment.text, this);
+        const int value = segment.value;
+        // Clicking never unchecks by itself: the owner decides the selection.
+        connect(button, &QAbstractButton::clicked, this, [this, value] {
+            setSelectedValue(selected_);
+            emit segmentClicked(value);
+        });
+        layout->addWidget(button);
+    }
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (!segments_.isEmpty())
+        setSelectedValue(segments_.first().value);
+}
+
+void SegmentedToggle::setSelectedValue(int value) {
+    selected_ = value;
+    const auto buttons = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < buttons.size() && i < segments_.size(); ++i) {
+        buttons[i]->setChecked(segments_[i].value == value);
+    }
+}
+
+}  // namespace quillory::ui

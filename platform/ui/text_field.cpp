@@ -1,0 +1,67 @@
+#include "platform/ui/text_field.h"
+
+#include "platform/ui/theme.h"
+
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quillory::ui {
+
+TextField::TextField(const QString& label, const QString& hint, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    edit_ = new QLineEdit(this);
+    edit_->setPlaceholderText(hint);
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, this);
+        setTextRole(caption, TextRole::Body);
+        setTextColor(caption, TextColor::Secondary);
+        caption->setBuddy(edit_);
+        layout->addWidget(caption);
+    }
+    edit_->setAccessibleName(label.isEmpty() ? hint : label);
+    layout->addWidget(edit_);
+    setFocusProxy(edit_);
+    edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::textEdited, this, &TextField::textEdited);
+}
+
+void TextField::setText(const QString& text) {
+    if (composing_) {
+        pendingText_ = text;
+        return;
+    }
+    pendingText_.reset();
+    if (edit_->text() != text)
+        edit_->setText(text);
+}
+
+void TextField::setError(bool error) {
+    edit_->setProperty("error", error);
+    edit_->style()->unpolish(edit_);
+    edit_->style()->polish(edit_);
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::InputMethod) {
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        const bool wasComposing = composing_;
+        composing_ = !input->preeditString().isEmpty();
+        if (wasComposing && !composing_ && pendingText_) {
+            // Apply once the committed text has reached the line edit.
+            QTimer::singleShot(0, this, [this] {
+                if (pendingText_ && !composing_)
+                    setText(*pendingText_);
+            });
+        }
+    } else if (watched == edit_ && event->type() == QEvent::FocusOut) {
+        composing_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quillory::ui

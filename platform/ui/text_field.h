@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+class QLabel;
+
+namespace quillory::ui {
+
+// A line edit with an optional label above it. Its accessible name is the label, or the hint without one.
+// Text set from outside never breaks a Korean input-method composition in progress: an equal text is
+// ignored, and a different one waits until the composition ends.
+class TextField : public QWidget {
+    Q_OBJECT
+public:
+    explicit TextField(const QString& label = {}, const QString& hint = {}, QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return edit_; }
+    QString text() const { return edit_->text(); }
+    void setText(const QString& text);
+    void setError(bool error);
+    bool isComposing() const { return composing_; }
+
+signals:
+    // Emitted for the user's edits only, as QLineEdit::textEdited.
+    void textEdited(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* edit_;
+    bool composing_ = false;
+    std::optional<QString> pendingText_;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,125 @@
+#include "platform/ui/theme.h"
+
+#include "platform/ui/style_sheet.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QWidget>
+
+namespace quillory::ui {
+namespace {
+
+constexpr const char* kThemeProperty = "quillory_theme";
+
+// Before the application sets one: the platform palette's colours, so the kit still draws sensibly.
+ThemePtr paletteTheme() {
+    const QPalette palette = QApplication::palette();
+    auto theme = std::make_shared<Theme>();
+    theme->dark = palette.color(QPalette::Window).lightness() < 128;
+    ThemeColors& c = theme->colors;
+    c.background = palette.color(QPalette::Window);
+    c.surface = palette.color(QPalette::Base);
+    c.surfaceAlt = palette.color(QPalette::AlternateBase);
+    c.border = palette.color(QPalette::Mid);
+    c.text = palette.color(QPalette::WindowText);
+    c.textSecondary = palette.color(QPalette::PlaceholderText);
+    c.textTertiary = palette.color(QPalette::PlaceholderText);
+    c.primary = palette.color(QPalette::Highlight);
+    c.onPrimary = palette.color(QPalette::HighlightedText);
+    c.secondary = palette.color(QPalette::Highlight);
+    c.error = c.errorFg = QColor(0xDC2626);
+    c.onError = Qt::white;
+    c.successBg = c.infoBg = c.errorBg = c.surfaceAlt;
+    c.successFg = c.infoFg = c.text;
+    for (TextStyle& style : theme->text)
+        style.families = {QApplication::font().family()};
+    return theme;
+}
+
+ThemePtr& defaultTheme() {
+    static ThemePtr theme;
+    return theme;
+}
+
+void repolish(QWidget* widget) {
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+}  // namespace
+
+QFont TextStyle::font(double scale) const {
+    QFont font;
+    font.setFamilies(families);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setPixelSize(qMax(1, qRound(pixelSize * scale)));
+    if (letterSpacing)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing * scale);
+    return font;
+}
+
+QColor Theme::textColor(TextColor color) const {
+    switch (color) {
+        case TextColor::Primary:
+            return colors.text;
+        case TextColor::Secondary:
+            return colors.textSecondary;
+        case TextColor::Tertiary:
+            return colors.textTertiary;
+        case TextColor::Accent:
+            return colors.primary;
+        case TextColor::Error:
+            return colors.error;
+    }
+    return colors.text;
+}
+
+std::shared_ptr<const Theme> Theme::withTextScale(double scale) const {
+    auto scaled = std::make_shared<Theme>(*this);
+    scaled->textScale = scale;
+    return scaled;
+}
+
+void applyTheme(QWidget* root, ThemePtr theme) {
+    root->setProperty(kThemeProperty, QVariant::fromValue(theme));
+    root->setPalette(paletteFor(*theme));
+    root->setStyleSheet(styleSheetFor(*theme));
+    root->update();
+}
+
+ThemePtr themePtrOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant value = w->property(kThemeProperty);
+        if (value.isValid())
+            return value.value<ThemePtr>();
+    }
+    ThemePtr& fallback = defaultTheme();
+    if (!fallback)
+        fallback = paletteTheme();
+    return fallback;
+}
+
+const Theme& themeOf(const QWidget* widget) {
+    // The pointer is held by the widget tree (or the default), so the reference outlives this call.
+    return *themePtrOf(widget);
+}
+
+void setDefaultTheme(ThemePtr theme) {
+    defaultTheme() = std::move(theme);
+}
+
+void setTextRole(QWidget* widget, TextRole role) {
+    widget->setProperty("textRole", QString::fromLatin1(styleSheetName(role)));
+    repolish(widget);
+}
+
+void setTextColor(QWidget* widget, TextColor color) {
+    widget->setProperty("textColor", QString::fromLatin1(styleSheetName(color)));
+    repolish(widget);
+}
+
+}  // namespace quillory::ui

@@ -1,0 +1,93 @@
+#include "platform/ui/web_font_loader.h"
+
+#include <qcoronetworkreply.h>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrlQuery>
+
+namespace quillory::ui {
+namespace {
+
+constexpr int kTransferTimeoutMs = 15000;
+
+// The first font file that a service's style sheet names (src: url(...)).
+QUrl firstFontUrl(const QByteArray& styleSheet, const QUrl& base) {
+    static const QRegularExpression url(QStringLiteral(R"(url\(\s*['"]?([^'")\s]+)['"]?\s*\))"));
+    const QRegularExpressionMatch match = url.match(QString::fromUtf8(styleSheet));
+    if (!match.hasMatch())
+        return {};
+    return base.resolved(QUrl(match.captured(1)));
+}
+
+bool registerFont(const QByteArray& data) {
+    return QFontDatabase::addApplicationFontFromData(data) >= 0;
+}
+
+}  // namespace
+
+WebFontLoader::WebFontLoader(QUrl serviceAddress, QString cacheFolder, QObject* parent)
+    : QObject(parent), serviceAddress_(std::move(serviceAddress)), cacheFolder_(std::move(cacheFolder)) {}
+
+QString WebFontLoader::cacheFilePath(const QString& family, int weight) const {
+    QString name = family;
+    name.remove(QLatin1Char(' '));
+    return QDir(cacheFolder_).filePath(QStringLiteral("%1-%2.ttf").arg(name).arg(weight));
+}
+
+void WebFontLoader::request(const QString& family, int weight) {
+    const QString key = cacheFilePath(family, weight);
+    if (requested_.contains(key))
+        return;
+    requested_.insert(key);
+    load(family, weight);
+}
+
+QCoro::Task<bool> WebFontLoader::load(QString family, int weight) {
+    QFile cached(cacheFilePath(family, weight));
+    if (cached.open(QIODevice::ReadOnly) && registerFont(cached.readAll()))
+        co_return true;
+
+    QUrl styleSheetUrl = serviceAddress_.resolved(QUrl(QStringLiteral("css2")));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("family"), QStringLiteral("%1:wght@%2").arg(family).arg(weight));
+    styleSheetUrl.setQuery(query);
+    auto styleSheetFetch = fetch(styleSheetUrl);
+    const QByteArray styleSheet = co_await styleSheetFetch;
+    const QUrl fontUrl = firstFontUrl(styleSheet, styleSheetUrl);
+    if (!fontUrl.isValid() || fontUrl.isEmpty()) {
+        qDebug() << "[WebFontLoader] no font for" << family << weight;
+        co_return false;
+    }
+    auto fontFetch = fetch(fontUrl);
+    const QByteArray font = co_await fontFetch;
+    if (font.isEmpty() || !registerFont(font)) {
+        qDebug() << "[WebFontLoader] could not load" << family << weight;
+        co_return false;
+    }
+    QDir().mkpath(cacheFolder_);
+    QSaveFile file(cacheFilePath(family, weight));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(font);
+        file.commit();
+    }
+    co_return true;
+}
+
+QCoro::Task<QByteArray> WebFontLoader::fetch(QUrl address) {
+    QNetworkRequest request(address);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkReply* reply = network_.get(request);
+    auto finished = qCoro(reply).waitForFinished();
+    co_await finished;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError)
+        co_return QByteArray();
+    co_return reply->readAll();
+}
+
+}  // namespace quillory::ui
