@@ -26,8 +26,8 @@ DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, const
     calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
     calendar_->setMinimumSize(320, 260);
     contentLayout()->addWidget(calendar_);
-    addButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
-    QPushButton* choose = addButton(QStringLiteral("확인"), ButtonStyle::Filled, QVariant());
+    addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
+    QPushButton* choose = addButton(QStringLiteral("확인"), ButtonStyle::Filled);
     connect(choose, &QAbstractButton::clicked, this, [this] { finish(calendar_->selectedDate()); });
     connect(calendar_, &QCalendarWidget::activated, this, [this](QDate date) { finish(date); });
 }

@@ -68,12 +68,17 @@ QString Dialog::placementName() const {
     return placement_ == Placement::BottomSheet ? QStringLiteral("sheet") : QStringLiteral("center");
 }
 
-QPushButton* Dialog::addButton(const QString& text, ButtonStyle style, const QVariant& result) {
+QPushButton* Dialog::addButton(const QString& text, ButtonStyle style) {
     auto* button = new QPushButton(text, this);
     button->setProperty("variant", QString::fromLatin1(variantName(style)));
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QPushButton::clicked, this, [this, result] { finish(result); });
     buttons_->addWidget(button);
+    return button;
+}
+
+QPushButton* Dialog::addClosingButton(const QString& text, ButtonStyle style, const QVariant& result) {
+    QPushButton* button = addButton(text, style);
+    connect(button, &QPushButton::clicked, this, [this, result] { finish(result); });
     return button;
 }
 

@@ -32,8 +32,10 @@ public:
     void setEscapeDismisses(bool dismisses) { escapeDismisses_ = dismisses; }
 
     QVBoxLayout* contentLayout() const { return content_; }
+    // A button in the button row; the caller decides what it does.
+    QPushButton* addButton(const QString& text, ButtonStyle style);
     // A button that ends the dialog with `result`.
-    QPushButton* addButton(const QString& text, ButtonStyle style, const QVariant& result);
+    QPushButton* addClosingButton(const QString& text, ButtonStyle style, const QVariant& result);
 
     bool isFinished() const { return finished_; }
     void finish(const QVariant& result);

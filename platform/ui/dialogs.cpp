@@ -51,7 +51,7 @@ Dialog* makeAlert(const QString& title, const QString& message, const QString& b
     text->setWordWrap(true);
     setTextRole(text, TextRole::Body);
     dialog->contentLayout()->addWidget(text);
-    dialog->addButton(button, Dialog::ButtonStyle::Text, true);
+    dialog->addClosingButton(button, Dialog::ButtonStyle::Text, true);
     return dialog;
 }
 
@@ -66,10 +66,10 @@ QCoro::Task<bool> confirm(QWidget* context, Confirmation confirmation) {
     text->setWordWrap(true);
     setTextRole(text, TextRole::Body);
     dialog->contentLayout()->addWidget(text);
-    dialog->addButton(confirmation.cancelText, Dialog::ButtonStyle::Text, false);
-    dialog->addButton(confirmation.confirmText,
-                      confirmation.destructive ? Dialog::ButtonStyle::Danger : Dialog::ButtonStyle::Filled,
-                      true);
+    dialog->addClosingButton(confirmation.cancelText, Dialog::ButtonStyle::Text, false);
+    dialog->addClosingButton(
+        confirmation.confirmText,
+        confirmation.destructive ? Dialog::ButtonStyle::Danger : Dialog::ButtonStyle::Filled, true);
     auto shown = showDialog(context, dialog);
     const QVariant result = co_await shown;
     co_return result.toBool();

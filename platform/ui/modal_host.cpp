@@ -73,6 +73,11 @@ ModalLayer::ModalLayer(QWidget* window, Dialog* dialog) : QWidget(window), dialo
     firstFocusableIn(dialog_)->setFocus(Qt::PopupFocusReason);
 }
 
+ModalLayer::~ModalLayer() {
+    // The dialog still announces its end when it goes down with the window, but no longer to this layer.
+    disconnect(dialog_, nullptr, this, nullptr);
+}
+
 bool ModalLayer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());

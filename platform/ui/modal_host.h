@@ -15,6 +15,7 @@ class ModalLayer : public QWidget {
     Q_OBJECT
 public:
     ModalLayer(QWidget* window, Dialog* dialog);
+    ~ModalLayer() override;
     Dialog* dialog() const { return dialog_; }
 
 protected:

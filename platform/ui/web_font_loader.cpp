@@ -52,7 +52,7 @@ QCoro::Task<bool> WebFontLoader::load(QString family, int weight) {
     if (cached.open(QIODevice::ReadOnly) && registerFont(cached.readAll()))
         co_return true;
 
-    QUrl styleSheetUrl = serviceAddress_.resolved(QUrl(QStringLiteral("css2")));
+    QUrl styleSheetUrl = serviceAddress_;
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("family"), QStringLiteral("%1:wght@%2").arg(family).arg(weight));
     styleSheetUrl.setQuery(query);

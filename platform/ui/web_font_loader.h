@@ -14,6 +14,7 @@ namespace quillory::ui {
 class WebFontLoader : public QObject {
     Q_OBJECT
 public:
+    // `serviceAddress` answers "?family=<name>:wght@<weight>" with a style sheet naming the font file.
     WebFontLoader(QUrl serviceAddress, QString cacheFolder, QObject* parent = nullptr);
 
     // Starts loading without waiting; a family and weight asked for before is not loaded again.

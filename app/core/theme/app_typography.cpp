@@ -1,6 +1,6 @@
 #include "app/core/theme/app_typography.h"
 
-#include "platform/core/built_in_settings.h"
+#include "app/core/constants/app_config.h"
 #include "platform/ui/web_font_loader.h"
 
 #include <QStandardPaths>
@@ -18,8 +18,7 @@ ui::TextStyle style(const QString& family, int weight, double size, std::optiona
 
 ui::WebFontLoader& webFonts() {
     static ui::WebFontLoader loader(
-        QUrl(BuiltInSettings::value(QStringLiteral("web_fonts.address"),
-                                    QStringLiteral("https://fonts.googleapis.com/"))),
+        QUrl(AppConfig::webFontServiceUrl()),
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/web_fonts"));
     return loader;
 }

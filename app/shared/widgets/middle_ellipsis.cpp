@@ -6,13 +6,27 @@
 namespace quillory {
 namespace {
 
+bool isLoneRegionalIndicator(const QString& cluster) {
+    const QList<uint> codePoints = cluster.toUcs4();
+    return codePoints.size() == 1 && codePoints.first() >= 0x1F1E6 && codePoints.first() <= 0x1F1FF;
+}
+
 QStringList graphemeClusters(const QString& text) {
     QStringList clusters;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
+    bool openFlag = false;
     for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
-        clusters << text.mid(start, end - start);
+        const QString cluster = text.mid(start, end - start);
         start = end;
+        // Qt 6.4 splits a flag into its two regional indicators; a pair is one character.
+        if (openFlag && isLoneRegionalIndicator(cluster)) {
+            clusters.last() += cluster;
+            openFlag = false;
+            continue;
+        }
+        openFlag = isLoneRegionalIndicator(cluster);
+        clusters << cluster;
     }
     return clusters;
 }

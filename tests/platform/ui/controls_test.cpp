@@ -1,0 +1,140 @@
+#include "platform/ui/chip.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/segmented_toggle.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/theme.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "tests/support/wait.h"
+
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace quillory::ui {
+namespace {
+
+class ControlsTest : public test::WindowFixture {
+protected:
+    template <typename W>
+    W* add(W* widget) {
+        widget->setParent(page);
+        widget->show();
+        return widget;
+    }
+};
+
+TEST_F(ControlsTest, SegmentsReportClicksButLeaveTheSelectionToTheOwner) {
+    auto* toggle = add(new SegmentedToggle({{QStringLiteral("1학기"), 1}, {QStringLiteral("2학기"), 2}}));
+    toggle->setSelectedValue(1);
+    QSignalSpy clicked(toggle, &SegmentedToggle::segmentClicked);
+    const auto segments = toggle->findChildren<QAbstractButton*>();
+    ASSERT_EQ(segments.size(), 2);
+    EXPECT_EQ(segments[1]->accessibleName(), QStringLiteral("2학기"));
+
+    segments[1]->click();
+    segments[0]->click();
+    ASSERT_EQ(clicked.size(), 2);
+    EXPECT_EQ(clicked[0].first().toInt(), 2);
+    EXPECT_EQ(clicked[1].first().toInt(), 1);  // the selected one reports too
+    EXPECT_EQ(toggle->selectedValue(), 1);
+    EXPECT_TRUE(segments[0]->isChecked());
+    EXPECT_FALSE(segments[1]->isChecked());
+}
+
+TEST_F(ControlsTest, ChipIsCheckableAndNamedByItsText) {
+    auto* chip = add(new Chip(QStringLiteral("국어")));
+    EXPECT_EQ(chip->accessibleName(), QStringLiteral("국어"));
+    chip->click();
+    EXPECT_TRUE(chip->isChecked());
+}
+
+TEST_F(ControlsTest, ControlsWithoutNamesAreNamedByTooltipLabelOrHint) {
+    // Built the way a screen builds its children: configured first, then shown.
+    auto* iconOnly = new QToolButton(page);
+    iconOnly->setToolTip(QStringLiteral("닫기"));
+    auto* hinted = new QLineEdit(page);
+    hinted->setPlaceholderText(QStringLiteral("이름 검색"));
+    auto* labelled = new QLineEdit(page);
+    auto* label = new QLabel(QStringLiteral("학교 &이름"), page);
+    label->setBuddy(labelled);
+    auto* named = new QToolButton(page);
+    named->setAccessibleName(QStringLiteral("직접 붙인 이름"));
+    named->setToolTip(QStringLiteral("툴팁"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(iconOnly), static_cast<QWidget*>(hinted), static_cast<QWidget*>(labelled),
+          static_cast<QWidget*>(label), static_cast<QWidget*>(named)}) {
+        w->show();
+    }
+
+    EXPECT_EQ(iconOnly->accessibleName(), QStringLiteral("닫기"));
+    EXPECT_EQ(hinted->accessibleName(), QStringLiteral("이름 검색"));
+    EXPECT_EQ(labelled->accessibleName(), QStringLiteral("학교 이름"));
+    EXPECT_EQ(named->accessibleName(), QStringLiteral("직접 붙인 이름"));
+
+    iconOnly->setToolTip(QStringLiteral("최소화"));
+    EXPECT_EQ(iconOnly->accessibleName(), QStringLiteral("최소화"));
+    auto* glyphButton = add(new IconButton(icons::close, QStringLiteral("닫기")));
+    EXPECT_EQ(glyphButton->accessibleName(), QStringLiteral("닫기"));
+}
+
+TEST_F(ControlsTest, TextFieldIsNamedByItsLabelElseItsHint) {
+    EXPECT_EQ(
+        add(new TextField(QStringLiteral("학급명"), QStringLiteral("예: 6-1")))->edit()->accessibleName(),
+        QStringLiteral("학급명"));
+    EXPECT_EQ(add(new TextField(QString(), QStringLiteral("검색")))->edit()->accessibleName(),
+              QStringLiteral("검색"));
+}
+
+TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
+    auto* field = add(new TextField(QStringLiteral("이름")));
+    field->setFocus();
+    field->setText(QStringLiteral("김"));
+
+    QInputMethodEvent composing(QStringLiteral("ㅊ"), {});
+    QCoreApplication::sendEvent(field->edit(), &composing);
+    ASSERT_TRUE(field->isComposing());
+
+    field->setText(QStringLiteral("김"));    // a refresh with the same value
+    field->setText(QStringLiteral("김철"));  // a refresh while composing
+    EXPECT_EQ(field->edit()->text(), QStringLiteral("김"));
+    EXPECT_TRUE(field->isComposing());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("철"));
+    QCoreApplication::sendEvent(field->edit(), &commit);
+    EXPECT_FALSE(field->isComposing());
+    EXPECT_TRUE(test::waitUntil([&] { return field->text() == QStringLiteral("김철"); }));
+}
+
+TEST_F(ControlsTest, ThemeComesFromTheNearestAncestorThatHasOne) {
+    auto outer = std::make_shared<Theme>();
+    outer->colors.text = Qt::red;
+    auto inner = outer->withTextScale(0.5);
+    applyTheme(window.get(), outer);
+    auto* nested = add(new QWidget);
+    auto* leaf = new QLabel(nested);
+    EXPECT_EQ(themePtrOf(leaf), outer);
+    applyTheme(nested, inner);
+    EXPECT_EQ(themePtrOf(leaf), inner);
+    EXPECT_DOUBLE_EQ(themeOf(leaf).textScale, 0.5);
+    EXPECT_EQ(themeOf(page).textScale, 1.0);
+}
+
+TEST_F(ControlsTest, ScaledTextRolesReachTheWidgetFonts) {
+    auto theme = std::make_shared<Theme>();
+    for (TextStyle& style : theme->text)
+        style = TextStyle{{QStringLiteral("Noto Sans CJK KR")}, 400, 10};
+    theme->text[static_cast<int>(TextRole::Title)] = TextStyle{{QStringLiteral("Noto Sans CJK KR")}, 600, 22};
+    auto* title = add(new QLabel(QStringLiteral("제목")));
+    setTextRole(title, TextRole::Title);
+    applyTheme(window.get(), theme->withTextScale(2.0));
+    title->ensurePolished();
+    EXPECT_EQ(title->font().pixelSize(), 44);
+    EXPECT_EQ(title->font().weight(), QFont::DemiBold);
+}
+
+}  // namespace
+}  // namespace quillory::ui

@@ -1,0 +1,172 @@
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modal_host.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "tests/support/wait.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace quillory::ui {
+namespace {
+
+using test::waitUntil;
+
+class DialogsTest : public test::WindowFixture {
+protected:
+    // Starts showing the dialog; the returned flag turns true when its result arrived.
+    std::shared_ptr<std::optional<QVariant>> open(Dialog* dialog) {
+        auto result = std::make_shared<std::optional<QVariant>>();
+        collect(showDialog(page, dialog), result);
+        return result;
+    }
+
+    static QCoro::Task<> collect(QCoro::Task<QVariant> task,
+                                 std::shared_ptr<std::optional<QVariant>> result) {
+        *result = co_await task;
+    }
+
+    static QCoro::Task<> askToDelete(QWidget* context, std::optional<bool>* answer) {
+        auto asked = confirm(context, {QStringLiteral("삭제할까요?"), QStringLiteral("되돌릴 수 없어요."),
+                                       QStringLiteral("삭제"), QStringLiteral("취소"), true});
+        *answer = co_await asked;
+    }
+
+    Dialog* withField(const QString& title) {
+        auto* dialog = new Dialog(title);
+        dialog->contentLayout()->addWidget(new QLineEdit);
+        dialog->addClosingButton(QStringLiteral("저장"), Dialog::ButtonStyle::Filled,
+                                 QStringLiteral("saved"));
+        return dialog;
+    }
+};
+
+TEST_F(DialogsTest, ButtonEndsTheDialogWithItsResultAndRemovesTheLayer) {
+    auto result = open(withField(QStringLiteral("편집")));
+    ASSERT_EQ(openDialogs(page).size(), 1);
+    Dialog* dialog = openDialogs(page).first();
+    EXPECT_EQ(dialog->accessibleName(), QStringLiteral("편집"));
+
+    dialog->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+    EXPECT_EQ(**result, QVariant(QStringLiteral("saved")));
+    EXPECT_TRUE(openDialogs(page).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return window->findChildren<ModalLayer*>().isEmpty(); }));
+}
+
+TEST_F(DialogsTest, ScrimTapDismissesOnlyWhenTheDialogAllowsIt) {
+    for (bool dismissible : {true, false}) {
+        auto* dialog = withField(QStringLiteral("편집"));
+        dialog->setBarrierDismissible(dismissible);
+        auto result = open(dialog);
+        QWidget* layer = dialog->parentWidget();
+        QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
+        test::drainEvents();
+        EXPECT_EQ(result->has_value(), dismissible);
+        if (dismissible) {
+            EXPECT_FALSE((*result)->isValid());
+        } else {
+            dialog->dismiss();
+        }
+        ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+    }
+}
+
+TEST_F(DialogsTest, EscapeDismissesTheTopDialogOnly) {
+    auto below = open(withField(QStringLiteral("아래")));
+    auto above = open(withField(QStringLiteral("위")));
+    ASSERT_EQ(openDialogs(page).size(), 2);
+    EXPECT_EQ(openDialogs(page).last()->title(), QStringLiteral("위"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return above->has_value(); }));
+    EXPECT_FALSE((*above)->isValid());
+    EXPECT_FALSE(below->has_value());
+    ASSERT_EQ(openDialogs(page).size(), 1);
+    EXPECT_EQ(openDialogs(page).first()->title(), QStringLiteral("아래"));
+    openDialogs(page).first()->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return below->has_value(); }));
+}
+
+TEST_F(DialogsTest, FocusStaysInsideTheTopDialog) {
+    auto* pageField = new QLineEdit(page);
+    pageField->show();
+    pageField->setFocus();
+    auto result = open(withField(QStringLiteral("편집")));
+    Dialog* dialog = openDialogs(page).first();
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+
+    pageField->setFocus();
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+
+    dialog->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+    EXPECT_EQ(QApplication::focusWidget(), pageField);
+}
+
+TEST_F(DialogsTest, ClosingTheWindowEndsAnOpenDialogAsDismissed) {
+    auto result = open(withField(QStringLiteral("편집")));
+    window.reset();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+    EXPECT_FALSE((*result)->isValid());
+}
+
+TEST_F(DialogsTest, ConfirmIsTrueOnlyForTheConfirmingButton) {
+    struct Case {
+        QString press;
+        bool expected;
+    };
+    for (const Case& c : {Case{QStringLiteral("삭제"), true}, Case{QStringLiteral("취소"), false}}) {
+        std::optional<bool> answer;
+        askToDelete(page, &answer);
+        for (QPushButton* button : openDialogs(page).first()->findChildren<QPushButton*>()) {
+            if (button->text() == c.press)
+                button->click();
+        }
+        ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.expected);
+    }
+}
+
+TEST_F(DialogsTest, BottomSheetSitsAtTheBottomEdge) {
+    auto* sheet = withField(QString());
+    auto result = std::make_shared<std::optional<QVariant>>();
+    collect(showBottomSheet(page, sheet), result);
+    test::drainEvents();
+    EXPECT_EQ(sheet->geometry().bottom(), window->height() - 1);
+    EXPECT_EQ(sheet->property("placement").toString(), QStringLiteral("sheet"));
+    sheet->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+}
+
+// A presenter that answers every dialog at once, the way tests of screens use the seam.
+class AnsweringPresenter final : public Presenter {
+public:
+    QStringList titles;
+    QCoro::Task<QVariant> present(QWidget*, Dialog* dialog) override {
+        titles << dialog->title();
+        delete dialog;
+        co_return QVariant(true);
+    }
+};
+
+TEST_F(DialogsTest, AnInstalledPresenterAnswersInsteadOfTheWindow) {
+    AnsweringPresenter presenter;
+    ScopedPresenter scope(presenter);
+    bool answer = test::await(confirm(page, {QStringLiteral("계속할까요?"), QString()}));
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(presenter.titles, QStringList{QStringLiteral("계속할까요?")});
+    EXPECT_TRUE(openDialogs(page).isEmpty());
+}
+
+TEST_F(DialogsTest, InsidePopupIsTrueForWidgetsInADialog) {
+    auto result = open(withField(QStringLiteral("편집")));
+    Dialog* dialog = openDialogs(page).first();
+    EXPECT_TRUE(isInsidePopup(dialog->findChild<QLineEdit*>()));
+    EXPECT_FALSE(isInsidePopup(page));
+    dialog->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+}
+
+}  // namespace
+}  // namespace quillory::ui

@@ -1,0 +1,76 @@
+#include "platform/ui/web_font_loader.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace quillory::ui {
+namespace {
+
+using test::CannedReply;
+using test::LoopbackHttpServer;
+
+QByteArray shippedFont() {
+    QFile file(QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts/GowunDodum-Regular.ttf"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+class WebFontLoaderTest : public ::testing::Test {
+protected:
+    LoopbackHttpServer server;
+    QTemporaryDir cache;
+};
+
+TEST_F(WebFontLoaderTest, FetchesTheStyleSheetThenTheFileAndCachesIt) {
+    server.setReply(
+        QStringLiteral("/css2"),
+        CannedReply::text("@font-face { font-family: 'Jua'; src: url(/files/jua.ttf) format('truetype'); }"));
+    server.setReply(QStringLiteral("/files/jua.ttf"), CannedReply{200, shippedFont(), "font/ttf"});
+    WebFontLoader loader(server.url(QStringLiteral("/css2")), cache.path());
+
+    EXPECT_TRUE(test::await(loader.load(QStringLiteral("Jua"), 400)));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().first().queryValue(QStringLiteral("family")), QStringLiteral("Jua:wght@400"));
+    EXPECT_TRUE(QFile::exists(loader.cacheFilePath(QStringLiteral("Jua"), 400)));
+
+    // The next start loads from the disk without asking the service.
+    WebFontLoader again(server.url(QStringLiteral("/css2")), cache.path());
+    EXPECT_TRUE(test::await(again.load(QStringLiteral("Jua"), 400)));
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(WebFontLoaderTest, FailuresLeaveNothingCached) {
+    struct Case {
+        const char* what;
+        CannedReply styleSheet;
+        CannedReply file;
+    };
+    const Case cases[] = {
+        {"service error", CannedReply::text("", 500), CannedReply::text("")},
+        {"no font named", CannedReply::text("@font-face { font-family: 'Gaegu'; }"), CannedReply::text("")},
+        {"file missing", CannedReply::text("src: url('/files/gaegu.ttf')"), CannedReply::text("", 404)},
+        {"not a font", CannedReply::text("src: url('/files/gaegu.ttf')"), CannedReply::text("<html>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setReply(QStringLiteral("/css2"), c.styleSheet);
+        server.setReply(QStringLiteral("/files/gaegu.ttf"), c.file);
+        WebFontLoader loader(server.url(QStringLiteral("/css2")), cache.path());
+        EXPECT_FALSE(test::await(loader.load(QStringLiteral("Gaegu"), 400)));
+        EXPECT_FALSE(QFile::exists(loader.cacheFilePath(QStringLiteral("Gaegu"), 400)));
+    }
+}
+
+TEST_F(WebFontLoaderTest, AnUnreachableServiceIsIgnored) {
+    QUrl address = server.url(QStringLiteral("/css2"));
+    address.setPort(1);  // nothing listens there
+    WebFontLoader loader(address, cache.path());
+    EXPECT_FALSE(test::await(loader.load(QStringLiteral("Jua"), 400)));
+}
+
+}  // namespace
+}  // namespace quillory::ui
