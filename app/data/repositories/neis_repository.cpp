@@ -1,0 +1,59 @@
+#include "app/data/repositories/neis_repository.h"
+
+#include "app/core/constants/app_config.h"
+#include "app/data/repositories/neis_reply.h"
+
+#include <chrono>
+
+namespace quillory {
+namespace {
+
+QString ymd(const QDate& date) {
+    return QStringLiteral("%1%2%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString requireKey(const std::optional<QString>& key) {
+    if (!key || key->isEmpty()) {
+        throw NeisException(QStringLiteral("no_key"), QStringLiteral("NEIS 인증키가 설정되지 않았어요"));
+    }
+    return *key;
+}
+
+// A reply that is not JSON at all (a maintenance page, say) is the service's fault, not the transfer's.
+QCoro::Task<QJsonDocument> getReply(http::HttpClient* client, QString path, http::Parameters query) {
+    auto request = client->getJson(path, query);
+    try {
+        co_return co_await request;
+    } catch (const http::MalformedJsonError&) {
+    }
+    throw NeisException(QStringLiteral("parse_error"), QStringLiteral("응답 형식이 올바르지 않아요"));
+}
+
+}  // namespace
+
+NeisRepository::NeisRepository(std::unique_ptr<http::HttpClient> client) : client_(std::move(client)) {}
+
+http::HttpClientOptions NeisRepository::clientOptions() {
+    return {.baseUrl = QUrl(AppConfig::neisServiceRoot()), .connectTimeout = std::chrono::seconds(10)};
+}
+
+QCoro::Task<QList<NeisMeal>> NeisRepository::fetchMeals(QDate from, QString officeCode, QString schoolCode,
+                                                        QDate to) const {
+    const http::Parameters query{
+        {"KEY", requireKey(AppConfig::neisApiKey())},
+        {"Type", "json"},
+        {"pSize", "100"},
+        {"ATPT_OFCDC_SC_CODE", officeCode},
+        {"SD_SCHUL_CODE", schoolCode},
+        {"MLSV_FROM_YMD", ymd(from)},
+        {"MLSV_TO_YMD", ymd(to)},
+    };
+    auto reply = getReply(client_.get(), QStringLiteral("/mealServiceDietInfo"), query);
+    const QJsonDocument body = co_await reply;
+    co_return neisMealsFromReply(body);
+}
+
+}  // namespace quillory

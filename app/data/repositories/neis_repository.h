@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/data/models/neis_meal.h"
+#include "app/data/repositories/neis_exception.h"
+#include "platform/http/http_client.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace quillory {
+
+// The NEIS Open API: school search and school meals. Stateless apart from its HTTP client, so calls may
+// overlap. Service errors throw NeisException; transfer failures throw the client's own http::HttpError.
+class NeisRepository {
+public:
+    explicit NeisRepository(std::unique_ptr<http::HttpClient> client);
+
+    // The client options of the service: the service root (a setting) as base, 10 s to connect.
+    static http::HttpClientOptions clientOptions();
+
+    // Every meal of a school from `from` to `to` inclusive, in the service's order (at most 100).
+    QCoro::Task<QList<NeisMeal>> fetchMeals(QDate from, QString officeCode, QString schoolCode,
+                                            QDate to) const;
+
+private:
+    std::unique_ptr<http::HttpClient> client_;
+};
+
+}  // namespace quillory

@@ -1,0 +1,142 @@
+#include "app/data/repositories/neis_repository.h"
+
+#include "tests/support/isolated_settings.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/neis_replies.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+const QByteArray kKey = "0123456789abcdef0123456789abcdef";
+
+class NeisRepositoryTest : public ::testing::Test {
+protected:
+    NeisRepositoryTest()
+        : root_("QUILLORY_NEIS_SERVICE_ROOT", server_.url("/hub").toString().toUtf8()),
+          key_("QUILLORY_NEIS_API_KEY", kKey),
+          repository_(std::make_unique<http::HttpClient>(NeisRepository::clientOptions())) {}
+
+    QList<NeisMeal> fetchFebruary2028() {
+        return test::await(repository_.fetchMeals(QDate(2028, 2, 1), "B10", "7010057", QDate(2028, 2, 29)));
+    }
+
+    test::IsolatedSettings settings_;
+    test::LoopbackHttpServer server_;
+    test::ScopedEnv root_;
+    test::ScopedEnv key_;
+    NeisRepository repository_;
+};
+
+TEST_F(NeisRepositoryTest, FetchesTheMealsOfARange) {
+    server_.setReply("/hub/mealServiceDietInfo",
+                     test::CannedReply::json(test::neisMonthOfMealsReply(2028, 2, 87)));
+
+    const auto meals = fetchFebruary2028();
+
+    ASSERT_EQ(meals.size(), 87);
+    EXPECT_EQ(meals.last().date, QDate(2028, 2, 29).startOfDay());
+    const test::RecordedRequest& request = server_.requests().first();
+    EXPECT_EQ(request.query, (QList<std::pair<QString, QString>>{{"KEY", kKey},
+                                                                 {"Type", "json"},
+                                                                 {"pSize", "100"},
+                                                                 {"ATPT_OFCDC_SC_CODE", "B10"},
+                                                                 {"SD_SCHUL_CODE", "7010057"},
+                                                                 {"MLSV_FROM_YMD", "20280201"},
+                                                                 {"MLSV_TO_YMD", "20280229"}}));
+}
+
+TEST_F(NeisRepositoryTest, NoDataIsAnEmptyList) {
+    server_.setReply("/hub/mealServiceDietInfo", test::CannedReply::json(test::neisResultReply(
+                                                     "INFO-200", "해당하는 데이터가 없습니다.")));
+
+    EXPECT_TRUE(fetchFebruary2028().isEmpty());
+}
+
+TEST_F(NeisRepositoryTest, ServiceErrorsCarryTheirCodeAndText) {
+    const struct {
+        QString code;
+        QString shown;
+    } cases[] = {
+        {"ERROR-300", "NEIS 인증키가 올바르지 않아요. 설정에서 다시 입력해주세요"},
+        {"ERROR-290", "NEIS 인증키 인증 실패. 인증키 발급 상태를 확인해주세요"},
+        {"ERROR-310", "필수 매개변수가 누락되었어요"},
+        {"ERROR-333", "잘못된 요청이에요. 학교 코드를 확인해주세요"},
+        {"ERROR-336", "NEIS 일일 호출 횟수를 초과했어요"},
+        {"INFO-300", "인증키 미등록 상태에요"},
+        {"ERROR-500", "NEIS 오류 (ERROR-500): 서버 오류입니다."},
+    };
+    for (const auto& c : cases) {
+        server_.setReply("/hub/mealServiceDietInfo",
+                         test::CannedReply::json(test::neisResultReply(c.code, "서버 오류입니다.")));
+        try {
+            fetchFebruary2028();
+            ADD_FAILURE() << c.code.toStdString();
+        } catch (const NeisException& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.userMessage(), c.shown);
+        }
+    }
+}
+
+TEST_F(NeisRepositoryTest, ReplyThatIsNoObjectIsAParseError) {
+    for (const test::CannedReply& reply :
+         {test::CannedReply::json("[]"),
+          test::CannedReply::text("<html><body>서비스 점검 중</body></html>")}) {
+        server_.setReply("/hub/mealServiceDietInfo", reply);
+        try {
+            fetchFebruary2028();
+            ADD_FAILURE() << reply.body.toStdString();
+        } catch (const NeisException& e) {
+            EXPECT_EQ(e.code(), "parse_error");
+            EXPECT_EQ(e.userMessage(), "응답 형식이 올바르지 않아요");
+        }
+    }
+}
+
+TEST_F(NeisRepositoryTest, MalformedRowIsLeftOutOfTheMonth) {
+    server_.setReply(
+        "/hub/mealServiceDietInfo",
+        test::CannedReply::json(test::neisMealReply({test::neisMealRow("20280201", "2", "비빔밥"),
+                                                     test::neisMealRow("2028021", "2", "카레"),
+                                                     test::neisMealRow("20280202", "2", "국수", ".")})));
+
+    const auto meals = fetchFebruary2028();
+
+    ASSERT_EQ(meals.size(), 2);
+    EXPECT_EQ(meals.at(1).date, QDate(2028, 2, 2).startOfDay());
+    EXPECT_EQ(meals.at(1).calories, std::nullopt);
+}
+
+TEST_F(NeisRepositoryTest, TransferFailuresAreTheClientsOwn) {
+    server_.setReply("/hub/mealServiceDietInfo", test::CannedReply::json("{}", 503));
+    EXPECT_THROW(fetchFebruary2028(), http::StatusError);
+}
+
+// The key is a secret: failure texts (which callers show and log) never carry it.
+TEST_F(NeisRepositoryTest, FailureTextsDoNotCarryTheKey) {
+    test::ScopedEnv closed("QUILLORY_NEIS_SERVICE_ROOT", "http://127.0.0.1:1/hub");
+    NeisRepository unreachable(std::make_unique<http::HttpClient>(NeisRepository::clientOptions()));
+    try {
+        test::await(unreachable.fetchMeals(QDate(2028, 2, 1), "B10", "7010057", QDate(2028, 2, 29)));
+        FAIL() << "no exception";
+    } catch (const http::NetworkError& e) {
+        EXPECT_FALSE(QByteArray(e.what()).contains(kKey)) << e.what();
+    }
+}
+
+TEST_F(NeisRepositoryTest, WithoutAKeyNothingIsSent) {
+    test::ScopedEnv noKey("QUILLORY_NEIS_API_KEY", "");
+    try {
+        fetchFebruary2028();
+        FAIL() << "no exception";
+    } catch (const NeisException& e) {
+        EXPECT_EQ(e.code(), "no_key");
+    }
+    EXPECT_TRUE(server_.requests().isEmpty());
+}
+
+}  // namespace
+}  // namespace quillory
