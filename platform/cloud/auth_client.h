@@ -69,8 +69,9 @@ public:
     QCoro::Task<QStringList> fetchSignInMethodsForEmail(QString email);
     QCoro::Task<> signOut();
 
+    struct State;  // shared with operations still running
+
 private:
-    struct State;
     engine::Messenger& messenger_;
     std::shared_ptr<State> state_;
 };

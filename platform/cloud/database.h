@@ -17,10 +17,6 @@ namespace quillory::cloud {
 class CloudDatabase;
 class CollectionReference;
 
-enum class Source { Default, Server, Cache };
-
-enum class WhereOp { EqualTo, LessThan, LessThanOrEqualTo, GreaterThan, GreaterThanOrEqualTo };
-
 struct SetOptions {
     bool merge = false;
 };

@@ -10,6 +10,11 @@
 
 namespace quillory::cloud {
 
+// Where a read is served from: locally the same store, kept apart so tests can fail one of them.
+enum class Source { Default, Server, Cache };
+
+enum class WhereOp { EqualTo, LessThan, LessThanOrEqualTo, GreaterThan, GreaterThanOrEqualTo };
+
 // A stored instant with microsecond precision. Documents hold it inside a QVariant.
 struct Timestamp {
     qint64 microsSinceEpoch = 0;

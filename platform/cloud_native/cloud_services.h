@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/cloud/cloud_settings.h"
+#include "platform/cloud_native/access_rules.h"
+#include "platform/cloud_native/account_service.h"
+#include "platform/cloud_native/document_store.h"
+#include "platform/cloud_native/sqlite_database.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillory::cloud_native {
+
+struct CloudServicesOptions {
+    QString dataFolder;  // holds the store file and the session
+    cloud::DemoAccount demo;
+    QString googleClientId;
+    PasswordHasher::Cost passwordHashCost = PasswordHasher::Cost::Interactive;
+
+    // The program's options: the per-user data folder (setting "cloud.data_folder") and the built-in settings.
+    static CloudServicesOptions fromSettings();
+};
+
+// What the native cloud clients serve: the document store and the accounts on one database file.
+class CloudServices {
+public:
+    static QString storeFileName() { return QStringLiteral("store.sqlite3"); }
+
+    // Throws StorageError, with a message for people, when the store cannot be opened; the file is then
+    // left untouched.
+    explicit CloudServices(const CloudServicesOptions& options);
+
+    DocumentStore& store() { return store_; }
+    AccountService& accounts() { return accounts_; }
+    // Why the signed-in user may not reach the path, or none.
+    std::optional<QString> accessDenial(const QString& path, Access access) const;
+
+private:
+    SqliteDatabase database_;
+    DocumentStore store_;
+    AccountService accounts_;
+};
+
+}  // namespace quillory::cloud_native

@@ -1,0 +1,185 @@
+#include "platform/cloud_native/document_store.h"
+
+#include "platform/cloud_native/document_codec.h"
+#include "platform/cloud_native/sqlite_database.h"
+#include "platform/core/clock.h"
+
+#include <algorithm>
+
+namespace quillory::cloud_native {
+
+struct DocumentStore::Change {
+    DocumentPath path;
+    std::optional<QVariantMap> data;
+    QByteArray encoded;
+};
+
+void ListenerHandle::remove() const {
+    if (auto listeners = listeners_.lock()) listeners->remove(id_);
+}
+
+DocumentStore::DocumentStore(SqliteDatabase& database) : database_(database) {
+    database_.execute(
+        "CREATE TABLE IF NOT EXISTS documents ("
+        " collection TEXT NOT NULL, id TEXT NOT NULL, data BLOB NOT NULL,"
+        " PRIMARY KEY (collection, id)) WITHOUT ROWID");
+    selectCollection_ =
+        std::make_unique<SqliteStatement>(database_.handle(), "SELECT id, data FROM documents WHERE collection = ?");
+    upsert_ = std::make_unique<SqliteStatement>(
+        database_.handle(),
+        "INSERT INTO documents (collection, id, data) VALUES (?, ?, ?)"
+        " ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data");
+    remove_ =
+        std::make_unique<SqliteStatement>(database_.handle(), "DELETE FROM documents WHERE collection = ? AND id = ?");
+    listeners_ = std::make_shared<StoreListeners>([this](const QuerySpec& spec) { return evaluate(spec); });
+}
+
+DocumentStore::~DocumentStore() = default;
+
+QList<VersionedDocument> DocumentStore::evaluate(const QuerySpec& spec) {
+    QList<VersionedDocument> result;
+    for (const auto& [id, document] : collection(spec.collection)) {
+        if (spec.matches(document.data)) result.append(VersionedDocument{id, document.data, document.version});
+    }
+    // Documents come in id order; only an ordered query needs sorting.
+    if (spec.sortField()) {
+        std::stable_sort(result.begin(), result.end(), [&spec](const VersionedDocument& a, const VersionedDocument& b) {
+            return spec.before(a.id, a.data, b.id, b.data);
+        });
+    }
+    if (spec.limit && result.size() > *spec.limit) result.resize(*spec.limit);
+    return result;
+}
+
+DocumentStore::Collection& DocumentStore::collection(const QString& path) {
+    auto it = collections_.find(path);
+    if (it != collections_.end()) return it.value();
+    Collection documents;
+    const StatementReset reset(*selectCollection_);
+    selectCollection_->bind(1, path);
+    try {
+        while (selectCollection_->step()) {
+            const QByteArray encoded = selectCollection_->blob(1);
+            documents.emplace(selectCollection_->text(0),
+                              CachedDocument{decodeDocument(encoded), encoded, nextVersion_++});
+        }
+    } catch (const StorageError& error) {
+        throw cloud::CloudError(QStringLiteral("data-loss"), QString::fromUtf8(error.what()));
+    }
+    return collections_.insert(path, std::move(documents)).value();
+}
+
+const DocumentStore::CachedDocument* DocumentStore::cached(const DocumentPath& path) {
+    const Collection& documents = collection(path.collection);
+    const auto it = documents.find(path.id);
+    return it == documents.end() ? nullptr : &it->second;
+}
+
+void DocumentStore::failIfReadsFail(cloud::Source source) const {
+    if (const auto code = faults_.readFailure(source)) {
+        throw cloud::CloudError(*code, QStringLiteral("Reads from this source are failing."));
+    }
+}
+
+std::optional<QVariantMap> DocumentStore::get(const DocumentPath& path, cloud::Source source) {
+    failIfReadsFail(source);
+    const CachedDocument* document = cached(path);
+    if (!document) return std::nullopt;
+    return document->data;
+}
+
+QList<StoredDocument> DocumentStore::query(const QuerySpec& query, cloud::Source source) {
+    failIfReadsFail(source);
+    QList<StoredDocument> result;
+    for (const VersionedDocument& document : evaluate(query)) {
+        result.append(StoredDocument{document.id, document.data});
+    }
+    return result;
+}
+
+DocumentStore::CommitResult DocumentStore::commit(const QList<WriteOperation>& writes) {
+    if (writes.size() > kMaxWritesPerCommit) {
+        throw cloud::CloudError(QStringLiteral("invalid-argument"),
+                                QStringLiteral("A batch holds at most %1 writes.").arg(kMaxWritesPerCommit));
+    }
+    const FaultInjector::CommitFault fault = faults_.nextCommit();
+    if (fault.failureCode) throw cloud::CloudError(*fault.failureCode, QStringLiteral("The commit failed."));
+    const QList<Change> changes = stage(writes);
+    if (!changes.isEmpty()) {
+        persist(changes);
+        apply(changes);
+    }
+    return CommitResult{fault.replyDelay};
+}
+
+QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& writes) {
+    const auto commitTime = cloud::Timestamp::fromDateTime(Clock::current().now());
+    QHash<QString, qsizetype> indexByPath;
+    QList<Change> staged;
+    for (const WriteOperation& write : writes) {
+        const QString key = write.path.full();
+        auto found = indexByPath.constFind(key);
+        if (found == indexByPath.cend()) {
+            const CachedDocument* stored = cached(write.path);
+            staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt, {}});
+            found = indexByPath.insert(key, staged.size() - 1);
+        }
+        Change& change = staged[found.value()];
+        change.data = applyWrite(write, change.data, commitTime);
+    }
+    // Only documents whose stored form really changes are written and announced.
+    QList<Change> changes;
+    for (Change& change : staged) {
+        if (change.data) change.encoded = encodeDocument(*change.data);
+        const CachedDocument* stored = cached(change.path);
+        const bool unchanged = change.data ? stored && stored->encoded == change.encoded : !stored;
+        if (!unchanged) changes.append(std::move(change));
+    }
+    return changes;
+}
+
+void DocumentStore::persist(const QList<Change>& changes) {
+    try {
+        SqliteTransaction transaction(database_);
+        for (const Change& change : changes) {
+            SqliteStatement& statement = change.data ? *upsert_ : *remove_;
+            const StatementReset reset(statement);
+            statement.bind(1, change.path.collection);
+            statement.bind(2, change.path.id);
+            if (change.data) statement.bind(3, change.encoded);
+            statement.step();
+        }
+        transaction.commit();
+    } catch (const StorageError& error) {
+        throw cloud::CloudError(QStringLiteral("internal"),
+                                QStringLiteral("The store could not save the commit: %1").arg(error.what()));
+    }
+}
+
+void DocumentStore::apply(const QList<Change>& changes) {
+    QList<CommittedChange> committed;
+    committed.reserve(changes.size());
+    for (const Change& change : changes) {
+        Collection& documents = collection(change.path.collection);
+        if (change.data) {
+            documents[change.path.id] = CachedDocument{*change.data, change.encoded, nextVersion_++};
+        } else {
+            documents.erase(change.path.id);
+        }
+        committed.append(CommittedChange{change.path, change.data});
+    }
+    listeners_->notify(committed);
+}
+
+ListenerHandle DocumentStore::listenDocument(const DocumentPath& path, DocumentCallback callback) {
+    const CachedDocument* document = cached(path);
+    const quint64 id = listeners_->addDocument(path, document ? std::optional(document->data) : std::nullopt,
+                                               std::move(callback));
+    return ListenerHandle(listeners_, id);
+}
+
+ListenerHandle DocumentStore::listenQuery(const QuerySpec& query, QueryCallback callback) {
+    return ListenerHandle(listeners_, listeners_->addQuery(query, std::move(callback)));
+}
+
+}  // namespace quillory::cloud_native

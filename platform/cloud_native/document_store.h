@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/cloud_native/document_path.h"
+#include "platform/cloud_native/fault_injector.h"
+#include "platform/cloud_native/query_spec.h"
+#include "platform/cloud_native/store_listeners.h"
+#include "platform/cloud_native/write_operation.h"
+
+#include <QHash>
+#include <QList>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace quillory::cloud_native {
+
+class SqliteDatabase;
+class SqliteStatement;
+
+using DocumentCallback = StoreListeners::DocumentCallback;
+using QueryCallback = StoreListeners::QueryCallback;
+
+// Ends a live listener; harmless after the store is gone or when called twice.
+class ListenerHandle {
+public:
+    ListenerHandle() = default;
+    ListenerHandle(std::weak_ptr<StoreListeners> listeners, quint64 id) : listeners_(std::move(listeners)), id_(id) {}
+    void remove() const;
+
+private:
+    std::weak_ptr<StoreListeners> listeners_;
+    quint64 id_ = 0;
+};
+
+// The embedded document store: documents in one SQLite table, each commit one transaction, with an
+// in-memory copy of every collection read so far that queries and live listeners run against.
+class DocumentStore {
+public:
+    static constexpr int kMaxWritesPerCommit = 500;
+
+    explicit DocumentStore(SqliteDatabase& database);
+    ~DocumentStore();
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
+
+    std::optional<QVariantMap> get(const DocumentPath& path, cloud::Source source = cloud::Source::Default);
+    QList<StoredDocument> query(const QuerySpec& query, cloud::Source source = cloud::Source::Default);
+
+    struct CommitResult {
+        std::chrono::milliseconds replyDelay{0};
+    };
+    // All writes or none. Throws CloudError ("invalid-argument", "not-found", an injected code, "internal").
+    CommitResult commit(const QList<WriteOperation>& writes);
+
+    // The callback gets the current state at once and again after every commit that changes it.
+    ListenerHandle listenDocument(const DocumentPath& path, DocumentCallback callback);
+    ListenerHandle listenQuery(const QuerySpec& query, QueryCallback callback);
+
+    FaultInjector& faults() { return faults_; }
+
+private:
+    struct CachedDocument {
+        QVariantMap data;
+        QByteArray encoded;
+        quint64 version = 0;
+    };
+    using Collection = std::map<QString, CachedDocument>;
+    struct Change;
+
+    Collection& collection(const QString& path);
+    QList<VersionedDocument> evaluate(const QuerySpec& query);
+    const CachedDocument* cached(const DocumentPath& path);
+    void failIfReadsFail(cloud::Source source) const;
+    QList<Change> stage(const QList<WriteOperation>& writes);
+    void persist(const QList<Change>& changes);
+    void apply(const QList<Change>& changes);
+
+    SqliteDatabase& database_;
+    std::unique_ptr<SqliteStatement> selectCollection_;
+    std::unique_ptr<SqliteStatement> upsert_;
+    std::unique_ptr<SqliteStatement> remove_;
+    QHash<QString, Collection> collections_;
+    quint64 nextVersion_ = 1;
+    FaultInjector faults_;
+    std::shared_ptr<StoreListeners> listeners_;
+};
+
+}  // namespace quillory::cloud_native

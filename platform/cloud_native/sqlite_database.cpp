@@ -1,0 +1,102 @@
+#include "platform/cloud_native/sqlite_database.h"
+
+#include <sqlite3.h>
+
+namespace quillory::cloud_native {
+namespace {
+
+QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+}  // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK) {
+        throw StorageError(lastError(db));
+    }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+void SqliteStatement::bind(int index, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_text(statement_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::bind(int index, const QByteArray& value) {
+    sqlite3_bind_blob(statement_, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::bind(int index, qint64 value) { sqlite3_bind_int64(statement_, index, value); }
+
+void SqliteStatement::bindNull(int index) { sqlite3_bind_null(statement_, index); }
+
+bool SqliteStatement::step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    throw StorageError(lastError(db_));
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+QString SqliteStatement::text(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return QString::fromUtf8(data, sqlite3_column_bytes(statement_, column));
+}
+
+QByteArray SqliteStatement::blob(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return QByteArray(data, sqlite3_column_bytes(statement_, column));
+}
+
+qint64 SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
+    const QByteArray path = filePath.toUtf8();
+    const int opened = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        if (opened != SQLITE_OK) throw StorageError(db_ ? lastError(db_) : QStringLiteral("out of memory"));
+        // Reading the schema first: a file that is not a database, or is damaged, fails here untouched.
+        execute("SELECT count(*) FROM sqlite_schema");
+        execute("PRAGMA locking_mode = EXCLUSIVE");
+        execute("PRAGMA journal_mode = WAL");
+        execute("PRAGMA synchronous = FULL");
+        // Takes the exclusive lock now, so a second program on this file is refused at start.
+        execute("BEGIN IMMEDIATE");
+        execute("COMMIT");
+    } catch (const StorageError& error) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StorageError(QStringLiteral("The data file %1 cannot be opened (%2). It has been left as it is.")
+                               .arg(filePath, QString::fromUtf8(error.what())));
+    }
+}
+
+SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
+
+void SqliteDatabase::execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text = message ? QString::fromUtf8(message) : lastError(db_);
+        sqlite3_free(message);
+        throw StorageError(text);
+    }
+}
+
+SqliteTransaction::SqliteTransaction(SqliteDatabase& database) : database_(database) { database_.execute("BEGIN"); }
+
+SqliteTransaction::~SqliteTransaction() {
+    if (!done_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::commit() {
+    database_.execute("COMMIT");
+    done_ = true;
+}
+
+}  // namespace quillory::cloud_native

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quillory::cloud_native {
+
+// A failure of the database file; the message is for people.
+class StorageError : public std::runtime_error {
+public:
+    explicit StorageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, const char* sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Indices start at 1, as in SQL.
+    void bind(int index, const QString& value);
+    void bind(int index, const QByteArray& value);
+    void bind(int index, qint64 value);
+    void bindNull(int index);
+    // True while a row is ready; throws StorageError on failure.
+    bool step();
+    // Ready for the next binding and run.
+    void reset();
+
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+    qint64 integer(int column) const;
+    bool isNull(int column) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Makes a statement ready for its next run when the scope ends, also on an exception.
+class StatementReset {
+public:
+    explicit StatementReset(SqliteStatement& statement) : statement_(statement) {}
+    ~StatementReset() { statement_.reset(); }
+    StatementReset(const StatementReset&) = delete;
+    StatementReset& operator=(const StatementReset&) = delete;
+
+private:
+    SqliteStatement& statement_;
+};
+
+// One connection to the store's file: WAL journal, full synchronisation (a commit is on disk when it
+// returns) and an exclusive lock, so that a second program on the same file fails at start.
+class SqliteDatabase {
+public:
+    // Opens or creates the file. Throws StorageError when it cannot be opened, is not a database, is
+    // damaged or is in use; the file is then left exactly as it was.
+    explicit SqliteDatabase(const QString& filePath);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    void execute(const char* sql);
+    sqlite3* handle() const { return db_; }
+    const QString& filePath() const { return filePath_; }
+
+private:
+    QString filePath_;
+    sqlite3* db_ = nullptr;
+};
+
+// Runs a write transaction; rolls back unless committed.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteDatabase& database);
+    ~SqliteTransaction();
+    void commit();
+
+private:
+    SqliteDatabase& database_;
+    bool done_ = false;
+};
+
+}  // namespace quillory::cloud_native

@@ -1,0 +1,64 @@
+#include "tests/support/cloud_fixture.h"
+
+#include "platform/cloud/wire_codec.h"
+#include "platform/cloud_native/cloud_channels.h"
+#include "tests/support/wait.h"
+
+namespace quillory::test {
+
+cloud::DemoAccount CloudFixture::demoAccount() {
+    // Set here so that the demo password is never generated into the user's settings file.
+    if (!qEnvironmentVariableIsSet("QUILLORY_DEMO_PASSWORD")) qputenv("QUILLORY_DEMO_PASSWORD", "demo-password-for-tests");
+    return cloud::demoAccount();
+}
+
+CloudFixture::CloudFixture() { open(); }
+
+CloudFixture::~CloudFixture() { close(); }
+
+void CloudFixture::open() {
+    cloud_native::CloudServicesOptions options{folder_.path(), demoAccount(), cloud::googleOAuthClientId(),
+                                               cloud_native::PasswordHasher::Cost::Minimal};
+    services_ = std::make_unique<cloud_native::CloudServices>(options);
+    messenger_ = std::make_unique<engine::Messenger>();
+    cloud_native::registerCloudChannels(*messenger_, *services_);
+    app_ = std::make_unique<cloud::CloudApp>(*messenger_);
+    await(app_->initialize({}));
+}
+
+void CloudFixture::close() {
+    app_.reset();
+    messenger_.reset();
+    services_.reset();
+}
+
+void CloudFixture::restart() {
+    close();
+    open();
+}
+
+cloud::AuthUser CloudFixture::signInNewUser(const QString& email, const QString& password) {
+    const QString address =
+        email.isEmpty() ? QStringLiteral("teacher%1@example.com").arg(++createdUsers_) : email;
+    return await(auth().createUserWithEmailAndPassword(address, password)).user;
+}
+
+cloud::AuthUser CloudFixture::signIn(const QString& email, const QString& password) {
+    return await(auth().signInWithEmailAndPassword(email, password)).user;
+}
+
+cloud::AuthUser CloudFixture::signInDemo() {
+    const cloud::DemoAccount demo = demoAccount();
+    return signIn(demo.email, demo.password);
+}
+
+void CloudFixture::signOut() { await(auth().signOut()); }
+
+void CloudFixture::seed(const QString& documentPath, const QVariantMap& data) {
+    const cloud_native::WriteOperation write{cloud_native::WriteOperation::Kind::Set,
+                                             cloud_native::parseDocumentPath(documentPath),
+                                             cloud::wire::decodeMap(cloud::wire::encodeMap(data))};
+    services_->store().commit({write});
+}
+
+}  // namespace quillory::test
