@@ -10,12 +10,15 @@ cloud_native::CloudServices* services = nullptr;
 
 void registerWith(engine::PluginRegistrar* registrar,
                   void (*registerChannels)(engine::Messenger&, cloud_native::CloudServices&)) {
-    if (services) registerChannels(registrar->messenger(), *services);
+    if (services)
+        registerChannels(registrar->messenger(), *services);
 }
 
 }  // namespace
 
-void setCloudServices(cloud_native::CloudServices* cloudServices) { services = cloudServices; }
+void setCloudServices(cloud_native::CloudServices* cloudServices) {
+    services = cloudServices;
+}
 
 }  // namespace quillory::host
 

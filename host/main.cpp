@@ -31,14 +31,16 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const auto cloudServices = openCloudServices();
-    if (!cloudServices) return 1;
+    if (!cloudServices)
+        return 1;
     quillory::host::setCloudServices(cloudServices.get());
 
     auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
     project.entrypointArguments = QApplication::arguments().mid(1);
 
     quillory::host::EngineWindow window(project);
-    if (!window.openWindow(QStringLiteral("quillory"), QPoint(10, 10), QSize(1280, 720))) return 1;
+    if (!window.openWindow(QStringLiteral("quillory"), QPoint(10, 10), QSize(1280, 720)))
+        return 1;
     window.setQuitWhenClosed(true);
     return QApplication::exec();
 }

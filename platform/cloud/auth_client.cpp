@@ -20,27 +20,30 @@ namespace {
 using StatePtr = std::shared_ptr<AuthClient::State>;
 
 std::exception_ptr toAuthError(const engine::ChannelError& error) {
-    return std::make_exception_ptr(
-        AuthError(error.code(), error.message(), error.details().toMap().value(QStringLiteral("email")).toString()));
+    return std::make_exception_ptr(AuthError(
+        error.code(), error.message(), error.details().toMap().value(QStringLiteral("email")).toString()));
 }
 
 std::optional<AuthUser> userFromWire(const QVariant& wire) {
     const QVariantMap map = wire.toMap();
-    if (map.isEmpty()) return std::nullopt;
-    return AuthUser{map.value(QStringLiteral("uid")).toString(), map.value(QStringLiteral("email")).toString(),
-                    map.value(QStringLiteral("displayName")).toString(), map.value(QStringLiteral("photoUrl")).toString(),
-                    map.value(QStringLiteral("providerId")).toString()};
+    if (map.isEmpty())
+        return std::nullopt;
+    return AuthUser{
+        map.value(QStringLiteral("uid")).toString(), map.value(QStringLiteral("email")).toString(),
+        map.value(QStringLiteral("displayName")).toString(), map.value(QStringLiteral("photoUrl")).toString(),
+        map.value(QStringLiteral("providerId")).toString()};
 }
 
 QCoro::Task<QVariantMap> callAuth(engine::Messenger* messenger, QString method, QVariantMap arguments) {
-    auto call = detail::callChannel(messenger, channels::kAuth, std::move(method), std::move(arguments), toAuthError);
+    auto call =
+        detail::callChannel(messenger, channels::kAuth, std::move(method), std::move(arguments), toAuthError);
     const QVariant reply = co_await call;
     co_return reply.toMap();
 }
 
 // Calls an operation whose reply carries the (possibly changed) current user, and keeps it.
 QCoro::Task<QVariantMap> callAndKeepUser(engine::Messenger* messenger, StatePtr state, QString method,
-                                          QVariantMap arguments) {
+                                         QVariantMap arguments) {
     auto call = callAuth(messenger, std::move(method), std::move(arguments));
     QVariantMap reply = co_await call;
     state->currentUser = userFromWire(reply.value(QStringLiteral("user")));
@@ -51,11 +54,13 @@ QCoro::Task<UserCredential> signIn(engine::Messenger* messenger, StatePtr state,
                                    QVariantMap arguments) {
     auto call = callAndKeepUser(messenger, state, std::move(method), std::move(arguments));
     const QVariantMap reply = co_await call;
-    if (!state->currentUser) throw AuthError(QStringLiteral("internal-error"), QStringLiteral("No user in the reply."));
+    if (!state->currentUser)
+        throw AuthError(QStringLiteral("internal-error"), QStringLiteral("No user in the reply."));
     co_return UserCredential{*state->currentUser, reply.value(QStringLiteral("isNewUser")).toBool()};
 }
 
-QCoro::Task<> changeUser(engine::Messenger* messenger, StatePtr state, QString method, QVariantMap arguments) {
+QCoro::Task<> changeUser(engine::Messenger* messenger, StatePtr state, QString method,
+                         QVariantMap arguments) {
     auto call = callAndKeepUser(messenger, std::move(state), std::move(method), std::move(arguments));
     co_await call;
 }
@@ -66,7 +71,8 @@ QCoro::Task<> callWithoutResult(engine::Messenger* messenger, QString method, QV
 }
 
 QCoro::Task<QStringList> signInMethods(engine::Messenger* messenger, QString email) {
-    auto call = callAuth(messenger, QStringLiteral("fetchSignInMethodsForEmail"), {{QStringLiteral("email"), email}});
+    auto call =
+        callAuth(messenger, QStringLiteral("fetchSignInMethodsForEmail"), {{QStringLiteral("email"), email}});
     const QVariantMap reply = co_await call;
     co_return reply.value(QStringLiteral("methods")).toStringList();
 }
@@ -77,7 +83,8 @@ QVariantMap credentials(const QString& email, const QString& password) {
 
 }  // namespace
 
-AuthClient::AuthClient(engine::Messenger& messenger) : messenger_(messenger), state_(std::make_shared<State>()) {}
+AuthClient::AuthClient(engine::Messenger& messenger)
+    : messenger_(messenger), state_(std::make_shared<State>()) {}
 
 AuthClient::~AuthClient() = default;
 
@@ -85,7 +92,9 @@ QCoro::Task<> AuthClient::initialize() {
     return changeUser(&messenger_, state_, QStringLiteral("currentUser"), {});
 }
 
-std::optional<AuthUser> AuthClient::currentUser() const { return state_->currentUser; }
+std::optional<AuthUser> AuthClient::currentUser() const {
+    return state_->currentUser;
+}
 
 Stream<std::optional<AuthUser>> AuthClient::authStateChanges() const {
     std::weak_ptr<State> weakState = state_;
@@ -93,18 +102,21 @@ Stream<std::optional<AuthUser>> AuthClient::authStateChanges() const {
         &messenger_, channels::kAuthState, {},
         [weakState](const QVariant& event) {
             auto user = userFromWire(event);
-            if (auto state = weakState.lock()) state->currentUser = user;
+            if (auto state = weakState.lock())
+                state->currentUser = user;
             return user;
         },
         toAuthError);
 }
 
 QCoro::Task<UserCredential> AuthClient::signInWithEmailAndPassword(QString email, QString password) {
-    return signIn(&messenger_, state_, QStringLiteral("signInWithEmailAndPassword"), credentials(email, password));
+    return signIn(&messenger_, state_, QStringLiteral("signInWithEmailAndPassword"),
+                  credentials(email, password));
 }
 
 QCoro::Task<UserCredential> AuthClient::createUserWithEmailAndPassword(QString email, QString password) {
-    return signIn(&messenger_, state_, QStringLiteral("createUserWithEmailAndPassword"), credentials(email, password));
+    return signIn(&messenger_, state_, QStringLiteral("createUserWithEmailAndPassword"),
+                  credentials(email, password));
 }
 
 QCoro::Task<> AuthClient::updateDisplayName(QString displayName) {
@@ -112,7 +124,9 @@ QCoro::Task<> AuthClient::updateDisplayName(QString displayName) {
                       {{QStringLiteral("displayName"), displayName}});
 }
 
-QCoro::Task<> AuthClient::reload() { return changeUser(&messenger_, state_, QStringLiteral("reload"), {}); }
+QCoro::Task<> AuthClient::reload() {
+    return changeUser(&messenger_, state_, QStringLiteral("reload"), {});
+}
 
 QCoro::Task<UserCredential> AuthClient::signInWithGoogleCredential(QString idToken, QString accessToken) {
     return signIn(&messenger_, state_, QStringLiteral("signInWithGoogleCredential"),
@@ -120,13 +134,16 @@ QCoro::Task<UserCredential> AuthClient::signInWithGoogleCredential(QString idTok
 }
 
 QCoro::Task<> AuthClient::sendPasswordResetEmail(QString email) {
-    return callWithoutResult(&messenger_, QStringLiteral("sendPasswordResetEmail"), {{QStringLiteral("email"), email}});
+    return callWithoutResult(&messenger_, QStringLiteral("sendPasswordResetEmail"),
+                             {{QStringLiteral("email"), email}});
 }
 
 QCoro::Task<QStringList> AuthClient::fetchSignInMethodsForEmail(QString email) {
     return signInMethods(&messenger_, email);
 }
 
-QCoro::Task<> AuthClient::signOut() { return changeUser(&messenger_, state_, QStringLiteral("signOut"), {}); }
+QCoro::Task<> AuthClient::signOut() {
+    return changeUser(&messenger_, state_, QStringLiteral("signOut"), {});
+}
 
 }  // namespace quillory::cloud

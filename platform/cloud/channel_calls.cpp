@@ -8,8 +8,8 @@ std::exception_ptr toCloudError(const engine::ChannelError& error) {
     return std::make_exception_ptr(CloudError(error.code(), error.message()));
 }
 
-QCoro::Task<QVariant> callChannel(engine::Messenger* messenger, QString channel, QString method, QVariantMap arguments,
-                                  ErrorMapper mapError) {
+QCoro::Task<QVariant> callChannel(engine::Messenger* messenger, QString channel, QString method,
+                                  QVariantMap arguments, ErrorMapper mapError) {
     std::exception_ptr failure;
     try {
         auto call = messenger->invoke(channel, method, arguments);
@@ -21,10 +21,10 @@ QCoro::Task<QVariant> callChannel(engine::Messenger* messenger, QString channel,
     std::rethrow_exception(failure);
 }
 
-StreamSubscription subscribeChannel(engine::Messenger* messenger, const QString& channel, const QVariantMap& arguments,
-                                    engine::StreamCallbacks callbacks) {
-    auto subscription =
-        std::make_shared<engine::Subscription>(messenger->subscribe(channel, arguments, std::move(callbacks)));
+StreamSubscription subscribeChannel(engine::Messenger* messenger, const QString& channel,
+                                    const QVariantMap& arguments, engine::StreamCallbacks callbacks) {
+    auto subscription = std::make_shared<engine::Subscription>(
+        messenger->subscribe(channel, arguments, std::move(callbacks)));
     return StreamSubscription([subscription] { subscription->cancel(); });
 }
 

@@ -17,11 +17,11 @@ using ErrorMapper = std::function<std::exception_ptr(const engine::ChannelError&
 std::exception_ptr toCloudError(const engine::ChannelError& error);
 
 // Calls a method; a channel error is rethrown as what mapError makes of it.
-QCoro::Task<QVariant> callChannel(engine::Messenger* messenger, QString channel, QString method, QVariantMap arguments,
-                                  ErrorMapper mapError);
+QCoro::Task<QVariant> callChannel(engine::Messenger* messenger, QString channel, QString method,
+                                  QVariantMap arguments, ErrorMapper mapError);
 
-StreamSubscription subscribeChannel(engine::Messenger* messenger, const QString& channel, const QVariantMap& arguments,
-                                    engine::StreamCallbacks callbacks);
+StreamSubscription subscribeChannel(engine::Messenger* messenger, const QString& channel,
+                                    const QVariantMap& arguments, engine::StreamCallbacks callbacks);
 
 // A cold stream over an event channel: every listen opens its own subscription.
 template <typename T>
@@ -31,11 +31,13 @@ Stream<T> channelStream(engine::Messenger* messenger, QString channel, QVariantM
         engine::StreamCallbacks callbacks{
             .onEvent =
                 [decode, observer](const QVariant& event) {
-                    if (observer.onData) observer.onData(decode(event));
+                    if (observer.onData)
+                        observer.onData(decode(event));
                 },
             .onError =
                 [mapError, observer](const engine::ChannelError& error) {
-                    if (observer.onError) observer.onError(mapError(error));
+                    if (observer.onError)
+                        observer.onError(mapError(error));
                 },
             .onDone = observer.onDone,
         };

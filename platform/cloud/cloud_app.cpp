@@ -16,12 +16,14 @@ QVariantMap optionsToWire(const CloudOptions& options) {
 
 }  // namespace
 
-CloudApp::CloudApp(engine::Messenger& messenger) : messenger_(messenger), database_(messenger), auth_(messenger) {}
+CloudApp::CloudApp(engine::Messenger& messenger)
+    : messenger_(messenger), database_(messenger), auth_(messenger) {}
 
 QCoro::Task<> CloudApp::initialize(CloudOptions options) {
-    if (initialized_) co_return;
-    auto start = detail::callChannel(&messenger_, channels::kCore, QStringLiteral("initialize"), optionsToWire(options),
-                                     detail::toCloudError);
+    if (initialized_)
+        co_return;
+    auto start = detail::callChannel(&messenger_, channels::kCore, QStringLiteral("initialize"),
+                                     optionsToWire(options), detail::toCloudError);
     co_await start;
     auto restore = auth_.initialize();
     co_await restore;

@@ -21,13 +21,17 @@ QString generateDocumentId() {
     return id;
 }
 
-QString lastSegment(const QString& path) { return path.section(QLatin1Char('/'), -1); }
+QString lastSegment(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
 
-QString joinPath(const QString& parent, const QString& child) { return parent + QLatin1Char('/') + child; }
+QString joinPath(const QString& parent, const QString& child) {
+    return parent + QLatin1Char('/') + child;
+}
 
 QCoro::Task<QVariant> callDatabase(CloudDatabase* database, QString method, QVariantMap arguments) {
-    return detail::callChannel(&database->messenger(), channels::kDatabase, std::move(method), std::move(arguments),
-                               detail::toCloudError);
+    return detail::callChannel(&database->messenger(), channels::kDatabase, std::move(method),
+                               std::move(arguments), detail::toCloudError);
 }
 
 // A write as the batch keeps it until commit, values not yet encoded.
@@ -50,34 +54,40 @@ QCoro::Task<> commitOperations(CloudDatabase* database, QVariantList operations)
     co_await call;
 }
 
-DocumentSnapshot documentFromWire(CloudDatabase* database, const QString& path, const QVariantMap& wireSnapshot) {
-    return DocumentSnapshot(DocumentReference(database, path), wireSnapshot.value(QStringLiteral("exists")).toBool(),
+DocumentSnapshot documentFromWire(CloudDatabase* database, const QString& path,
+                                  const QVariantMap& wireSnapshot) {
+    return DocumentSnapshot(DocumentReference(database, path),
+                            wireSnapshot.value(QStringLiteral("exists")).toBool(),
                             wire::decodeMap(wireSnapshot.value(QStringLiteral("data")).toMap()));
 }
 
-QuerySnapshot queryFromWire(CloudDatabase* database, const QString& collectionPath, const QVariantMap& wireSnapshot) {
+QuerySnapshot queryFromWire(CloudDatabase* database, const QString& collectionPath,
+                            const QVariantMap& wireSnapshot) {
     QList<DocumentSnapshot> docs;
     const QVariantList wireDocs = wireSnapshot.value(QStringLiteral("docs")).toList();
     docs.reserve(wireDocs.size());
     for (const QVariant& wireDoc : wireDocs) {
         const QVariantMap doc = wireDoc.toMap();
         docs.append(DocumentSnapshot(
-            DocumentReference(database, joinPath(collectionPath, doc.value(QStringLiteral("id")).toString())), true,
-            wire::decodeMap(doc.value(QStringLiteral("data")).toMap())));
+            DocumentReference(database, joinPath(collectionPath, doc.value(QStringLiteral("id")).toString())),
+            true, wire::decodeMap(doc.value(QStringLiteral("data")).toMap())));
     }
     return QuerySnapshot(std::move(docs));
 }
 
 QCoro::Task<DocumentSnapshot> getDocument(CloudDatabase* database, QString path, Source source) {
-    auto call = callDatabase(database, QStringLiteral("get"),
-                             {{QStringLiteral("path"), path}, {QStringLiteral("source"), wire::sourceName(source)}});
+    auto call =
+        callDatabase(database, QStringLiteral("get"),
+                     {{QStringLiteral("path"), path}, {QStringLiteral("source"), wire::sourceName(source)}});
     const QVariant reply = co_await call;
     co_return documentFromWire(database, path, reply.toMap());
 }
 
-QCoro::Task<QuerySnapshot> runQuery(CloudDatabase* database, QString collectionPath, QVariantMap query, Source source) {
-    auto call = callDatabase(database, QStringLiteral("query"),
-                             {{QStringLiteral("query"), query}, {QStringLiteral("source"), wire::sourceName(source)}});
+QCoro::Task<QuerySnapshot> runQuery(CloudDatabase* database, QString collectionPath, QVariantMap query,
+                                    Source source) {
+    auto call = callDatabase(
+        database, QStringLiteral("query"),
+        {{QStringLiteral("query"), query}, {QStringLiteral("source"), wire::sourceName(source)}});
     const QVariant reply = co_await call;
     co_return queryFromWire(database, collectionPath, reply.toMap());
 }
@@ -89,7 +99,8 @@ QCoro::Task<DocumentReference> addDocument(DocumentReference document, QVariantM
 }
 
 template <typename T>
-Stream<T> snapshotStream(CloudDatabase* database, QVariantMap arguments, std::function<T(const QVariant&)> decode) {
+Stream<T> snapshotStream(CloudDatabase* database, QVariantMap arguments,
+                         std::function<T(const QVariant&)> decode) {
     return detail::channelStream<T>(&database->messenger(), channels::kSnapshots, std::move(arguments),
                                     std::move(decode), detail::toCloudError);
 }
@@ -99,7 +110,9 @@ Stream<T> snapshotStream(CloudDatabase* database, QVariantMap arguments, std::fu
 DocumentReference::DocumentReference(CloudDatabase* database, QString path)
     : database_(database), path_(std::move(path)) {}
 
-QString DocumentReference::id() const { return lastSegment(path_); }
+QString DocumentReference::id() const {
+    return lastSegment(path_);
+}
 
 CollectionReference DocumentReference::parent() const {
     return CollectionReference(database_, path_.section(QLatin1Char('/'), 0, -2));
@@ -169,7 +182,8 @@ QVariantMap queryToWire(const Query& query) {
         wireQuery.insert(QStringLiteral("orderBy"), query.order()->field);
         wireQuery.insert(QStringLiteral("descending"), query.order()->descending);
     }
-    if (query.limitCount()) wireQuery.insert(QStringLiteral("limit"), *query.limitCount());
+    if (query.limitCount())
+        wireQuery.insert(QStringLiteral("limit"), *query.limitCount());
     return wireQuery;
 }
 
@@ -183,23 +197,31 @@ Stream<QuerySnapshot> Query::snapshots() const {
     CloudDatabase* database = database_;
     const QString collectionPath = collectionPath_;
     return snapshotStream<QuerySnapshot>(
-        database, {{QStringLiteral("kind"), QStringLiteral("query")}, {QStringLiteral("query"), queryToWire(*this)}},
+        database,
+        {{QStringLiteral("kind"), QStringLiteral("query")}, {QStringLiteral("query"), queryToWire(*this)}},
         [database, collectionPath](const QVariant& event) {
             return queryFromWire(database, collectionPath, event.toMap());
         });
 }
 
-CollectionReference::CollectionReference(CloudDatabase* database, QString path) : Query(database, std::move(path)) {}
+CollectionReference::CollectionReference(CloudDatabase* database, QString path)
+    : Query(database, std::move(path)) {}
 
-QString CollectionReference::id() const { return lastSegment(collectionPath_); }
+QString CollectionReference::id() const {
+    return lastSegment(collectionPath_);
+}
 
 DocumentReference CollectionReference::doc(const QString& documentId) const {
     return DocumentReference(database_, joinPath(collectionPath_, documentId));
 }
 
-DocumentReference CollectionReference::doc() const { return doc(generateDocumentId()); }
+DocumentReference CollectionReference::doc() const {
+    return doc(generateDocumentId());
+}
 
-QCoro::Task<DocumentReference> CollectionReference::add(const QVariantMap& data) const { return addDocument(doc(), data); }
+QCoro::Task<DocumentReference> CollectionReference::add(const QVariantMap& data) const {
+    return addDocument(doc(), data);
+}
 
 WriteBatch::WriteBatch(CloudDatabase* database) : database_(database) {}
 
@@ -218,18 +240,28 @@ WriteBatch& WriteBatch::remove(const DocumentReference& document) {
     return *this;
 }
 
-int WriteBatch::size() const { return int(operations_.size()); }
+int WriteBatch::size() const {
+    return int(operations_.size());
+}
 
-QCoro::Task<> WriteBatch::commit() { return commitOperations(database_, operations_); }
+QCoro::Task<> WriteBatch::commit() {
+    return commitOperations(database_, operations_);
+}
 
 CloudDatabase::CloudDatabase(engine::Messenger& messenger) : messenger_(messenger) {}
 
 CloudDatabase::~CloudDatabase() = default;
 
-CollectionReference CloudDatabase::collection(const QString& path) { return CollectionReference(this, path); }
+CollectionReference CloudDatabase::collection(const QString& path) {
+    return CollectionReference(this, path);
+}
 
-DocumentReference CloudDatabase::doc(const QString& path) { return DocumentReference(this, path); }
+DocumentReference CloudDatabase::doc(const QString& path) {
+    return DocumentReference(this, path);
+}
 
-WriteBatch CloudDatabase::batch() { return WriteBatch(this); }
+WriteBatch CloudDatabase::batch() {
+    return WriteBatch(this);
+}
 
 }  // namespace quillory::cloud

@@ -42,7 +42,9 @@ public:
     // The first snapshot arrives asynchronously after listening, also for a missing document.
     Stream<class DocumentSnapshot> snapshots() const;
 
-    friend bool operator==(const DocumentReference& a, const DocumentReference& b) { return a.path_ == b.path_; }
+    friend bool operator==(const DocumentReference& a, const DocumentReference& b) {
+        return a.path_ == b.path_;
+    }
 
 private:
     CloudDatabase* database_ = nullptr;

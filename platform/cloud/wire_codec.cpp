@@ -23,28 +23,36 @@ const std::array<std::pair<FieldValue::Kind, const char*>, 4> kFieldValueKinds{{
     {FieldValue::Kind::ArrayRemove, "arrayRemove"},
 }};
 
-QString escapeKey(const QString& key) { return key.startsWith(QLatin1Char('$')) ? QLatin1Char('$') + key : key; }
+QString escapeKey(const QString& key) {
+    return key.startsWith(QLatin1Char('$')) ? QLatin1Char('$') + key : key;
+}
 
-QString unescapeKey(const QString& key) { return key.startsWith(QStringLiteral("$$")) ? key.mid(1) : key; }
+QString unescapeKey(const QString& key) {
+    return key.startsWith(QStringLiteral("$$")) ? key.mid(1) : key;
+}
 
 [[noreturn]] void rejectValue(const QVariant& value) {
-    throw CloudError(QStringLiteral("invalid-argument"),
-                     QStringLiteral("Unsupported field value of type %1.").arg(QString::fromLatin1(value.typeName())));
+    throw CloudError(
+        QStringLiteral("invalid-argument"),
+        QStringLiteral("Unsupported field value of type %1.").arg(QString::fromLatin1(value.typeName())));
 }
 
 QVariantList encodeList(const QVariantList& list) {
     QVariantList out;
     out.reserve(list.size());
-    for (const QVariant& element : list) out.append(encodeValue(element));
+    for (const QVariant& element : list)
+        out.append(encodeValue(element));
     return out;
 }
 
 QVariant encodeFieldValue(const FieldValue& fieldValue) {
     QVariantMap out{{kTypeKey, kFieldValueType}};
     for (const auto& [kind, name] : kFieldValueKinds) {
-        if (kind == fieldValue.kind()) out.insert(QStringLiteral("kind"), QString::fromLatin1(name));
+        if (kind == fieldValue.kind())
+            out.insert(QStringLiteral("kind"), QString::fromLatin1(name));
     }
-    if (!fieldValue.elements().isEmpty()) out.insert(QStringLiteral("elements"), encodeList(fieldValue.elements()));
+    if (!fieldValue.elements().isEmpty())
+        out.insert(QStringLiteral("elements"), encodeList(fieldValue.elements()));
     return out;
 }
 
@@ -64,7 +72,8 @@ QVariant makeFieldValue(FieldValue::Kind kind, const QVariantList& elements) {
 
 QVariant decodeTagged(const QVariantMap& tagged) {
     const QString type = tagged.value(kTypeKey).toString();
-    if (type == kTimestampType) return QVariant::fromValue(Timestamp{tagged.value(QStringLiteral("micros")).toLongLong()});
+    if (type == kTimestampType)
+        return QVariant::fromValue(Timestamp{tagged.value(QStringLiteral("micros")).toLongLong()});
     if (type == kFieldValueType) {
         const QString kind = tagged.value(QStringLiteral("kind")).toString();
         QVariantList elements;
@@ -72,17 +81,20 @@ QVariant decodeTagged(const QVariantMap& tagged) {
             elements.append(decodeValue(element));
         }
         for (const auto& [entry, name] : kFieldValueKinds) {
-            if (kind == QLatin1String(name)) return makeFieldValue(entry, elements);
+            if (kind == QLatin1String(name))
+                return makeFieldValue(entry, elements);
         }
     }
-    throw CloudError(QStringLiteral("invalid-argument"), QStringLiteral("Unknown tagged value \"%1\".").arg(type));
+    throw CloudError(QStringLiteral("invalid-argument"),
+                     QStringLiteral("Unknown tagged value \"%1\".").arg(type));
 }
 
 }  // namespace
 
 QVariantMap encodeMap(const QVariantMap& map) {
     QVariantMap out;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) out.insert(escapeKey(it.key()), encodeValue(it.value()));
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out.insert(escapeKey(it.key()), encodeValue(it.value()));
     return out;
 }
 
@@ -106,7 +118,8 @@ QVariant encodeValue(const QVariant& value) {
             return value.toLongLong();
         case QMetaType::ULong:
         case QMetaType::ULongLong:
-            if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max())) rejectValue(value);
+            if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+                rejectValue(value);
             return value.toLongLong();
         case QMetaType::QDateTime:
             return encodeValue(QVariant::fromValue(Timestamp::fromDateTime(value.toDateTime())));
@@ -122,13 +135,15 @@ QVariant encodeValue(const QVariant& value) {
         return QVariantMap{{kTypeKey, kTimestampType},
                            {QStringLiteral("micros"), value.value<Timestamp>().microsSinceEpoch}};
     }
-    if (value.typeId() == qMetaTypeId<FieldValue>()) return encodeFieldValue(value.value<FieldValue>());
+    if (value.typeId() == qMetaTypeId<FieldValue>())
+        return encodeFieldValue(value.value<FieldValue>());
     rejectValue(value);
 }
 
 QVariantMap decodeMap(const QVariantMap& wire) {
     QVariantMap out;
-    for (auto it = wire.cbegin(); it != wire.cend(); ++it) out.insert(unescapeKey(it.key()), decodeValue(it.value()));
+    for (auto it = wire.cbegin(); it != wire.cend(); ++it)
+        out.insert(unescapeKey(it.key()), decodeValue(it.value()));
     return out;
 }
 
@@ -144,7 +159,8 @@ QVariant decodeValue(const QVariant& wire) {
             QVariantList out;
             const QVariantList list = wire.toList();
             out.reserve(list.size());
-            for (const QVariant& element : list) out.append(decodeValue(element));
+            for (const QVariant& element : list)
+                out.append(decodeValue(element));
             return out;
         }
         case QMetaType::QVariantMap: {
@@ -175,7 +191,8 @@ const std::array<std::pair<WhereOp, const char*>, 5> kWhereOps{{
 template <typename Enum, std::size_t N>
 QString nameOf(const std::array<std::pair<Enum, const char*>, N>& table, Enum value) {
     for (const auto& [entry, name] : table) {
-        if (entry == value) return QString::fromLatin1(name);
+        if (entry == value)
+            return QString::fromLatin1(name);
     }
     return {};
 }
@@ -183,16 +200,25 @@ QString nameOf(const std::array<std::pair<Enum, const char*>, N>& table, Enum va
 template <typename Enum, std::size_t N>
 std::optional<Enum> parse(const std::array<std::pair<Enum, const char*>, N>& table, const QString& name) {
     for (const auto& [entry, entryName] : table) {
-        if (name == QLatin1String(entryName)) return entry;
+        if (name == QLatin1String(entryName))
+            return entry;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-QString sourceName(Source source) { return nameOf(kSources, source); }
-std::optional<Source> parseSource(const QString& name) { return parse(kSources, name); }
-QString whereOpName(WhereOp op) { return nameOf(kWhereOps, op); }
-std::optional<WhereOp> parseWhereOp(const QString& name) { return parse(kWhereOps, name); }
+QString sourceName(Source source) {
+    return nameOf(kSources, source);
+}
+std::optional<Source> parseSource(const QString& name) {
+    return parse(kSources, name);
+}
+QString whereOpName(WhereOp op) {
+    return nameOf(kWhereOps, op);
+}
+std::optional<WhereOp> parseWhereOp(const QString& name) {
+    return parse(kWhereOps, name);
+}
 
 }  // namespace quillory::cloud::wire

@@ -5,7 +5,8 @@
 namespace quillory::cloud_native {
 namespace {
 
-constexpr auto kColumns = "uid, email, display_name, photo_url, provider, password_hash, google_subject, disabled";
+constexpr auto kColumns =
+    "uid, email, display_name, photo_url, provider, password_hash, google_subject, disabled";
 
 QByteArray selectBy(const char* column) {
     return QByteArray("SELECT ") + kColumns + " FROM accounts WHERE " + column + " = ?";
@@ -25,13 +26,16 @@ AccountTable::AccountTable(SqliteDatabase& database) : database_(database) {
     database_.execute(
         "CREATE TABLE IF NOT EXISTS accounts ("
         " uid TEXT PRIMARY KEY, email TEXT UNIQUE, display_name TEXT NOT NULL, photo_url TEXT NOT NULL,"
-        " provider TEXT NOT NULL, password_hash TEXT, google_subject TEXT UNIQUE, disabled INTEGER NOT NULL)");
+        " provider TEXT NOT NULL, password_hash TEXT, google_subject TEXT UNIQUE, disabled INTEGER NOT "
+        "NULL)");
     byUid_ = std::make_unique<SqliteStatement>(database_.handle(), selectBy("uid").constData());
     byEmail_ = std::make_unique<SqliteStatement>(database_.handle(), selectBy("email").constData());
-    bySubject_ = std::make_unique<SqliteStatement>(database_.handle(), selectBy("google_subject").constData());
+    bySubject_ =
+        std::make_unique<SqliteStatement>(database_.handle(), selectBy("google_subject").constData());
     save_ = std::make_unique<SqliteStatement>(
-        database_.handle(), (QByteArray("INSERT OR REPLACE INTO accounts (") + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                                .constData());
+        database_.handle(),
+        (QByteArray("INSERT OR REPLACE INTO accounts (") + kColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            .constData());
 }
 
 AccountTable::~AccountTable() = default;
@@ -39,15 +43,19 @@ AccountTable::~AccountTable() = default;
 std::optional<Account> AccountTable::findOne(SqliteStatement& statement, const QString& key) {
     const StatementReset reset(statement);
     statement.bind(1, key);
-    if (!statement.step()) return std::nullopt;
-    return Account{statement.text(0), statement.text(1), statement.text(2), statement.text(3), statement.text(4),
-                   statement.text(5), statement.text(6), statement.integer(7) != 0};
+    if (!statement.step())
+        return std::nullopt;
+    return Account{statement.text(0), statement.text(1), statement.text(2), statement.text(3),
+                   statement.text(4), statement.text(5), statement.text(6), statement.integer(7) != 0};
 }
 
-std::optional<Account> AccountTable::findByUid(const QString& uid) { return findOne(*byUid_, uid); }
+std::optional<Account> AccountTable::findByUid(const QString& uid) {
+    return findOne(*byUid_, uid);
+}
 
 std::optional<Account> AccountTable::findByEmail(const QString& email) {
-    if (email.isEmpty()) return std::nullopt;
+    if (email.isEmpty())
+        return std::nullopt;
     return findOne(*byEmail_, email);
 }
 

@@ -7,7 +7,8 @@ namespace quillory::cloud_native {
 namespace {
 
 QVariant userToWire(const std::optional<Account>& account) {
-    if (!account) return QVariant();
+    if (!account)
+        return QVariant();
     return QVariantMap{{QStringLiteral("uid"), account->uid},
                        {QStringLiteral("email"), account->email},
                        {QStringLiteral("displayName"), account->displayName},
@@ -20,19 +21,24 @@ QVariantMap currentUserReply(const AccountService& accounts) {
 }
 
 QVariantMap signInReply(const SignInResult& result) {
-    return {{QStringLiteral("user"), userToWire(result.account)}, {QStringLiteral("isNewUser"), result.isNewUser}};
+    return {{QStringLiteral("user"), userToWire(result.account)},
+            {QStringLiteral("isNewUser"), result.isNewUser}};
 }
 
-QString text(const QVariantMap& arguments, const char* key) { return arguments.value(QLatin1String(key)).toString(); }
+QString text(const QVariantMap& arguments, const char* key) {
+    return arguments.value(QLatin1String(key)).toString();
+}
 
 using AuthMethod = std::function<QVariantMap(AccountService&, const QVariantMap&)>;
 
 const QHash<QString, AuthMethod>& authMethods() {
     static const QHash<QString, AuthMethod> methods{
-        {QStringLiteral("currentUser"), [](AccountService& accounts, const QVariantMap&) { return currentUserReply(accounts); }},
+        {QStringLiteral("currentUser"),
+         [](AccountService& accounts, const QVariantMap&) { return currentUserReply(accounts); }},
         {QStringLiteral("signInWithEmailAndPassword"),
          [](AccountService& accounts, const QVariantMap& arguments) {
-             return signInReply(accounts.signInWithEmail(text(arguments, "email"), text(arguments, "password")));
+             return signInReply(
+                 accounts.signInWithEmail(text(arguments, "email"), text(arguments, "password")));
          }},
         {QStringLiteral("createUserWithEmailAndPassword"),
          [](AccountService& accounts, const QVariantMap& arguments) {
@@ -59,7 +65,8 @@ const QHash<QString, AuthMethod>& authMethods() {
          }},
         {QStringLiteral("fetchSignInMethodsForEmail"),
          [](AccountService& accounts, const QVariantMap& arguments) {
-             return QVariantMap{{QStringLiteral("methods"), accounts.signInMethods(text(arguments, "email"))}};
+             return QVariantMap{
+                 {QStringLiteral("methods"), accounts.signInMethods(text(arguments, "email"))}};
          }},
         {QStringLiteral("signOut"),
          [](AccountService& accounts, const QVariantMap&) {
@@ -74,28 +81,30 @@ const QHash<QString, AuthMethod>& authMethods() {
 
 void registerAuthChannels(engine::Messenger& messenger, CloudServices& services) {
     AccountService& accounts = services.accounts();
-    messenger.setMethodHandler(cloud::channels::kAuth, [&accounts](const QString& method, const QVariant& arguments,
-                                                                   const engine::MethodReply& reply) {
-        const auto handler = authMethods().constFind(method);
-        if (handler == authMethods().cend()) {
-            reply.notImplemented();
-            return;
-        }
-        try {
-            reply.success((*handler)(accounts, arguments.toMap()));
-        } catch (const AccountError& error) {
-            reply.error(error.code(), QString::fromUtf8(error.what()),
-                        QVariantMap{{QStringLiteral("email"), error.email()}});
-        }
-    });
-    // The current state on subscription, then one event per sign-in or sign-out.
-    messenger.setStreamHandler(cloud::channels::kAuthState, [&accounts](const QVariant&, const engine::EventSink& sink) {
-        sink.success(userToWire(accounts.currentUser()));
-        const auto connection = QObject::connect(&accounts, &AccountService::signedInUserChanged, [&accounts, sink] {
-            sink.success(userToWire(accounts.currentUser()));
+    messenger.setMethodHandler(
+        cloud::channels::kAuth,
+        [&accounts](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+            const auto handler = authMethods().constFind(method);
+            if (handler == authMethods().cend()) {
+                reply.notImplemented();
+                return;
+            }
+            try {
+                reply.success((*handler)(accounts, arguments.toMap()));
+            } catch (const AccountError& error) {
+                reply.error(error.code(), QString::fromUtf8(error.what()),
+                            QVariantMap{{QStringLiteral("email"), error.email()}});
+            }
         });
-        return engine::StreamCancel([connection] { QObject::disconnect(connection); });
-    });
+    // The current state on subscription, then one event per sign-in or sign-out.
+    messenger.setStreamHandler(
+        cloud::channels::kAuthState, [&accounts](const QVariant&, const engine::EventSink& sink) {
+            sink.success(userToWire(accounts.currentUser()));
+            const auto connection =
+                QObject::connect(&accounts, &AccountService::signedInUserChanged,
+                                 [&accounts, sink] { sink.success(userToWire(accounts.currentUser())); });
+            return engine::StreamCancel([connection] { QObject::disconnect(connection); });
+        });
 }
 
 }  // namespace quillory::cloud_native

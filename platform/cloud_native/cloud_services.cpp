@@ -9,7 +9,8 @@ namespace quillory::cloud_native {
 namespace {
 
 QString storeFilePath(const QString& folder) {
-    if (!QDir().mkpath(folder)) throw StorageError(QStringLiteral("The data folder %1 cannot be created.").arg(folder));
+    if (!QDir().mkpath(folder))
+        throw StorageError(QStringLiteral("The data folder %1 cannot be created.").arg(folder));
     return QDir(folder).filePath(CloudServices::storeFileName());
 }
 

@@ -18,7 +18,8 @@ struct CloudServicesOptions {
     QString googleClientId;
     PasswordHasher::Cost passwordHashCost = PasswordHasher::Cost::Interactive;
 
-    // The program's options: the per-user data folder (setting "cloud.data_folder") and the built-in settings.
+    // The program's options: the per-user data folder (setting "cloud.data_folder") and the built-in
+    // settings.
     static CloudServicesOptions fromSettings();
 };
 

@@ -28,20 +28,24 @@ QVariantMap queryResultToWire(const QList<StoredDocument>& documents) {
 
 cloud::Source sourceOf(const QVariantMap& arguments) {
     const auto source = cloud::wire::parseSource(arguments.value(QStringLiteral("source")).toString());
-    if (!source) throw CloudError(QStringLiteral("invalid-argument"), QStringLiteral("Unknown read source."));
+    if (!source)
+        throw CloudError(QStringLiteral("invalid-argument"), QStringLiteral("Unknown read source."));
     return *source;
 }
 
 void requireAccess(const CloudServices& services, const QString& path, Access access) {
-    if (const auto why = services.accessDenial(path, access)) throw CloudError(QStringLiteral("permission-denied"), *why);
+    if (const auto why = services.accessDenial(path, access))
+        throw CloudError(QStringLiteral("permission-denied"), *why);
 }
 
 WriteOperation writeFromWire(const QVariantMap& wire) {
-    static const QHash<QString, WriteOperation::Kind> kinds{{QStringLiteral("set"), WriteOperation::Kind::Set},
-                                                            {QStringLiteral("update"), WriteOperation::Kind::Update},
-                                                            {QStringLiteral("delete"), WriteOperation::Kind::Delete}};
+    static const QHash<QString, WriteOperation::Kind> kinds{
+        {QStringLiteral("set"), WriteOperation::Kind::Set},
+        {QStringLiteral("update"), WriteOperation::Kind::Update},
+        {QStringLiteral("delete"), WriteOperation::Kind::Delete}};
     const auto kind = kinds.constFind(wire.value(QStringLiteral("type")).toString());
-    if (kind == kinds.cend()) throw CloudError(QStringLiteral("invalid-argument"), QStringLiteral("Unknown write."));
+    if (kind == kinds.cend())
+        throw CloudError(QStringLiteral("invalid-argument"), QStringLiteral("Unknown write."));
     const bool merge = *kind == WriteOperation::Kind::Set && wire.value(QStringLiteral("merge")).toBool();
     return WriteOperation{merge ? WriteOperation::Kind::Merge : *kind,
                           parseDocumentPath(wire.value(QStringLiteral("path")).toString()),
@@ -82,7 +86,8 @@ void handleDatabaseCall(CloudServices& services, engine::Messenger& messenger, c
 
 // Starts a live listener. Access is checked again at every sign-in and sign-out: a listener that loses
 // it ends with "permission-denied".
-engine::StreamCancel listen(CloudServices& services, const QVariantMap& arguments, const engine::EventSink& sink) {
+engine::StreamCancel listen(CloudServices& services, const QVariantMap& arguments,
+                            const engine::EventSink& sink) {
     ListenerHandle handle;
     QString path;
     if (arguments.value(QStringLiteral("kind")).toString() == QLatin1String("document")) {
@@ -95,14 +100,16 @@ engine::StreamCancel listen(CloudServices& services, const QVariantMap& argument
         const QuerySpec query = QuerySpec::fromWire(arguments.value(QStringLiteral("query")).toMap());
         path = query.collection;
         requireAccess(services, path, Access::Read);
-        handle = services.store().listenQuery(
-            query, [sink](const QList<StoredDocument>& documents) { sink.success(queryResultToWire(documents)); });
+        handle = services.store().listenQuery(query, [sink](const QList<StoredDocument>& documents) {
+            sink.success(queryResultToWire(documents));
+        });
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(&services.accounts(), &AccountService::signedInUserChanged,
                                    [&services, path, handle, sink, connection] {
                                        const auto why = services.accessDenial(path, Access::Read);
-                                       if (!why) return;
+                                       if (!why)
+                                           return;
                                        handle.remove();
                                        QObject::disconnect(*connection);
                                        sink.error(QStringLiteral("permission-denied"), *why);
@@ -116,15 +123,15 @@ engine::StreamCancel listen(CloudServices& services, const QVariantMap& argument
 }  // namespace
 
 void registerDatabaseChannels(engine::Messenger& messenger, CloudServices& services) {
-    messenger.setMethodHandler(cloud::channels::kDatabase, [&services, &messenger](const QString& method,
-                                                                                  const QVariant& arguments,
-                                                                                  const engine::MethodReply& reply) {
-        try {
-            handleDatabaseCall(services, messenger, method, arguments.toMap(), reply);
-        } catch (const CloudError& error) {
-            reply.error(error.code(), error.message());
-        }
-    });
+    messenger.setMethodHandler(
+        cloud::channels::kDatabase, [&services, &messenger](const QString& method, const QVariant& arguments,
+                                                            const engine::MethodReply& reply) {
+            try {
+                handleDatabaseCall(services, messenger, method, arguments.toMap(), reply);
+            } catch (const CloudError& error) {
+                reply.error(error.code(), error.message());
+            }
+        });
     messenger.setStreamHandler(cloud::channels::kSnapshots,
                                [&services](const QVariant& arguments, const engine::EventSink& sink) {
                                    try {

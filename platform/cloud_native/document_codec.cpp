@@ -17,7 +17,8 @@ QCborValue toCbor(const QVariant& value);
 
 QCborMap mapToCbor(const QVariantMap& map) {
     QCborMap out;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) out.insert(it.key(), toCbor(it.value()));
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out.insert(it.key(), toCbor(it.value()));
     return out;
 }
 
@@ -33,14 +34,16 @@ QCborValue toCbor(const QVariant& value) {
             return QCborValue(value.toString());
         case QMetaType::QVariantList: {
             QCborArray out;
-            for (const QVariant& element : value.toList()) out.append(toCbor(element));
+            for (const QVariant& element : value.toList())
+                out.append(toCbor(element));
             return out;
         }
         case QMetaType::QVariantMap:
             return mapToCbor(value.toMap());
         default:
             if (value.typeId() == qMetaTypeId<cloud::Timestamp>()) {
-                return QCborValue(kTimestampTag, QCborValue(value.value<cloud::Timestamp>().microsSinceEpoch));
+                return QCborValue(kTimestampTag,
+                                  QCborValue(value.value<cloud::Timestamp>().microsSinceEpoch));
             }
             return QCborValue(QCborValue::Null);
     }
@@ -50,7 +53,8 @@ QVariant fromCbor(const QCborValue& value);
 
 QVariantMap mapFromCbor(const QCborMap& map) {
     QVariantMap out;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) out.insert(it.key().toString(), fromCbor(it.value()));
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out.insert(it.key().toString(), fromCbor(it.value()));
     return out;
 }
 
@@ -70,7 +74,8 @@ QVariant fromCbor(const QCborValue& value) {
             QVariantList out;
             const QCborArray array = value.toArray();
             out.reserve(array.size());
-            for (const QCborValue& element : array) out.append(fromCbor(element));
+            for (const QCborValue& element : array)
+                out.append(fromCbor(element));
             return out;
         }
         case QCborValue::Map:
@@ -87,13 +92,16 @@ QVariant fromCbor(const QCborValue& value) {
 
 }  // namespace
 
-QByteArray encodeDocument(const QVariantMap& data) { return QCborValue(mapToCbor(data)).toCbor(); }
+QByteArray encodeDocument(const QVariantMap& data) {
+    return QCborValue(mapToCbor(data)).toCbor();
+}
 
 QVariantMap decodeDocument(const QByteArray& bytes) {
     QCborParserError error;
     const QCborValue value = QCborValue::fromCbor(bytes, &error);
     if (error.error != QCborError::NoError || !value.isMap()) {
-        throw cloud::CloudError(QStringLiteral("data-loss"), QStringLiteral("A stored document cannot be read."));
+        throw cloud::CloudError(QStringLiteral("data-loss"),
+                                QStringLiteral("A stored document cannot be read."));
     }
     return mapFromCbor(value.toMap());
 }

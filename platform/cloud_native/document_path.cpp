@@ -11,11 +11,13 @@ namespace {
 
 void checkSegments(const QString& path, bool document) {
     const QStringList segments = path.split(QLatin1Char('/'));
-    const bool wellFormed = std::none_of(segments.cbegin(), segments.cend(), [](const QString& s) { return s.isEmpty(); });
+    const bool wellFormed =
+        std::none_of(segments.cbegin(), segments.cend(), [](const QString& s) { return s.isEmpty(); });
     if (!wellFormed || segments.size() % 2 != (document ? 0 : 1)) {
-        throw cloud::CloudError(QStringLiteral("invalid-argument"),
-                                QStringLiteral("\"%1\" is not a %2 path.")
-                                    .arg(path, document ? QStringLiteral("document") : QStringLiteral("collection")));
+        throw cloud::CloudError(
+            QStringLiteral("invalid-argument"),
+            QStringLiteral("\"%1\" is not a %2 path.")
+                .arg(path, document ? QStringLiteral("document") : QStringLiteral("collection")));
     }
 }
 

@@ -15,7 +15,8 @@ struct DocumentStore::Change {
 };
 
 void ListenerHandle::remove() const {
-    if (auto listeners = listeners_.lock()) listeners->remove(id_);
+    if (auto listeners = listeners_.lock())
+        listeners->remove(id_);
 }
 
 DocumentStore::DocumentStore(SqliteDatabase& database) : database_(database) {
@@ -23,14 +24,14 @@ DocumentStore::DocumentStore(SqliteDatabase& database) : database_(database) {
         "CREATE TABLE IF NOT EXISTS documents ("
         " collection TEXT NOT NULL, id TEXT NOT NULL, data BLOB NOT NULL,"
         " PRIMARY KEY (collection, id)) WITHOUT ROWID");
-    selectCollection_ =
-        std::make_unique<SqliteStatement>(database_.handle(), "SELECT id, data FROM documents WHERE collection = ?");
-    upsert_ = std::make_unique<SqliteStatement>(
-        database_.handle(),
-        "INSERT INTO documents (collection, id, data) VALUES (?, ?, ?)"
-        " ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data");
-    remove_ =
-        std::make_unique<SqliteStatement>(database_.handle(), "DELETE FROM documents WHERE collection = ? AND id = ?");
+    selectCollection_ = std::make_unique<SqliteStatement>(
+        database_.handle(), "SELECT id, data FROM documents WHERE collection = ?");
+    upsert_ =
+        std::make_unique<SqliteStatement>(database_.handle(),
+                                          "INSERT INTO documents (collection, id, data) VALUES (?, ?, ?)"
+                                          " ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data");
+    remove_ = std::make_unique<SqliteStatement>(database_.handle(),
+                                                "DELETE FROM documents WHERE collection = ? AND id = ?");
     listeners_ = std::make_shared<StoreListeners>([this](const QuerySpec& spec) { return evaluate(spec); });
 }
 
@@ -39,21 +40,25 @@ DocumentStore::~DocumentStore() = default;
 QList<VersionedDocument> DocumentStore::evaluate(const QuerySpec& spec) {
     QList<VersionedDocument> result;
     for (const auto& [id, document] : collection(spec.collection)) {
-        if (spec.matches(document.data)) result.append(VersionedDocument{id, document.data, document.version});
+        if (spec.matches(document.data))
+            result.append(VersionedDocument{id, document.data, document.version});
     }
     // Documents come in id order; only an ordered query needs sorting.
     if (spec.sortField()) {
-        std::stable_sort(result.begin(), result.end(), [&spec](const VersionedDocument& a, const VersionedDocument& b) {
-            return spec.before(a.id, a.data, b.id, b.data);
-        });
+        std::stable_sort(result.begin(), result.end(),
+                         [&spec](const VersionedDocument& a, const VersionedDocument& b) {
+                             return spec.before(a.id, a.data, b.id, b.data);
+                         });
     }
-    if (spec.limit && result.size() > *spec.limit) result.resize(*spec.limit);
+    if (spec.limit && result.size() > *spec.limit)
+        result.resize(*spec.limit);
     return result;
 }
 
 DocumentStore::Collection& DocumentStore::collection(const QString& path) {
     auto it = collections_.find(path);
-    if (it != collections_.end()) return it.value();
+    if (it != collections_.end())
+        return it.value();
     Collection documents;
     const StatementReset reset(*selectCollection_);
     selectCollection_->bind(1, path);
@@ -84,7 +89,8 @@ void DocumentStore::failIfReadsFail(cloud::Source source) const {
 std::optional<QVariantMap> DocumentStore::get(const DocumentPath& path, cloud::Source source) {
     failIfReadsFail(source);
     const CachedDocument* document = cached(path);
-    if (!document) return std::nullopt;
+    if (!document)
+        return std::nullopt;
     return document->data;
 }
 
@@ -103,7 +109,8 @@ DocumentStore::CommitResult DocumentStore::commit(const QList<WriteOperation>& w
                                 QStringLiteral("A batch holds at most %1 writes.").arg(kMaxWritesPerCommit));
     }
     const FaultInjector::CommitFault fault = faults_.nextCommit();
-    if (fault.failureCode) throw cloud::CloudError(*fault.failureCode, QStringLiteral("The commit failed."));
+    if (fault.failureCode)
+        throw cloud::CloudError(*fault.failureCode, QStringLiteral("The commit failed."));
     const QList<Change> changes = stage(writes);
     if (!changes.isEmpty()) {
         persist(changes);
@@ -130,10 +137,12 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
     // Only documents whose stored form really changes are written and announced.
     QList<Change> changes;
     for (Change& change : staged) {
-        if (change.data) change.encoded = encodeDocument(*change.data);
+        if (change.data)
+            change.encoded = encodeDocument(*change.data);
         const CachedDocument* stored = cached(change.path);
         const bool unchanged = change.data ? stored && stored->encoded == change.encoded : !stored;
-        if (!unchanged) changes.append(std::move(change));
+        if (!unchanged)
+            changes.append(std::move(change));
     }
     return changes;
 }
@@ -146,7 +155,8 @@ void DocumentStore::persist(const QList<Change>& changes) {
             const StatementReset reset(statement);
             statement.bind(1, change.path.collection);
             statement.bind(2, change.path.id);
-            if (change.data) statement.bind(3, change.encoded);
+            if (change.data)
+                statement.bind(3, change.encoded);
             statement.step();
         }
         transaction.commit();

@@ -28,7 +28,8 @@ using QueryCallback = StoreListeners::QueryCallback;
 class ListenerHandle {
 public:
     ListenerHandle() = default;
-    ListenerHandle(std::weak_ptr<StoreListeners> listeners, quint64 id) : listeners_(std::move(listeners)), id_(id) {}
+    ListenerHandle(std::weak_ptr<StoreListeners> listeners, quint64 id)
+        : listeners_(std::move(listeners)), id_(id) {}
     void remove() const;
 
 private:

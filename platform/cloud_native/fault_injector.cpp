@@ -2,24 +2,31 @@
 
 namespace quillory::cloud_native {
 
-void FaultInjector::failCommit(int nth, const QString& code) { plannedCommits_[commitsSeen_ + nth].failureCode = code; }
+void FaultInjector::failCommit(int nth, const QString& code) {
+    plannedCommits_[commitsSeen_ + nth].failureCode = code;
+}
 
 void FaultInjector::delayCommit(int nth, std::chrono::milliseconds delay) {
     plannedCommits_[commitsSeen_ + nth].replyDelay = delay;
 }
 
-void FaultInjector::failReads(cloud::Source source, const QString& code) { failingSources_.insert(int(source), code); }
+void FaultInjector::failReads(cloud::Source source, const QString& code) {
+    failingSources_.insert(int(source), code);
+}
 
 void FaultInjector::clear() {
     plannedCommits_.clear();
     failingSources_.clear();
 }
 
-FaultInjector::CommitFault FaultInjector::nextCommit() { return plannedCommits_.take(++commitsSeen_); }
+FaultInjector::CommitFault FaultInjector::nextCommit() {
+    return plannedCommits_.take(++commitsSeen_);
+}
 
 std::optional<QString> FaultInjector::readFailure(cloud::Source source) const {
     const auto it = failingSources_.constFind(int(source));
-    if (it == failingSources_.cend()) return std::nullopt;
+    if (it == failingSources_.cend())
+        return std::nullopt;
     return it.value();
 }
 

@@ -7,7 +7,8 @@
 namespace quillory::cloud_native {
 
 PasswordHasher::PasswordHasher(Cost cost) : cost_(cost) {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot start");
 }
 
 QString PasswordHasher::hash(const QString& password) const {
@@ -26,7 +27,8 @@ QString PasswordHasher::hash(const QString& password) const {
 bool PasswordHasher::verify(const QString& hash, const QString& password) const {
     const QByteArray hashText = hash.toLatin1();
     const QByteArray utf8 = password.toUtf8();
-    return !hash.isEmpty() && crypto_pwhash_str_verify(hashText.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+    return !hash.isEmpty() &&
+           crypto_pwhash_str_verify(hashText.constData(), utf8.constData(), quint64(utf8.size())) == 0;
 }
 
 }  // namespace quillory::cloud_native

@@ -33,7 +33,8 @@ bool holds(WhereOp op, int comparison) {
 
 std::optional<QStringList> inequalityField(const QList<QueryFilter>& filters) {
     for (const QueryFilter& filter : filters) {
-        if (filter.op != WhereOp::EqualTo) return filter.field;
+        if (filter.op != WhereOp::EqualTo)
+            return filter.field;
     }
     return std::nullopt;
 }
@@ -45,9 +46,12 @@ std::optional<QVariant> fieldAt(const QVariantMap& data, const QStringList& path
     QVariantMap nested;
     for (qsizetype i = 0; i < path.size(); ++i) {
         const auto it = map->constFind(path[i]);
-        if (it == map->cend()) return std::nullopt;
-        if (i + 1 == path.size()) return it.value();
-        if (it.value().typeId() != QMetaType::QVariantMap) return std::nullopt;
+        if (it == map->cend())
+            return std::nullopt;
+        if (i + 1 == path.size())
+            return it.value();
+        if (it.value().typeId() != QMetaType::QVariantMap)
+            return std::nullopt;
         nested = it.value().toMap();
         map = &nested;
     }
@@ -60,7 +64,8 @@ QuerySpec QuerySpec::fromWire(const QVariantMap& wire) {
     for (const QVariant& entry : wire.value(QStringLiteral("filters")).toList()) {
         const QVariantMap filter = entry.toMap();
         const auto op = cloud::wire::parseWhereOp(filter.value(QStringLiteral("op")).toString());
-        if (!op) invalid(QStringLiteral("Unknown filter operator."));
+        if (!op)
+            invalid(QStringLiteral("Unknown filter operator."));
         spec.filters.append(QueryFilter{splitFieldPath(filter.value(QStringLiteral("field")).toString()), *op,
                                         cloud::wire::decodeValue(filter.value(QStringLiteral("value")))});
     }
@@ -79,17 +84,21 @@ QuerySpec QuerySpec::fromWire(const QVariantMap& wire) {
     }
     if (wire.contains(QStringLiteral("limit"))) {
         spec.limit = wire.value(QStringLiteral("limit")).toInt();
-        if (*spec.limit < 1) invalid(QStringLiteral("A query limit must be positive."));
+        if (*spec.limit < 1)
+            invalid(QStringLiteral("A query limit must be positive."));
     }
     return spec;
 }
 
-std::optional<QStringList> QuerySpec::sortField() const { return orderField ? orderField : inequalityField(filters); }
+std::optional<QStringList> QuerySpec::sortField() const {
+    return orderField ? orderField : inequalityField(filters);
+}
 
 bool QuerySpec::matches(const QVariantMap& data) const {
     for (const QueryFilter& filter : filters) {
         const auto value = fieldAt(data, filter.field);
-        if (!value || !sameKind(*value, filter.value) || !holds(filter.op, compareValues(*value, filter.value))) {
+        if (!value || !sameKind(*value, filter.value) ||
+            !holds(filter.op, compareValues(*value, filter.value))) {
             return false;
         }
     }
@@ -97,12 +106,15 @@ bool QuerySpec::matches(const QVariantMap& data) const {
     return !orderField || fieldAt(data, *orderField).has_value();
 }
 
-bool QuerySpec::before(const QString& idA, const QVariantMap& a, const QString& idB, const QVariantMap& b) const {
+bool QuerySpec::before(const QString& idA, const QVariantMap& a, const QString& idB,
+                       const QVariantMap& b) const {
     int comparison = 0;
     if (const auto field = sortField()) {
-        comparison = compareValues(fieldAt(a, *field).value_or(QVariant()), fieldAt(b, *field).value_or(QVariant()));
+        comparison =
+            compareValues(fieldAt(a, *field).value_or(QVariant()), fieldAt(b, *field).value_or(QVariant()));
     }
-    if (comparison == 0) comparison = idA.compare(idB);
+    if (comparison == 0)
+        comparison = idA.compare(idB);
     return descending ? comparison > 0 : comparison < 0;
 }
 

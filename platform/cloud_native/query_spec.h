@@ -27,7 +27,8 @@ struct QuerySpec {
     // Throws CloudError "invalid-argument" for a query the store cannot answer.
     static QuerySpec fromWire(const QVariantMap& wire);
 
-    // The field results are ordered by before the document id: the order asked for, else the inequality field.
+    // The field results are ordered by before the document id: the order asked for, else the inequality
+    // field.
     std::optional<QStringList> sortField() const;
     bool matches(const QVariantMap& data) const;
     // True when a comes before b (ids break ties, in the same direction).

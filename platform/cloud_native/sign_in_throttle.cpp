@@ -10,7 +10,8 @@ bool SignInThrottle::isLocked(const QString& email, const QDateTime& now) const 
 void SignInThrottle::recordFailure(const QString& email, const QDateTime& now) {
     Failures& failures = failures_[email];
     // Failures older than the lock-out no longer count.
-    if (failures.last.isValid() && failures.last.secsTo(now) >= kLockoutSecs) failures.count = 0;
+    if (failures.last.isValid() && failures.last.secsTo(now) >= kLockoutSecs)
+        failures.count = 0;
     ++failures.count;
     failures.last = now;
 }

@@ -5,7 +5,9 @@
 namespace quillory::cloud_native {
 namespace {
 
-QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString lastError(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 }  // namespace
 
@@ -15,7 +17,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 void SqliteStatement::bind(int index, const QString& value) {
     const QByteArray utf8 = value.toUtf8();
@@ -26,14 +30,20 @@ void SqliteStatement::bind(int index, const QByteArray& value) {
     sqlite3_bind_blob(statement_, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
 }
 
-void SqliteStatement::bind(int index, qint64 value) { sqlite3_bind_int64(statement_, index, value); }
+void SqliteStatement::bind(int index, qint64 value) {
+    sqlite3_bind_int64(statement_, index, value);
+}
 
-void SqliteStatement::bindNull(int index) { sqlite3_bind_null(statement_, index); }
+void SqliteStatement::bindNull(int index) {
+    sqlite3_bind_null(statement_, index);
+}
 
 bool SqliteStatement::step() {
     const int result = sqlite3_step(statement_);
-    if (result == SQLITE_ROW) return true;
-    if (result == SQLITE_DONE) return false;
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
     throw StorageError(lastError(db_));
 }
 
@@ -52,15 +62,21 @@ QByteArray SqliteStatement::blob(int column) const {
     return QByteArray(data, sqlite3_column_bytes(statement_, column));
 }
 
-qint64 SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+qint64 SqliteStatement::integer(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
-bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+bool SqliteStatement::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
 
 SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
     const QByteArray path = filePath.toUtf8();
-    const int opened = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
-        if (opened != SQLITE_OK) throw StorageError(db_ ? lastError(db_) : QStringLiteral("out of memory"));
+        if (opened != SQLITE_OK)
+            throw StorageError(db_ ? lastError(db_) : QStringLiteral("out of memory"));
         // Reading the schema first: a file that is not a database, or is damaged, fails here untouched.
         execute("SELECT count(*) FROM sqlite_schema");
         execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -72,12 +88,15 @@ SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
     } catch (const StorageError& error) {
         sqlite3_close(db_);
         db_ = nullptr;
-        throw StorageError(QStringLiteral("The data file %1 cannot be opened (%2). It has been left as it is.")
-                               .arg(filePath, QString::fromUtf8(error.what())));
+        throw StorageError(
+            QStringLiteral("The data file %1 cannot be opened (%2). It has been left as it is.")
+                .arg(filePath, QString::fromUtf8(error.what())));
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_close(db_);
+}
 
 void SqliteDatabase::execute(const char* sql) {
     char* message = nullptr;
@@ -88,10 +107,13 @@ void SqliteDatabase::execute(const char* sql) {
     }
 }
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase& database) : database_(database) { database_.execute("BEGIN"); }
+SqliteTransaction::SqliteTransaction(SqliteDatabase& database) : database_(database) {
+    database_.execute("BEGIN");
+}
 
 SqliteTransaction::~SqliteTransaction() {
-    if (!done_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!done_)
+        sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteTransaction::commit() {

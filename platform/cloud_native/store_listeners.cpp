@@ -25,13 +25,15 @@ void StoreListeners::remove(quint64 id) {
     if (const auto it = documentListeners_.find(id); it != documentListeners_.end()) {
         auto& ids = documentListenersByPath_[it->second.path];
         ids.removeOne(id);
-        if (ids.isEmpty()) documentListenersByPath_.remove(it->second.path);
+        if (ids.isEmpty())
+            documentListenersByPath_.remove(it->second.path);
         documentListeners_.erase(it);
     }
     if (const auto it = queryListeners_.find(id); it != queryListeners_.end()) {
         auto& ids = queryListenersByCollection_[it->second.query.collection];
         ids.removeOne(id);
-        if (ids.isEmpty()) queryListenersByCollection_.remove(it->second.query.collection);
+        if (ids.isEmpty())
+            queryListenersByCollection_.remove(it->second.query.collection);
         queryListeners_.erase(it);
     }
 }
@@ -43,7 +45,8 @@ void StoreListeners::notify(const QList<CommittedChange>& changes) {
         // A copy of the ids: a callback may end its own listener.
         const QList<quint64> ids = documentListenersByPath_.value(change.path.full());
         for (const quint64 id : ids) {
-            if (const auto it = documentListeners_.find(id); it != documentListeners_.end()) it->second.callback(change.data);
+            if (const auto it = documentListeners_.find(id); it != documentListeners_.end())
+                it->second.callback(change.data);
         }
     }
     for (auto group = changesByCollection.cbegin(); group != changesByCollection.cend(); ++group) {
@@ -57,10 +60,13 @@ void StoreListeners::notify(const QList<CommittedChange>& changes) {
     }
 }
 
-bool StoreListeners::touches(const QueryListener& listener, const QList<const CommittedChange*>& changes) const {
+bool StoreListeners::touches(const QueryListener& listener,
+                             const QList<const CommittedChange*>& changes) const {
     for (const CommittedChange* change : changes) {
-        if (listener.resultIds.contains(change->path.id)) return true;
-        if (change->data && listener.query.matches(*change->data)) return true;
+        if (listener.resultIds.contains(change->path.id))
+            return true;
+        if (change->data && listener.query.matches(*change->data))
+            return true;
     }
     return false;
 }
@@ -68,9 +74,11 @@ bool StoreListeners::touches(const QueryListener& listener, const QList<const Co
 void StoreListeners::deliver(QueryListener& listener, const QList<VersionedDocument>& documents) {
     QList<QPair<QString, quint64>> result;
     result.reserve(documents.size());
-    for (const VersionedDocument& document : documents) result.append({document.id, document.version});
+    for (const VersionedDocument& document : documents)
+        result.append({document.id, document.version});
     // The first delivery always happens, also for an empty result.
-    if (listener.delivered && result == listener.result) return;
+    if (listener.delivered && result == listener.result)
+        return;
     listener.delivered = true;
     listener.result = result;
     listener.resultIds.clear();

@@ -42,7 +42,8 @@ public:
 
     explicit StoreListeners(RunQuery runQuery);
 
-    quint64 addDocument(const DocumentPath& path, const std::optional<QVariantMap>& current, DocumentCallback callback);
+    quint64 addDocument(const DocumentPath& path, const std::optional<QVariantMap>& current,
+                        DocumentCallback callback);
     quint64 addQuery(const QuerySpec& query, QueryCallback callback);
     void remove(quint64 id);
     void notify(const QList<CommittedChange>& changes);

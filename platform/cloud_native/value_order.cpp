@@ -42,7 +42,8 @@ int compareNumbers(const QVariant& a, const QVariant& b) {
     // NaN sorts before every other number; long double holds every qint64 exactly.
     const bool aNaN = a.typeId() == QMetaType::Double && std::isnan(a.toDouble());
     const bool bNaN = b.typeId() == QMetaType::Double && std::isnan(b.toDouble());
-    if (aNaN || bNaN) return threeWay(!aNaN, !bNaN);
+    if (aNaN || bNaN)
+        return threeWay(!aNaN, !bNaN);
     const auto asLong = [](const QVariant& v) {
         return v.typeId() == QMetaType::LongLong ? static_cast<long double>(v.toLongLong())
                                                  : static_cast<long double>(v.toDouble());
@@ -52,7 +53,8 @@ int compareNumbers(const QVariant& a, const QVariant& b) {
 
 int compareLists(const QVariantList& a, const QVariantList& b) {
     for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
-        if (const int c = compareValues(a[i], b[i])) return c;
+        if (const int c = compareValues(a[i], b[i]))
+            return c;
     }
     return threeWay(a.size(), b.size());
 }
@@ -61,19 +63,24 @@ int compareMaps(const QVariantMap& a, const QVariantMap& b) {
     auto left = a.cbegin();
     auto right = b.cbegin();
     for (; left != a.cend() && right != b.cend(); ++left, ++right) {
-        if (const int c = left.key().compare(right.key())) return c < 0 ? -1 : 1;
-        if (const int c = compareValues(left.value(), right.value())) return c;
+        if (const int c = left.key().compare(right.key()))
+            return c < 0 ? -1 : 1;
+        if (const int c = compareValues(left.value(), right.value()))
+            return c;
     }
     return threeWay(a.size(), b.size());
 }
 
 }  // namespace
 
-bool sameKind(const QVariant& a, const QVariant& b) { return kindOf(a) == kindOf(b); }
+bool sameKind(const QVariant& a, const QVariant& b) {
+    return kindOf(a) == kindOf(b);
+}
 
 int compareValues(const QVariant& a, const QVariant& b) {
     const Kind kind = kindOf(a);
-    if (kind != kindOf(b)) return threeWay(kind, kindOf(b));
+    if (kind != kindOf(b))
+        return threeWay(kind, kindOf(b));
     switch (kind) {
         case Kind::Null:
             return 0;

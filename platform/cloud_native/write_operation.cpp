@@ -17,17 +17,23 @@ using cloud::FieldValue;
     throw cloud::CloudError(QStringLiteral("invalid-argument"), message);
 }
 
-bool isFieldValue(const QVariant& value) { return value.typeId() == qMetaTypeId<FieldValue>(); }
+bool isFieldValue(const QVariant& value) {
+    return value.typeId() == qMetaTypeId<FieldValue>();
+}
 
-bool isMap(const QVariant& value) { return value.typeId() == QMetaType::QVariantMap; }
+bool isMap(const QVariant& value) {
+    return value.typeId() == QMetaType::QVariantMap;
+}
 
 bool containsValue(const QVariantList& list, const QVariant& value) {
-    return std::any_of(list.cbegin(), list.cend(), [&](const QVariant& e) { return compareValues(e, value) == 0; });
+    return std::any_of(list.cbegin(), list.cend(),
+                       [&](const QVariant& e) { return compareValues(e, value) == 0; });
 }
 
 QVariantList arrayUnion(QVariantList list, const QVariantList& elements) {
     for (const QVariant& element : elements) {
-        if (!containsValue(list, element)) list.append(element);
+        if (!containsValue(list, element))
+            list.append(element);
     }
     return list;
 }
@@ -62,15 +68,18 @@ public:
     QVariant resolve(const QVariant& value) const {
         if (isFieldValue(value)) {
             const auto marker = value.value<FieldValue>();
-            if (marker.kind() == FieldValue::Kind::Delete) invalid(QStringLiteral("A field delete can only be merged or updated."));
+            if (marker.kind() == FieldValue::Kind::Delete)
+                invalid(QStringLiteral("A field delete can only be merged or updated."));
             return *applyMarker(marker, nullptr);
         }
         if (isMap(value)) {
             QVariantMap out = value.toMap();
-            for (auto it = out.begin(); it != out.end(); ++it) it.value() = resolve(it.value());
+            for (auto it = out.begin(); it != out.end(); ++it)
+                it.value() = resolve(it.value());
             return out;
         }
-        if (value.typeId() == QMetaType::QVariantList) return resolvedList(value.toList());
+        if (value.typeId() == QMetaType::QVariantList)
+            return resolvedList(value.toList());
         return value;
     }
 
@@ -78,7 +87,8 @@ public:
         for (auto it = patch.cbegin(); it != patch.cend(); ++it) {
             const QVariant& value = it.value();
             if (isFieldValue(value)) {
-                setOrRemove(target, it.key(), applyMarker(value.value<FieldValue>(), fieldOf(target, it.key())));
+                setOrRemove(target, it.key(),
+                            applyMarker(value.value<FieldValue>(), fieldOf(target, it.key())));
             } else if (isMap(value)) {
                 QVariantMap child = target.value(it.key()).toMap();
                 merge(child, value.toMap());
@@ -92,8 +102,10 @@ public:
     void updatePath(QVariantMap& target, const QStringList& path, const QVariant& value) const {
         const QString& key = path.first();
         if (path.size() > 1) {
-            const bool isDelete = isFieldValue(value) && value.value<FieldValue>().kind() == FieldValue::Kind::Delete;
-            if (isDelete && !isMap(target.value(key))) return;  // nothing there to delete
+            const bool isDelete =
+                isFieldValue(value) && value.value<FieldValue>().kind() == FieldValue::Kind::Delete;
+            if (isDelete && !isMap(target.value(key)))
+                return;  // nothing there to delete
             QVariantMap child = target.value(key).toMap();
             updatePath(child, path.mid(1), value);
             target.insert(key, child);
@@ -109,7 +121,8 @@ private:
         QVariantList out;
         out.reserve(list.size());
         for (const QVariant& element : list) {
-            if (isFieldValue(element)) invalid(QStringLiteral("Field-value markers cannot be inside arrays."));
+            if (isFieldValue(element))
+                invalid(QStringLiteral("Field-value markers cannot be inside arrays."));
             out.append(resolve(element));
         }
         return out;

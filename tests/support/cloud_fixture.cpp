@@ -2,19 +2,27 @@
 
 #include "platform/cloud/wire_codec.h"
 #include "platform/cloud_native/cloud_channels.h"
+#include "platform/cloud_native/document_codec.h"
 #include "tests/support/wait.h"
+
+#include <QDebug>
 
 namespace quillory::test {
 
 cloud::DemoAccount CloudFixture::demoAccount() {
     // Set here so that the demo password is never generated into the user's settings file.
-    if (!qEnvironmentVariableIsSet("QUILLORY_DEMO_PASSWORD")) qputenv("QUILLORY_DEMO_PASSWORD", "demo-password-for-tests");
+    if (!qEnvironmentVariableIsSet("QUILLORY_DEMO_PASSWORD"))
+        qputenv("QUILLORY_DEMO_PASSWORD", "demo-password-for-tests");
     return cloud::demoAccount();
 }
 
-CloudFixture::CloudFixture() { open(); }
+CloudFixture::CloudFixture() {
+    open();
+}
 
-CloudFixture::~CloudFixture() { close(); }
+CloudFixture::~CloudFixture() {
+    close();
+}
 
 void CloudFixture::open() {
     cloud_native::CloudServicesOptions options{folder_.path(), demoAccount(), cloud::googleOAuthClientId(),
@@ -52,13 +60,25 @@ cloud::AuthUser CloudFixture::signInDemo() {
     return signIn(demo.email, demo.password);
 }
 
-void CloudFixture::signOut() { await(auth().signOut()); }
+void CloudFixture::signOut() {
+    await(auth().signOut());
+}
 
 void CloudFixture::seed(const QString& documentPath, const QVariantMap& data) {
     const cloud_native::WriteOperation write{cloud_native::WriteOperation::Kind::Set,
                                              cloud_native::parseDocumentPath(documentPath),
                                              cloud::wire::decodeMap(cloud::wire::encodeMap(data))};
     services_->store().commit({write});
+}
+
+::testing::AssertionResult sameFields(const QVariantMap& actual, const QVariantMap& expected) {
+    const QVariantMap normalized = cloud::wire::decodeMap(cloud::wire::encodeMap(expected));
+    if (cloud_native::encodeDocument(actual) == cloud_native::encodeDocument(normalized)) {
+        return ::testing::AssertionSuccess();
+    }
+    QString text;
+    QDebug(&text) << "\n  actual:  " << actual << "\n  expected:" << normalized;
+    return ::testing::AssertionFailure() << text.toStdString();
 }
 
 }  // namespace quillory::test

@@ -57,6 +57,10 @@ private:
     int createdUsers_ = 0;
 };
 
+// Whether two documents' fields are equal in value and type (a stored 3 is not 3.0). `expected` may use
+// plain ints; they are taken as the 64-bit integers the store reads back.
+::testing::AssertionResult sameFields(const QVariantMap& actual, const QVariantMap& expected);
+
 // A test with a fresh cloud named `cloud`.
 class CloudTest : public ::testing::Test {
 protected:

@@ -1,0 +1,93 @@
+#include "platform/cloud/database.h"
+#include "tests/support/cloud_fixture.h"
+#include "tests/support/wait.h"
+
+#include <chrono>
+
+namespace quillory::cloud {
+namespace {
+
+using test::await;
+
+QCoro::Task<> setAndMark(DocumentReference doc, bool* done) {
+    auto write = doc.set({{"n", 1}});
+    co_await write;
+    *done = true;
+}
+
+class WriteBatchTest : public test::CloudTest {
+protected:
+    void SetUp() override {
+        students = cloud.db().collection("users/" + cloud.signInNewUser().uid + "/students");
+    }
+
+    qsizetype count() { return await(students.get()).size(); }
+    QString commitError(WriteBatch batch) {
+        try {
+            await(batch.commit());
+        } catch (const CloudError& error) {
+            return error.code();
+        }
+        return QStringLiteral("no error");
+    }
+
+    CollectionReference students;
+};
+
+TEST_F(WriteBatchTest, AppliesEveryWriteInOrder) {
+    await(students.doc("old").set({{"n", 0}}));
+    WriteBatch batch = cloud.db().batch();
+    batch.set(students.doc("a"), {{"n", 1}, {"keep", true}})
+        .set(students.doc("a"), {{"n", 2}}, {.merge = true})
+        .update(students.doc("a"), {{"extra", "x"}})
+        .remove(students.doc("old"));
+    EXPECT_EQ(batch.size(), 4);
+    await(batch.commit());
+    EXPECT_TRUE(
+        test::sameFields(await(students.doc("a").get()).data(), {{"n", 2}, {"keep", true}, {"extra", "x"}}));
+    EXPECT_FALSE(await(students.doc("old").get()).exists());
+}
+
+TEST_F(WriteBatchTest, AFailingWriteLeavesNoTrace) {
+    WriteBatch batch = cloud.db().batch();
+    for (int i = 0; i < 10; ++i)
+        batch.set(students.doc(QString::number(i)), {{"n", i}});
+    batch.update(students.doc("missing"), {{"n", 1}});
+    EXPECT_EQ(commitError(batch), "not-found");
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(WriteBatchTest, HoldsAtMostFiveHundredWrites) {
+    WriteBatch full = cloud.db().batch();
+    for (int i = 0; i < 500; ++i)
+        full.set(students.doc(QString::number(i)), {{"n", i}});
+    await(full.commit());
+    EXPECT_EQ(count(), 500);
+
+    WriteBatch tooBig = cloud.db().batch();
+    for (int i = 0; i < 501; ++i)
+        tooBig.remove(students.doc(QString::number(i)));
+    EXPECT_EQ(commitError(tooBig), "invalid-argument");
+    EXPECT_EQ(count(), 500);
+}
+
+TEST_F(WriteBatchTest, InjectedFailuresHitTheChosenCommit) {
+    cloud.faults().failCommit(2, "unavailable");
+    await(students.doc("first").set({{"n", 1}}));
+    EXPECT_EQ(commitError(cloud.db().batch().set(students.doc("second"), {{"n", 2}})), "unavailable");
+    await(students.doc("third").set({{"n", 3}}));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(WriteBatchTest, ADelayedCommitIsVisibleBeforeItsReply) {
+    using namespace std::chrono_literals;
+    cloud.faults().delayCommit(1, 300ms);
+    bool replied = false;
+    auto write = setAndMark(students.doc("slow"), &replied);
+    ASSERT_TRUE(test::waitUntil([&] { return await(students.doc("slow").get()).exists(); }));
+    EXPECT_FALSE(replied);
+    EXPECT_TRUE(test::waitUntil([&] { return replied; }));
+}
+
+}  // namespace
+}  // namespace quillory::cloud
