@@ -15,9 +15,11 @@ namespace quillory::state {
 
 namespace detail {
 
+// Waits for a build's task; `keepRef` keeps the Ref that the task may still use alive (a disposed
+// provider's Ref fails clearly instead of dangling).
 template <typename T>
 QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<bool> live, AsyncElement<T>* element,
-                     std::shared_ptr<Ref> keepRef) {
+                     [[maybe_unused]] std::shared_ptr<Ref> keepRef) {
     AsyncValue<T> outcome;
     try {
         T value = co_await task;
@@ -72,7 +74,6 @@ private:
         void performBuild() override {
             auto live = this->beginBuild();
             try {
-                // The Ref outlives a disposed element while the task still runs, failing clearly if used.
                 detail::settle<T>(build_(this->ref()), live, this, this->refHandle());
             } catch (...) {
                 this->failBuild(std::current_exception());
