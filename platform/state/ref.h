@@ -45,6 +45,8 @@ public:
     void invalidate(const ProviderBase& provider);
     void invalidateSelf();
     bool mounted() const { return element_ != nullptr; }
+    // For helpers shared with widgets, which take the container (a Consumer has one too).
+    ProviderContainer& container() const { return element().container(); }
 
 private:
     friend class ElementBase;
