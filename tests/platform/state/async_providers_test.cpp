@@ -147,6 +147,17 @@ TEST(StreamProviderRulesTest, AStreamOfOneValueArrivesOnTheNextTurn) {
     EXPECT_EQ(describe(container.read(single)), "data 4");
 }
 
+TEST(StreamProviderRulesTest, AStreamAnsweringWhileListenedToGivesDataAtOnce) {
+    StreamProvider<int> cached([](Ref&) {
+        return Stream<int>([](StreamObserver<int> observer) {
+            observer.onData(8);  // a cache answering inside listen()
+            return StreamSubscription();
+        });
+    });
+    ProviderContainer container;
+    EXPECT_EQ(describe(container.read(cached)), "data 8");
+}
+
 // Answers after `delayMs`, or fails when `value` is negative.
 QCoro::Task<int> answerLater(int value, int delayMs) {
     co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));

@@ -89,5 +89,22 @@ TEST(StreamOfTest, DeliversOnTheNextTurnUnlessCancelledFirst) {
     EXPECT_EQ(received, QList<int>({3}));
 }
 
+TEST(StreamOfTest, AFailedStreamFailsOnTheNextTurn) {
+    QStringList errors;
+    auto subscription = streamError<int>(std::make_exception_ptr(std::runtime_error("not-found")))
+                            .listen({{},
+                                     [&](std::exception_ptr error) {
+                                         try {
+                                             std::rethrow_exception(error);
+                                         } catch (const std::exception& e) {
+                                             errors.append(e.what());
+                                         }
+                                     },
+                                     {}});
+    EXPECT_TRUE(errors.isEmpty());
+    test::drainEvents();
+    EXPECT_EQ(errors, QStringList({"not-found"}));
+}
+
 }  // namespace
 }  // namespace quillory::state
