@@ -1,24 +1,19 @@
 #include "app/services/update_service.h"
 
-#include "app/services/installer_download.h"
-#include "platform/core/built_in_settings.h"
+#include "app/core/constants/app_config.h"
+#include "platform/http/http_client.h"
 
-#include <qcorosignal.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -147,12 +142,8 @@ UpdateException::UpdateException(QString message)
 
 UpdateSettings UpdateSettings::builtIn() {
     UpdateSettings settings;
-    settings.manifestUrl = QUrl(BuiltInSettings::value(QStringLiteral("update.manifestUrl"),
-                                                       QStringLiteral("https://quillory.app/latest.json")));
-    settings.allowedHosts =
-        BuiltInSettings::value(QStringLiteral("update.allowedHosts"),
-                               QStringLiteral("quillory.app,quillory.github.io,quillory.pages.dev"))
-            .split(u',', Qt::SkipEmptyParts);
+    settings.manifestUrl = QUrl(AppConfig::updateManifestUrl());
+    settings.allowedHosts = AppConfig::updateAllowedHosts();
     return settings;
 }
 
@@ -185,42 +176,34 @@ bool UpdateService::isAllowedInstallerUrl(const QUrl& url) const {
                        [&](const QString& allowed) { return allowed.trimmed().toLower() == host; });
 }
 
+http::HttpClient UpdateService::newClient(std::chrono::milliseconds connectTimeout) const {
+    return http::HttpClient({.connectTimeout = connectTimeout, .tlsConfiguration = settings_.tls});
+}
+
 QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
     if (isStoreInstallation(QCoreApplication::applicationFilePath()))
         co_return std::nullopt;
+    try {
+        // Only connecting is timed: once the answer has begun it may take as long as it needs.
+        auto client = newClient(settings_.connectTimeout);
+        auto request = client.get(settings_.manifestUrl.toString());
+        const http::HttpResponse response = co_await request;
+        if (response.status != 200 || !isValidUtf8(response.body))
+            co_return std::nullopt;
 
-    QNetworkAccessManager network;
-    QNetworkRequest request(settings_.manifestUrl);
-    request.setSslConfiguration(settings_.ssl);
-    std::unique_ptr<QNetworkReply> reply(network.get(request));
-
-    // Only connecting is timed: once the response has begun it may take as long as it needs.
-    QTimer connectTimer;
-    connectTimer.setSingleShot(true);
-    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &connectTimer, &QTimer::stop);
-    connectTimer.start(settings_.connectTimeout);
-    if (!reply->isFinished()) {
-        auto finished = qCoro(reply.get(), &QNetworkReply::finished);
-        co_await finished;
-    }
-
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-        co_return std::nullopt;
-    const QByteArray body = reply->readAll();
-    if (!isValidUtf8(body))
-        co_return std::nullopt;
-
-    auto info = UpdateInfo::fromManifest(body);
-    if (!info)
-        co_return std::nullopt;
-    const QUrl installer(info->installerUrl, QUrl::StrictMode);
-    if (!isAllowedInstallerUrl(installer) || installer.scheme().toLower() != QStringLiteral("https")) {
+        auto info = UpdateInfo::fromManifest(response.body);
+        if (!info)
+            co_return std::nullopt;
+        const QUrl installer(info->installerUrl, QUrl::StrictMode);
+        if (!isAllowedInstallerUrl(installer) || installer.scheme().toLower() != QStringLiteral("https")) {
+            co_return std::nullopt;
+        }
+        if (!isNewer(info->version, info->buildNumber))
+            co_return std::nullopt;
+        co_return info;
+    } catch (const http::HttpError&) {
         co_return std::nullopt;
     }
-    if (!isNewer(info->version, info->buildNumber))
-        co_return std::nullopt;
-    co_return info;
 }
 
 QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std::optional<QString> sha256,
@@ -238,26 +221,24 @@ QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std:
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quillory-update-XXXXXX"));
     if (!folder.isValid())
         throw std::runtime_error(folder.errorString().toStdString());
-    folder.setAutoRemove(false);
     const QString path = folder.filePath(installerFileName);
 
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setSslConfiguration(settings_.ssl);
-    InstallerDownload download(network.get(request), path, settings_.stallTimeout, std::move(onProgress));
-    auto finished = qCoro(&download, &InstallerDownload::finished);
-    co_await finished;
-
-    if (!download.failure().isEmpty()) {
-        folder.remove();
-        if (download.isHttpFailure())
-            throw UpdateException(download.failure());
-        throw std::runtime_error(download.failure().toStdString());
+    auto client = newClient(std::chrono::milliseconds(0));
+    const auto progress = [onProgress](qint64 received, qint64 total) {
+        if (total > 0 && onProgress)
+            onProgress(double(received) / double(total));
+    };
+    try {
+        auto download = client.download(url.toString(), path, progress, settings_.stallTimeout);
+        co_await download;
+    } catch (const http::StatusError& error) {
+        throw UpdateException(QStringLiteral("다운로드 실패 (HTTP %1)").arg(error.status()));
+    } catch (const http::HttpError& error) {
+        throw std::runtime_error(error.message().toStdString());
     }
-    if (sha256Of(path) != sha256->toLower()) {
-        folder.remove();
-        throw UpdateException(integrityFailed);
-    }
+    if (sha256Of(path) != sha256->toLower())
+        throw UpdateException(integrityFailed);  // the folder goes with it
+    folder.setAutoRemove(false);                 // the installer runs from here after the program has ended
     co_return path;
 }
 

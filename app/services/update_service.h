@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/http/http_client.h"
+
 #include <QCoroTask>
 #include <QSslConfiguration>
 #include <QString>
@@ -45,7 +47,7 @@ struct UpdateSettings {
     QStringList allowedHosts;
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds stallTimeout{30'000};
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    std::optional<QSslConfiguration> tls;      // in place of the system's (tests trust their own server)
     std::function<void(int)> exitApplication;  // default: end the event loop with the code
 
     static UpdateSettings builtIn();
@@ -73,6 +75,8 @@ public:
     bool isAllowedInstallerUrl(const QUrl& url) const;
 
 private:
+    http::HttpClient newClient(std::chrono::milliseconds connectTimeout) const;
+
     UpdateSettings settings_;
 };
 

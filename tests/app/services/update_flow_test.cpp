@@ -1,0 +1,161 @@
+#include "app/services/update_service.h"
+
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/wait.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+using test::await;
+using test::CannedReply;
+using test::LoopbackHttpServer;
+
+// The whole update flow against a local HTTPS server whose certificate only these tests trust.
+class UpdateFlowTest : public ::testing::Test {
+protected:
+    UpdateFlowTest() {
+        settings.manifestUrl = server.url("/latest.json");
+        settings.allowedHosts = {"127.0.0.1"};
+        settings.tls = server.clientTlsConfiguration();
+        settings.stallTimeout = std::chrono::milliseconds(300);
+        settings.exitApplication = [this](int code) { exitCode = code; };
+    }
+
+    QByteArray manifest(const QString& installerUrl, const QByteArray& sha256,
+                        const char* version = "1.6.0") {
+        return QStringLiteral(R"({"version":"%1","buildNumber":1,"installerUrl":"%2","sha256":"%3"})")
+            .arg(version, installerUrl, QString::fromLatin1(sha256))
+            .toUtf8();
+    }
+
+    static QByteArray sha256Of(const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    }
+
+    LoopbackHttpServer server{LoopbackHttpServer::Security::Tls};
+    UpdateSettings settings;
+    std::optional<int> exitCode;
+};
+
+TEST_F(UpdateFlowTest, OffersANewerReleaseFromAnAllowedHttpsHost) {
+    server.setReply("/latest.json", CannedReply::json(manifest(server.url("/setup").toString(), "ab")));
+    UpdateService service(settings);
+    const auto info = await(service.checkForUpdate());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->version, "1.6.0");
+}
+
+TEST_F(UpdateFlowTest, EveryFailedCheckOffersNothing) {
+    const QString https = server.url("/setup").toString();
+    QString http = https;
+    http.replace("https://", "http://");
+    QString otherHost = https;
+    otherHost.replace("127.0.0.1", "localhost");
+    const std::initializer_list<std::pair<const char*, CannedReply>> cases{
+        {"not found", CannedReply::json(manifest(https, "ab"), 404)},
+        {"not JSON", CannedReply::text("<html>oops</html>")},
+        {"not UTF-8", CannedReply::json(manifest(https, "ab").replace("1.6.0", "1.6.0\xff"))},
+        {"http installer", CannedReply::json(manifest(http, "ab"))},
+        {"host not allowed", CannedReply::json(manifest(otherHost, "ab"))},
+        {"not newer", CannedReply::json(manifest(https, "ab", "1.5.0"))},
+    };
+    for (const auto& [what, reply] : cases) {
+        server.setReply("/latest.json", reply);
+        UpdateService service(settings);
+        EXPECT_FALSE(await(service.checkForUpdate())) << what;
+    }
+}
+
+TEST_F(UpdateFlowTest, DownloadsIntoAPrivateFolderAndStartsTheVerifiedInstaller) {
+    QTemporaryDir markerFolder;
+    const QString marker = markerFolder.filePath("installed");
+    const QByteArray installer = "#!/bin/sh\necho started > '" + marker.toUtf8() + "'\n";
+    CannedReply reply = CannedReply::text(installer);
+    reply.parts = 3;
+    server.setReply("/setup", reply);
+
+    UpdateService service(settings);
+    QList<double> progress;
+    const QString path =
+        await(service.downloadInstaller(server.url("/setup").toString(), sha256Of(installer).toUpper(),
+                                        [&](double fraction) { progress << fraction; }));
+    EXPECT_EQ(QFileInfo(path).fileName(), "vellumio-setup.exe");
+    EXPECT_TRUE(path.startsWith(QDir::tempPath()));
+    EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFile::Permissions());
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_DOUBLE_EQ(progress.last(), 1.0);
+
+    service.launchInstaller(path, QString::fromLatin1(sha256Of(installer)));
+    EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(marker); }));
+    EXPECT_EQ(exitCode, 0);
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+}
+
+TEST_F(UpdateFlowTest, ATamperedInstallerIsRemovedAndNeverStarted) {
+    server.setReply("/setup", CannedReply::text("evil"));
+    UpdateService service(settings);
+    try {
+        await(service.downloadInstaller(server.url("/setup").toString(), sha256Of("good"), {}));
+        FAIL();
+    } catch (const UpdateException& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("설치파일 무결성 검증 실패. 다운로드를 다시 시도해주세요."));
+    }
+    const auto leftovers = QDir::temp().entryList({"quillory-update-*"}, QDir::Dirs);
+    for (const QString& folder : leftovers) {
+        EXPECT_FALSE(QFile::exists(QDir::temp().filePath(folder + "/vellumio-setup.exe")))
+            << folder.toStdString();
+    }
+}
+
+TEST_F(UpdateFlowTest, RefusesDownloadsItCannotTrust) {
+    UpdateService service(settings);
+    const QString https = server.url("/setup").toString();
+    QString http = https;
+    http.replace("https://", "http://");
+    const QByteArray good = sha256Of("x");
+    const std::initializer_list<std::tuple<QString, std::optional<QString>, const char*>> cases{
+        {"https://example.org/setup", QString(good), "허용되지 않은 다운로드 출처입니다."},
+        {http, QString(good), "다운로드는 HTTPS 만 허용됩니다."},
+        {https, std::nullopt, "SHA-256"},
+        {https, QString(""), "SHA-256"},
+    };
+    for (const auto& [url, sha, expected] : cases) {
+        try {
+            await(service.downloadInstaller(url, sha, {}));
+            ADD_FAILURE() << url.toStdString();
+        } catch (const UpdateException& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(expected))) << e.what();
+        }
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(UpdateFlowTest, ReportsAnErrorStatusAndAStalledDownload) {
+    UpdateService service(settings);
+    server.setReply("/missing", CannedReply::text("no", 404));
+    try {
+        await(service.downloadInstaller(server.url("/missing").toString(), sha256Of("x"), {}));
+        FAIL();
+    } catch (const UpdateException& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("다운로드 실패 (HTTP 404)"));
+    }
+
+    CannedReply stalled = CannedReply::text(QByteArray(1000, 'x'));
+    stalled.stallAfter = 10;
+    server.setReply("/stall", stalled);
+    EXPECT_THROW(await(service.downloadInstaller(server.url("/stall").toString(), sha256Of("x"), {})),
+                 std::runtime_error);
+}
+
+}  // namespace
+}  // namespace quillory
