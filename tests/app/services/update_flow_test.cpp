@@ -1,3 +1,4 @@
+#include "app/services/update_providers.h"
 #include "app/services/update_service.h"
 
 #include "tests/support/loopback_http_server.h"
@@ -155,6 +156,18 @@ TEST_F(UpdateFlowTest, ReportsAnErrorStatusAndAStalledDownload) {
     server.setReply("/stall", stalled);
     EXPECT_THROW(await(service.downloadInstaller(server.url("/stall").toString(), sha256Of("x"), {})),
                  std::runtime_error);
+}
+
+TEST_F(UpdateFlowTest, TheProviderChecksOncePerRun) {
+    server.setReply("/latest.json", CannedReply::json(manifest(server.url("/setup").toString(), "ab")));
+    state::ProviderContainer container(
+        {updateServiceProvider.overrideWithValue(std::make_shared<UpdateService>(settings))});
+    auto subscription = container.listen(updateInfoProvider, [](const auto&, const auto&) {});
+    ASSERT_TRUE(test::waitUntil([&] { return container.read(updateInfoProvider).hasValue(); }));
+    EXPECT_EQ(container.read(updateInfoProvider).value()->value().version, "1.6.0");
+    container.read(updateInfoProvider);
+    test::drainEvents();
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 }  // namespace
