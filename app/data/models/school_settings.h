@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/data/models/neis_school.h"
+#include "app/data/models/teacher_mode.h"
+
+#include <QVariantMap>
+
+#include <optional>
+
+namespace quillory {
+
+// The teacher's school settings (users/{uid}/settings/school), shared by all school years.
+struct SchoolSettings {
+    int schoolYear = 0;
+    std::optional<NeisSchool> school;
+    TeacherMode teacherMode = TeacherMode::homeroom;
+
+    // Values to replace; a field left empty is kept (a chosen school cannot be cleared this way).
+    struct Changes {
+        std::optional<NeisSchool> school;
+        std::optional<int> schoolYear;
+        std::optional<TeacherMode> teacherMode;
+    };
+
+    // A missing school year reads as the current calendar year.
+    static SchoolSettings fromJson(const QVariantMap& data);
+    // A new user's settings: the current year, the previous one in January and February.
+    static SchoolSettings defaults();
+    QVariantMap toJson() const;
+    SchoolSettings copyWith(const Changes& changes) const;
+
+    friend bool operator==(const SchoolSettings&, const SchoolSettings&) = default;
+};
+
+}  // namespace quillory

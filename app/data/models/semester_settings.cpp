@@ -1,0 +1,64 @@
+#include "app/data/models/semester_settings.h"
+
+#include "app/core/utils/local_days.h"
+#include "app/core/utils/stored_values.h"
+#include "platform/cloud/values.h"
+#include "platform/core/clock.h"
+
+namespace quillory {
+
+DateRange SemesterSettings::summerVacation() const {
+    return DateRange{semester1End.addDays(1), semester2Start.addDays(-1), QStringLiteral("여름방학")};
+}
+
+DateRange SemesterSettings::winterVacation() const {
+    const QDate end = localDay(semester2End);
+    const int marchYear = end.month() > 2 ? end.year() + 1 : end.year();
+    return DateRange{semester2End.addDays(1), localMidnight(QDate(marchYear, 3, 1)).addDays(-1),
+                     QStringLiteral("겨울방학")};
+}
+
+bool SemesterSettings::isVacation(const QDateTime& date) const {
+    if (summerVacation().contains(date) || winterVacation().contains(date))
+        return true;
+    for (const DateRange& vacation : extraVacations) {
+        if (vacation.contains(date))
+            return true;
+    }
+    return false;
+}
+
+SemesterSettings SemesterSettings::fromMap(const QVariantMap& data) {
+    SemesterSettings settings;
+    settings.academicYear =
+        optionalInt(data, QStringLiteral("academicYear")).value_or(Clock::current().today().year());
+    const auto dateOf = [&](const char* key) {
+        return cloud::dateTimeField(data, QString::fromLatin1(key)).value_or(epochInstant());
+    };
+    settings.semester1Start = dateOf("semester1Start");
+    settings.semester1End = dateOf("semester1End");
+    settings.semester2Start = dateOf("semester2Start");
+    settings.semester2End = dateOf("semester2End");
+    const QVariant vacations = data.value(QStringLiteral("extraVacations"));
+    if (vacations.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& entry : vacations.toList()) {
+            if (entry.typeId() == QMetaType::QVariantMap)
+                settings.extraVacations.append(DateRange::fromMap(entry.toMap()));
+        }
+    }
+    return settings;
+}
+
+QVariantMap SemesterSettings::toFirestore() const {
+    QVariantList vacations;
+    for (const DateRange& vacation : extraVacations)
+        vacations.append(vacation.toMap());
+    return {{QStringLiteral("academicYear"), academicYear},
+            {QStringLiteral("semester1Start"), timestampValue(semester1Start)},
+            {QStringLiteral("semester1End"), timestampValue(semester1End)},
+            {QStringLiteral("semester2Start"), timestampValue(semester2Start)},
+            {QStringLiteral("semester2End"), timestampValue(semester2End)},
+            {QStringLiteral("extraVacations"), vacations}};
+}
+
+}  // namespace quillory

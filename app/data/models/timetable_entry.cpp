@@ -1,0 +1,58 @@
+#include "app/data/models/timetable_entry.h"
+
+#include "app/core/utils/record_ids.h"
+#include "app/core/utils/stored_values.h"
+#include "platform/cloud/values.h"
+
+namespace quillory {
+
+QString TimetableEntry::buildId(int weekday, int period) {
+    return numberPairId(weekday, period);
+}
+
+TimetableEntry TimetableEntry::fromFirestore(const QVariantMap& data) {
+    TimetableEntry entry;
+    entry.weekday = optionalInt(data, QStringLiteral("weekday")).value_or(1);
+    entry.period = optionalInt(data, QStringLiteral("period")).value_or(1);
+    entry.subject = optionalString(data, QStringLiteral("subject")).value_or(QString());
+    entry.room = optionalString(data, QStringLiteral("room"));
+    entry.grade = optionalInt(data, QStringLiteral("grade"));
+    entry.classNumber = optionalInt(data, QStringLiteral("classNumber"));
+    entry.isSpecialist = cloud::boolField(data, QStringLiteral("isSpecialist"), false);
+    return entry;
+}
+
+QVariantMap TimetableEntry::toFirestore() const {
+    QVariantMap data{{QStringLiteral("weekday"), weekday},
+                     {QStringLiteral("period"), period},
+                     {QStringLiteral("subject"), subject},
+                     {QStringLiteral("isSpecialist"), isSpecialist}};
+    if (room)
+        data.insert(QStringLiteral("room"), *room);
+    if (grade)
+        data.insert(QStringLiteral("grade"), *grade);
+    if (classNumber)
+        data.insert(QStringLiteral("classNumber"), *classNumber);
+    return data;
+}
+
+TimetableEntry TimetableEntry::copyWith(const Changes& changes) const {
+    TimetableEntry copy = *this;
+    if (changes.weekday)
+        copy.weekday = *changes.weekday;
+    if (changes.period)
+        copy.period = *changes.period;
+    if (changes.subject)
+        copy.subject = *changes.subject;
+    if (changes.room)
+        copy.room = changes.room;
+    if (changes.grade)
+        copy.grade = changes.grade;
+    if (changes.classNumber)
+        copy.classNumber = changes.classNumber;
+    if (changes.isSpecialist)
+        copy.isSpecialist = *changes.isSpecialist;
+    return copy;
+}
+
+}  // namespace quillory

@@ -1,0 +1,57 @@
+#include "app/data/repositories/specialist_class_log_repository.h"
+
+#include "app/core/utils/local_days.h"
+#include "app/core/utils/stored_values.h"
+#include "app/data/repositories/date_range_query.h"
+
+namespace quillory {
+namespace {
+
+QList<SpecialistClassLogEntry> entriesOf(const cloud::QuerySnapshot& snapshot) {
+    QList<SpecialistClassLogEntry> entries;
+    for (const cloud::DocumentSnapshot& document : snapshot.docs()) {
+        entries.append(SpecialistClassLogEntry::fromFirestore(document.id(), document.data()));
+    }
+    return entries;
+}
+
+}  // namespace
+
+SpecialistClassLogRepository::SpecialistClassLogRepository(cloud::AuthClient* auth,
+                                                           cloud::CloudDatabase* database, int schoolYear)
+    : scope_(auth, database, schoolYear, QStringLiteral("SpecialistClassLogRepository: 로그인 필요")) {}
+
+cloud::CollectionReference SpecialistClassLogRepository::collection() const {
+    return scope_.explicitYearDoc().collection(QStringLiteral("specialistClassLogs"));
+}
+
+Stream<QList<SpecialistClassLogEntry>> SpecialistClassLogRepository::watchWeek(
+    const QDateTime& monday) const {
+    const QDate mondayDay = localDay(monday);
+    const QDateTime fridayEnd(mondayDay.addDays(4), QTime(23, 59, 59));
+    return collection()
+        .where(QStringLiteral("date"), cloud::WhereOp::GreaterThanOrEqualTo,
+               timestampValue(localMidnight(mondayDay)))
+        .where(QStringLiteral("date"), cloud::WhereOp::LessThanOrEqualTo, timestampValue(fridayEnd))
+        .snapshots()
+        .map(entriesOf);
+}
+
+Stream<QList<SpecialistClassLogEntry>> SpecialistClassLogRepository::watchSemesterRange(
+    const QDateTime& start, const QDateTime& end) const {
+    return dayRangeQuery(collection(), start, end).snapshots().map(entriesOf);
+}
+
+QCoro::Task<> SpecialistClassLogRepository::save(SpecialistClassLogEntry entry) const {
+    const cloud::DocumentReference document = collection().doc(entry.id);
+    auto write = document.set(entry.toFirestore(), cloud::SetOptions{.merge = true});
+    co_await write;
+}
+
+QCoro::Task<> SpecialistClassLogRepository::remove(QString id) const {
+    const cloud::DocumentReference document = collection().doc(id);
+    auto write = document.remove();
+    co_await write;
+}
+
+}  // namespace quillory
