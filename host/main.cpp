@@ -26,8 +26,36 @@ std::unique_ptr<quillory::cloud_native::CloudServices> openCloudServices() {
 
 }  // namespace
 
+#ifdef Q_OS_WIN
+#include "host/win32/com_apartment.h"
+#include "host/win32/command_line.h"
+#include "host/win32/console.h"
+#endif
+
+namespace {
+
+// What the application is started with: the command line without the program itself.
+QStringList programArguments() {
+#ifdef Q_OS_WIN
+    QStringList arguments;
+    for (const std::string& argument : quillory::host::win32::commandLineArguments()) {
+        arguments << QString::fromStdString(argument);
+    }
+    return arguments;
+#else
+    return QCoreApplication::arguments().mid(1);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    quillory::host::win32::attachConsole();
+    quillory::host::win32::enterComApartment();
+#endif
     QApplication application(argc, argv);
+    // The main window ends the loop itself, once the engine is shut down.
     QApplication::setQuitOnLastWindowClosed(false);
 
     const auto cloudServices = openCloudServices();
@@ -36,11 +64,15 @@ int main(int argc, char** argv) {
     quillory::host::setCloudServices(cloudServices.get());
 
     auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
-    project.entrypointArguments = QApplication::arguments().mid(1);
+    project.entrypointArguments = programArguments();
 
     quillory::host::EngineWindow window(project);
     if (!window.openWindow(QStringLiteral("quillory"), QPoint(10, 10), QSize(1280, 720)))
         return 1;
     window.setQuitWhenClosed(true);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+#ifdef Q_OS_WIN
+    quillory::host::win32::leaveComApartment();
+#endif
+    return exitCode;
 }

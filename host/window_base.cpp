@@ -6,84 +6,123 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVBoxLayout>
+
+#ifdef Q_OS_WIN
+#include "host/win32/system_theme.h"
+#include "host/win32/window_messages.h"
+#endif
 
 namespace quillory::host {
 
-WindowBase::WindowBase() { ++activeWindows; }
+// Hands every event of the window to its WindowBase before Qt handles it.
+class WindowBase::TopLevelWidget final : public QWidget {
+public:
+    explicit TopLevelWidget(WindowBase& owner) : owner_(owner) {}
+
+protected:
+    bool event(QEvent* event) override { return owner_.handleEvent(event) || QWidget::event(event); }
+
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_FONTCHANGE) {
+            QEvent fontChange(QEvent::ApplicationFontChange);
+            owner_.handleEvent(&fontChange);
+        }
+        win32::handleTopLevelMessage(*msg);
+        return QWidget::nativeEvent(eventType, message, result);
+    }
+#endif
+
+private:
+    WindowBase& owner_;
+};
+
+WindowBase::WindowBase() = default;
 
 WindowBase::~WindowBase() {
-    --activeWindows;
     teardown();
 }
 
 bool WindowBase::openWindow(const QString& title, QPoint origin, QSize size) {
     teardown();
     QScreen* screen = QGuiApplication::screenAt(origin);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return false;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
 
     // Qt places windows in device-independent units; the physical size follows the monitor's DPI.
     const double ratio = screen->devicePixelRatio();
-    const double dpi = screen->logicalDotsPerInch() * ratio;
-    const WindowPlacement physical = scaledPlacement(origin, size, dpi);
+    const WindowPlacement physical = scaledPlacement(origin, size, screen->logicalDotsPerInch() * ratio);
 
-    window_ = std::make_unique<QWidget>();
+    window_ = std::make_unique<TopLevelWidget>(*this);
     window_->setWindowTitle(title);
-    window_->setAttribute(Qt::WA_DontShowOnScreen, false);
-    auto* layout = new QVBoxLayout(window_.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     window_->setGeometry(QRect(physical.origin / ratio, physical.size / ratio));
-    window_->installEventFilter(this);
+#ifdef Q_OS_WIN
+    win32::applySystemTheme(reinterpret_cast<HWND>(window_->winId()));
+#endif
     return handleCreated();
 }
 
 bool WindowBase::showNormal() {
-    if (!window_) return false;
+    if (!window_)
+        return false;
     window_->showNormal();
     return true;
 }
 
 void WindowBase::teardown() {
     handleDestroying();
-    if (window_) {
-        window_->removeEventFilter(this);
-        window_.reset();
-    }
+    window_.reset();
 }
 
 void WindowBase::attachContent(QWidget* content) {
     content_ = content;
-    if (!window_ || !content) return;
-    window_->layout()->addWidget(content);
+    if (!window_ || !content)
+        return;
+    content->setParent(window_.get());
+    content->setGeometry(clientArea());
+    content->show();
     content->setFocus();
 }
 
-QRect WindowBase::clientArea() const { return window_ ? window_->contentsRect() : QRect(); }
+QRect WindowBase::clientArea() const {
+    return window_ ? window_->contentsRect() : QRect();
+}
 
-bool WindowBase::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_.get()) return false;
-    return handleEvent(event);
+QWidget* WindowBase::window() const {
+    return window_.get();
 }
 
 bool WindowBase::handleEvent(QEvent* event) {
     switch (event->type()) {
+        case QEvent::Resize:
+            if (content_)
+                content_->setGeometry(clientArea());
+            return false;
         case QEvent::WindowActivate:
-            if (content_) content_->setFocus();
+            if (content_)
+                content_->setFocus();
             return false;
         case QEvent::Close:
-            // Destroy the window after Qt has finished closing it.
-            QMetaObject::invokeMethod(this, [this] { windowClosed(); }, Qt::QueuedConnection);
+            // The window goes once Qt has finished closing it, never inside its own event.
+            QMetaObject::invokeMethod(
+                this, [this, closing = QPointer<QWidget>(window_.get())] { windowClosed(closing); },
+                Qt::QueuedConnection);
             return false;
         default:
             return false;
     }
 }
 
-void WindowBase::windowClosed() {
+void WindowBase::windowClosed(const QPointer<QWidget>& closing) {
+    // Only this object's current window counts, and only if the close went through (it is hidden).
+    if (!closing || closing != window_.get() || closing->isVisible())
+        return;
     teardown();
-    if (quitWhenClosed_) QCoreApplication::exit(0);
+    if (quitWhenClosed_)
+        QCoreApplication::exit(0);
 }
 
 }  // namespace quillory::host

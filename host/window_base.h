@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -10,7 +13,7 @@
 namespace quillory::host {
 
 // The program's top-level window: created hidden and scaled for the monitor's DPI, hosting one child
-// content view that always fills it; its destruction can end the event loop.
+// content view that always fills it; its closing can end the event loop.
 class WindowBase : public QObject {
 public:
     WindowBase();
@@ -23,9 +26,7 @@ public:
     void attachContent(QWidget* content);
     QRect clientArea() const;
     void setQuitWhenClosed(bool quit) { quitWhenClosed_ = quit; }
-    QWidget* window() const { return window_.get(); }
-
-    static int activeWindowCount() { return activeWindows; }
+    QWidget* window() const;
 
 protected:
     // Every event of the window passes here first; true consumes it.
@@ -33,15 +34,14 @@ protected:
     virtual bool handleCreated() { return true; }
     virtual void handleDestroying() {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void windowClosed();
+    class TopLevelWidget;
+
+    void windowClosed(const QPointer<QWidget>& closing);
 
     bool quitWhenClosed_ = false;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<TopLevelWidget> window_;
     QPointer<QWidget> content_;
-    static inline int activeWindows = 0;
 };
 
 }  // namespace quillory::host

@@ -1,6 +1,5 @@
 #include "platform/engine/engine.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -10,9 +9,11 @@
 
 namespace quillory::engine {
 
-Messenger& PluginRegistrar::messenger() { return engine_.messenger(); }
+PluginRegistrar::PluginRegistrar(Engine& engine, QString name)
+    : PluginRegistrar(engine.messenger(), engine.rootView(), std::move(name)) {}
 
-QWidget* PluginRegistrar::view() { return engine_.view_; }
+PluginRegistrar::PluginRegistrar(Messenger& messenger, QWidget* view, QString name)
+    : messenger_(messenger), view_(view), name_(std::move(name)) {}
 
 Engine::Engine(EngineProject project) : project_(std::move(project)) {}
 
@@ -22,7 +23,8 @@ std::unique_ptr<Engine> Engine::create(const EngineProject& project, QString* er
     std::unique_ptr<Engine> engine(new Engine(project));
     QString reason;
     if (!engine->load(&reason)) {
-        if (error) *error = reason;
+        if (error)
+            *error = reason;
         return nullptr;
     }
     return engine;
@@ -55,43 +57,57 @@ void Engine::run(QWidget* view) {
     QMetaObject::invokeMethod(
         &messenger_,
         [this] {
-            if (view_ && entry_(this) != 0) std::fprintf(stderr, "The application code failed to start.\n");
+            if (view_ && entry_(this) != 0)
+                std::fprintf(stderr, "The application code failed to start.\n");
         },
         Qt::QueuedConnection);
 }
 
 PluginRegistrar* Engine::registrarForPlugin(const QString& name) {
     if (!isRunning()) {
-        std::fprintf(stderr, "Cannot get plugin registrar on an engine that isn't running; call Run first.\n");
+        std::fprintf(stderr,
+                     "Cannot get plugin registrar on an engine that isn't running; call Run first.\n");
         return nullptr;
     }
-    if (registeredNames_.contains(name)) {
+    if (registeredPluginNames().contains(name)) {
         std::fprintf(stderr, "A plugin named %s is already registered.\n", qPrintable(name));
         return nullptr;
     }
-    registeredNames_.insert(name);
     registrars_.push_back(std::make_unique<PluginRegistrar>(*this, name));
     return registrars_.back().get();
 }
 
-void Engine::setNextFrameCallback(std::function<void()> callback) { nextFrameCallback_ = std::move(callback); }
+QStringList Engine::registeredPluginNames() const {
+    QStringList names;
+    for (const auto& registrar : registrars_)
+        names << registrar->name();
+    return names;
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback) {
+    nextFrameCallback_ = std::move(callback);
+}
 
 void Engine::forceRedraw() {
-    if (framePending_) return;
+    if (framePending_)
+        return;
     framePending_ = true;
-    QMetaObject::invokeMethod(&messenger_, [this] { drawFrame(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &messenger_, [this] { drawFrame(); }, Qt::QueuedConnection);
 }
 
 // Draws the view once off screen, so the first frame exists before the window is shown.
 void Engine::drawFrame() {
     framePending_ = false;
-    if (!view_) return;
+    if (!view_)
+        return;
     view_->ensurePolished();
     QImage frame(view_->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&frame);
     view_->render(&painter);
     painter.end();
-    if (auto callback = std::exchange(nextFrameCallback_, nullptr)) callback();
+    if (auto callback = std::exchange(nextFrameCallback_, nullptr))
+        callback();
 }
 
 bool Engine::handleTopLevelWindowEvent(QEvent* event) {
@@ -101,9 +117,12 @@ bool Engine::handleTopLevelWindowEvent(QEvent* event) {
 }
 
 void Engine::reloadSystemFonts() {
-    // Widgets pick up the font database again when the application font is set anew.
-    QApplication::setFont(QApplication::font());
-    if (view_) view_->update();
+    // Qt has already told every widget about the new fonts; the view only needs laying out and a frame.
+    if (!view_)
+        return;
+    view_->updateGeometry();
+    view_->update();
+    forceRedraw();
 }
 
 ViewController::~ViewController() {
@@ -112,7 +131,8 @@ ViewController::~ViewController() {
     engine_.reset();
 }
 
-std::unique_ptr<ViewController> ViewController::create(int width, int height, std::unique_ptr<Engine> engine) {
+std::unique_ptr<ViewController> ViewController::create(int width, int height,
+                                                       std::unique_ptr<Engine> engine) {
     if (!engine || width < 0 || height < 0) {
         std::fprintf(stderr, "Failed to create view controller.\n");
         return nullptr;

@@ -6,7 +6,6 @@
 
 #include <QLibrary>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -19,17 +18,26 @@ namespace quillory::engine {
 
 class Engine;
 
-// What a plug-in registers with: its channels on the messenger and the engine's view.
+// What a plug-in registers with: its channels on the messenger and the engine's view. Objects a
+// plug-in hands to `addPlugin` live as long as the registrar, that is, as long as the engine.
 class PluginRegistrar {
 public:
-    PluginRegistrar(Engine& engine, QString name) : engine_(engine), name_(std::move(name)) {}
-    Messenger& messenger();
-    QWidget* view();
+    PluginRegistrar(Engine& engine, QString name);
+    PluginRegistrar(Messenger& messenger, QWidget* view, QString name);
+    PluginRegistrar(const PluginRegistrar&) = delete;
+    PluginRegistrar& operator=(const PluginRegistrar&) = delete;
+
+    Messenger& messenger() { return messenger_; }
+    // The engine's view; its window() is the program's top-level window once the view is embedded.
+    QWidget* view() { return view_; }
     const QString& name() const { return name_; }
+    void addPlugin(std::unique_ptr<QObject> plugin) { plugins_.push_back(std::move(plugin)); }
 
 private:
-    Engine& engine_;
+    Messenger& messenger_;
+    QPointer<QWidget> view_;
     QString name_;
+    std::vector<std::unique_ptr<QObject>> plugins_;
 };
 
 // Runs the application code from its library and carries messages between it and the plug-ins.
@@ -44,6 +52,8 @@ public:
 
     // The registrar for a plug-in name; asking twice for one name is an error (nullptr).
     PluginRegistrar* registrarForPlugin(const QString& name);
+    // The names registrars were given for, in the order they were asked for.
+    QStringList registeredPluginNames() const;
     // Called once, on this thread, after the next frame has been drawn.
     void setNextFrameCallback(std::function<void()> callback);
     // Asks for a new frame.
@@ -69,8 +79,8 @@ private:
     AppEntry entry_ = nullptr;
     Messenger messenger_;
     QPointer<QWidget> view_;
+    // Declared after the messenger: plug-ins go before the channels they are registered on.
     std::vector<std::unique_ptr<PluginRegistrar>> registrars_;
-    QSet<QString> registeredNames_;
     std::function<void()> nextFrameCallback_;
     bool framePending_ = false;
 };

@@ -1,0 +1,107 @@
+#include "platform/plugins/clients/file_selector_client.h"
+#include "platform/plugins/file_selector/file_selector_plugin.h"
+#include "tests/platform/plugins/plugin_host.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+namespace quillory::plugins {
+namespace {
+
+const QList<FileTypeGroup> kExportGroups{{"Excel (xlsx)", {"xlsx"}}, {"PDF", {"pdf"}}, {"All files", {}}};
+
+// Answers the dialog the way the test says, and remembers what it was asked.
+class AnsweringPresenter final : public SaveDialogPresenter {
+public:
+    explicit AnsweringPresenter(std::optional<QString> answer) : answer_(std::move(answer)) {}
+
+    void present(QWidget* parent, const SaveDialogRequest& request, Done done) override {
+        parents << parent;
+        requests << request;
+        done(answer_);
+    }
+
+    QList<QWidget*> parents;
+    QList<SaveDialogRequest> requests;
+
+private:
+    std::optional<QString> answer_;
+};
+
+class FileSelectorTest : public PluginHostTest {
+protected:
+    // A plug-in over a presenter that answers `answer`.
+    AnsweringPresenter& install(std::optional<QString> answer) {
+        auto presenter = std::make_unique<AnsweringPresenter>(std::move(answer));
+        AnsweringPresenter& answering = *presenter;
+        plugin_ =
+            std::make_unique<FileSelectorPlugin>(*registrar("FileSelectorPlugin"), std::move(presenter));
+        return answering;
+    }
+
+    FileSelectorClient selector{messenger};
+
+private:
+    std::unique_ptr<FileSelectorPlugin> plugin_;
+};
+
+TEST_F(FileSelectorTest, CarriesTheRequestToTheDialogAndTheChosenPathBack) {
+    AnsweringPresenter& presenter = install(QStringLiteral("/home/teacher/출결.xlsx"));
+    const auto chosen = test::await(selector.getSaveLocation(
+        {.suggestedName = "출결.xlsx", .typeGroups = kExportGroups, .initialDirectory = "/srv"}));
+
+    EXPECT_EQ(chosen, QStringLiteral("/home/teacher/출결.xlsx"));
+    ASSERT_EQ(presenter.requests.size(), 1);
+    EXPECT_EQ(presenter.requests[0].suggestedName, "출결.xlsx");
+    EXPECT_EQ(presenter.requests[0].typeGroups, kExportGroups);
+    EXPECT_EQ(presenter.requests[0].initialDirectory, "/srv");
+    // The dialog is modal to the program's window.
+    EXPECT_EQ(presenter.parents[0], &window);
+}
+
+TEST_F(FileSelectorTest, ACancelledDialogGivesNoPath) {
+    install(std::nullopt);
+    EXPECT_EQ(test::await(selector.getSaveLocation({.suggestedName = "명렬표.xlsx"})), std::nullopt);
+}
+
+// The real dialog, configured and finished without ever being shown.
+class SaveDialogTest : public test::TempFolderTest {
+protected:
+    std::optional<std::optional<QString>> reported;  // set once the dialog has reported
+
+    QFileDialog* create() {
+        return createSaveDialog(nullptr, {"수업일지.pdf", path(), kExportGroups},
+                                [this](std::optional<QString> chosen) { reported = chosen; });
+    }
+
+    // As the user's OK or Cancel would.
+    static void finish(QDialog* dialog, QDialog::DialogCode result) { dialog->done(result); }
+};
+
+TEST_F(SaveDialogTest, OffersTheTypeGroupsAndTheSuggestedName) {
+    QFileDialog* dialog = create();
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->nameFilters(), QStringList({"Excel (xlsx) (*.xlsx)", "PDF (*.pdf)", "All files (*)"}));
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(path()).absolutePath());
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{QDir(path()).filePath("수업일지.pdf")});
+    delete dialog;
+}
+
+TEST_F(SaveDialogTest, ReportsTheChosenPathOrNoneAndGoesAway) {
+    QPointer<QFileDialog> accepted = create();
+    accepted->selectFile(path("다른 이름.pdf"));
+    finish(accepted, QDialog::Accepted);
+    ASSERT_TRUE(reported.has_value());
+    EXPECT_EQ(*reported, path("다른 이름.pdf"));
+    EXPECT_TRUE(test::waitUntil([&] { return accepted.isNull(); }));
+
+    reported.reset();
+    finish(create(), QDialog::Rejected);
+    ASSERT_TRUE(reported.has_value());
+    EXPECT_EQ(*reported, std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillory::plugins
