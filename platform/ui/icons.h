@@ -32,6 +32,9 @@ inline constexpr char16_t square = 0xe3c6;
 inline constexpr char16_t overlappingSquares = 0xe3e0;
 inline constexpr char16_t close = 0xe5cd;
 inline constexpr char16_t event = 0xe878;
+inline constexpr char16_t systemUpdate = 0xe923;
+inline constexpr char16_t checkCircle = 0xe86c;
+inline constexpr char16_t errorOutline = 0xe001;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.
