@@ -218,7 +218,7 @@ QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std:
         throw UpdateException(noChecksum);
 
     // A folder of its own (owner-only), so no other program can swap the file before it starts.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quillory-update-XXXXXX"));
+    QTemporaryDir folder(settings_.downloadRoot + QStringLiteral("/quillory-update-XXXXXX"));
     if (!folder.isValid())
         throw std::runtime_error(folder.errorString().toStdString());
     const QString path = folder.filePath(installerFileName);

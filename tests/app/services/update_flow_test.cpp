@@ -28,6 +28,7 @@ protected:
         settings.tls = server.clientTlsConfiguration();
         settings.stallTimeout = std::chrono::milliseconds(300);
         settings.exitApplication = [this](int code) { exitCode = code; };
+        settings.downloadRoot = downloads.path();
     }
 
     QByteArray manifest(const QString& installerUrl, const QByteArray& sha256,
@@ -42,6 +43,7 @@ protected:
     }
 
     LoopbackHttpServer server{LoopbackHttpServer::Security::Tls};
+    QTemporaryDir downloads;
     UpdateSettings settings;
     std::optional<int> exitCode;
 };
@@ -89,7 +91,7 @@ TEST_F(UpdateFlowTest, DownloadsIntoAPrivateFolderAndStartsTheVerifiedInstaller)
         await(service.downloadInstaller(server.url("/setup").toString(), sha256Of(installer).toUpper(),
                                         [&](double fraction) { progress << fraction; }));
     EXPECT_EQ(QFileInfo(path).fileName(), "vellumio-setup.exe");
-    EXPECT_TRUE(path.startsWith(QDir::tempPath()));
+    EXPECT_TRUE(path.startsWith(downloads.path()));
     EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).permissions() &
                   (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
@@ -99,7 +101,6 @@ TEST_F(UpdateFlowTest, DownloadsIntoAPrivateFolderAndStartsTheVerifiedInstaller)
     service.launchInstaller(path, QString::fromLatin1(sha256Of(installer)));
     EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(marker); }));
     EXPECT_EQ(exitCode, 0);
-    QDir(QFileInfo(path).absolutePath()).removeRecursively();
 }
 
 TEST_F(UpdateFlowTest, ATamperedInstallerIsRemovedAndNeverStarted) {

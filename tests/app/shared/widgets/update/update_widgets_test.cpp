@@ -47,6 +47,7 @@ protected:
         settings.allowedHosts = {"127.0.0.1"};
         settings.tls = server.clientTlsConfiguration();
         settings.exitApplication = [this](int code) { exitCode = code; };
+        settings.downloadRoot = downloads.path();
         service = std::make_shared<UpdateService>(settings);
         installer = "#!/bin/sh\necho started > '" + markers.filePath("installed").toUtf8() + "'\n";
         server.setReply("/setup", CannedReply::text(installer));
@@ -63,6 +64,7 @@ protected:
 
     LoopbackHttpServer server{LoopbackHttpServer::Security::Tls};
     QTemporaryDir markers;
+    QTemporaryDir downloads;
     QByteArray installer;
     std::shared_ptr<UpdateService> service;
     std::optional<int> exitCode;
