@@ -112,11 +112,7 @@ TEST_F(UpdateFlowTest, ATamperedInstallerIsRemovedAndNeverStarted) {
     } catch (const UpdateException& e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("설치파일 무결성 검증 실패. 다운로드를 다시 시도해주세요."));
     }
-    const auto leftovers = QDir::temp().entryList({"quillory-update-*"}, QDir::Dirs);
-    for (const QString& folder : leftovers) {
-        EXPECT_FALSE(QFile::exists(QDir::temp().filePath(folder + "/vellumio-setup.exe")))
-            << folder.toStdString();
-    }
+    EXPECT_TRUE(QDir(downloads.path()).isEmpty());
 }
 
 TEST_F(UpdateFlowTest, RefusesDownloadsItCannotTrust) {
