@@ -2,6 +2,8 @@
 
 #include "platform/ui/theme.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QStyle>
@@ -46,11 +48,27 @@ void TextField::setError(bool error) {
     edit_->style()->polish(edit_);
 }
 
+void TextField::commitComposition() {
+    if (!composing_)
+        return;
+    // A platform input method commits synchronously when asked; without one the shown syllable is
+    // committed here, and the input method is told to forget it.
+    if (edit_->hasFocus())
+        QGuiApplication::inputMethod()->commit();
+    if (!composing_)
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(preedit_);
+    QCoreApplication::sendEvent(edit_, &commit);
+    QGuiApplication::inputMethod()->reset();
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::InputMethod) {
         const auto* input = static_cast<QInputMethodEvent*>(event);
         const bool wasComposing = composing_;
-        composing_ = !input->preeditString().isEmpty();
+        preedit_ = input->preeditString();
+        composing_ = !preedit_.isEmpty();
         if (wasComposing && !composing_ && pendingText_) {
             // Apply once the committed text has reached the line edit.
             QTimer::singleShot(0, this, [this] {
@@ -59,7 +77,8 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
             });
         }
     } else if (watched == edit_ && event->type() == QEvent::FocusOut) {
-        composing_ = false;
+        // Before the line edit drops a composition it was not told the end of.
+        commitComposition();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,7 +9,9 @@ namespace quillory::ui {
 
 // A line edit with an optional label above it. Its accessible name is the label, or the hint without one.
 // Text set from outside never breaks a Korean input-method composition in progress: an equal text is
-// ignored, and a different one waits until the composition ends.
+// ignored, and a different one waits until the composition ends. A syllable still being composed when
+// the field loses focus, or when commitComposition is called, becomes part of the text instead of being
+// dropped.
 class TextField : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
     void setText(const QString& text);
     void setError(bool error);
     bool isComposing() const { return composing_; }
+    // Ends a composition in progress as the input method would: call before reading the text for an action.
+    void commitComposition();
 
 signals:
     // Emitted for the user's edits only, as QLineEdit::textEdited.
@@ -31,6 +35,7 @@ protected:
 private:
     QLineEdit* edit_;
     bool composing_ = false;
+    QString preedit_;
     std::optional<QString> pendingText_;
 };
 

@@ -109,6 +109,31 @@ TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
     EXPECT_TRUE(test::waitUntil([&] { return field->text() == QStringLiteral("김철"); }));
 }
 
+TEST_F(ControlsTest, SyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReadsTheText) {
+    auto* field = add(new TextField(QStringLiteral("성함")));
+    auto* other = add(new QLineEdit);
+    auto compose = [&](const QString& commit, const QString& preedit) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(field->edit(), &event);
+    };
+
+    field->setFocus();
+    compose(QStringLiteral("김하"), QStringLiteral("느"));
+    compose(QString(), QStringLiteral("늘"));
+    other->setFocus();
+    EXPECT_EQ(field->text(), QStringLiteral("김하늘"));
+    EXPECT_FALSE(field->isComposing());
+
+    field->setFocus();
+    compose(QString(), QStringLiteral("ㅆ"));
+    field->commitComposition();
+    EXPECT_EQ(field->text(), QStringLiteral("김하늘ㅆ"));
+    EXPECT_FALSE(field->isComposing());
+    field->commitComposition();  // nothing left to commit
+    EXPECT_EQ(field->text(), QStringLiteral("김하늘ㅆ"));
+}
+
 TEST_F(ControlsTest, ThemeComesFromTheNearestAncestorThatHasOne) {
     auto outer = std::make_shared<Theme>();
     outer->colors.text = Qt::red;
