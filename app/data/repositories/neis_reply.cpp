@@ -45,6 +45,14 @@ QList<NeisMeal> neisMealsFromReply(const QJsonDocument& body) {
     return meals;
 }
 
+QList<NeisSchool> neisSchoolsFromReply(const QJsonDocument& body) {
+    QList<NeisSchool> schools;
+    for (const QJsonObject& row : extractNeisRows(body, QStringLiteral("schoolInfo"))) {
+        schools.append(NeisSchool::fromJson(row.toVariantMap()));
+    }
+    return schools;
+}
+
 QList<NeisMeal> decodeNeisMealReply(const QByteArray& bytes) {
     return neisMealsFromReply(QJsonDocument::fromJson(bytes));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/neis_meal.h"
+#include "app/data/models/neis_school.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -19,6 +20,9 @@ QList<QJsonObject> extractNeisRows(const QJsonDocument& body, const QString& dat
 // The meals of a "mealServiceDietInfo" reply, in the service's order; rows without a usable date are
 // skipped.
 QList<NeisMeal> neisMealsFromReply(const QJsonDocument& body);
+
+// The schools of a "schoolInfo" reply, in the service's order.
+QList<NeisSchool> neisSchoolsFromReply(const QJsonDocument& body);
 
 // Decodes the raw bytes of a meal reply: JSON text that is not an object is a "parse_error".
 QList<NeisMeal> decodeNeisMealReply(const QByteArray& bytes);

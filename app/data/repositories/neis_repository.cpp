@@ -40,6 +40,16 @@ http::HttpClientOptions NeisRepository::clientOptions() {
     return {.baseUrl = QUrl(AppConfig::neisServiceRoot()), .connectTimeout = std::chrono::seconds(10)};
 }
 
+QCoro::Task<QList<NeisSchool>> NeisRepository::searchSchools(QString apiKey, QString schoolName) const {
+    const http::Parameters query{
+        {"KEY", requireKey(apiKey)}, {"Type", "json"}, {"pIndex", "1"}, {"pSize", "20"},
+        {"SCHUL_NM", schoolName},
+    };
+    auto reply = getReply(client_.get(), QStringLiteral("/schoolInfo"), query);
+    const QJsonDocument body = co_await reply;
+    co_return neisSchoolsFromReply(body);
+}
+
 QCoro::Task<QList<NeisMeal>> NeisRepository::fetchMeals(QDate from, QString officeCode, QString schoolCode,
                                                         QDate to) const {
     const http::Parameters query{

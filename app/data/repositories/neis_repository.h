@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/neis_meal.h"
+#include "app/data/models/neis_school.h"
 #include "app/data/repositories/neis_exception.h"
 #include "platform/http/http_client.h"
 
@@ -22,6 +23,8 @@ public:
     // The client options of the service: the service root (a setting) as base, 10 s to connect.
     static http::HttpClientOptions clientOptions();
 
+    // The schools whose name matches, in the service's order (the first page: at most 20).
+    QCoro::Task<QList<NeisSchool>> searchSchools(QString apiKey, QString schoolName) const;
     // Every meal of a school from `from` to `to` inclusive, in the service's order (at most 100).
     QCoro::Task<QList<NeisMeal>> fetchMeals(QDate from, QString officeCode, QString schoolCode,
                                             QDate to) const;

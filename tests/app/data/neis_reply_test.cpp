@@ -90,6 +90,17 @@ TEST(NeisReplyTest, MalformedRowsDoNotSpoilTheMonth) {
     EXPECT_EQ(meals.at(2).nutritionInfo, std::nullopt);
 }
 
+TEST(NeisReplyTest, SchoolsOfASearch) {
+    QJsonObject sparse{{"SCHUL_NM", "분교"}, {"ORG_RDNMA", QJsonValue::Null}};
+    const auto schools = neisSchoolsFromReply(json(test::neisSchoolReply(
+        {test::neisSchoolRow("B10", "7010057", "서울한빛초등학교", "서울특별시 강남구 한빛로 1"), sparse})));
+
+    ASSERT_EQ(schools.size(), 2);
+    EXPECT_EQ(schools.at(0), (NeisSchool{"B10", "서울특별시교육청", "7010057", "서울한빛초등학교", "초등학교",
+                                         QString("서울특별시 강남구 한빛로 1")}));
+    EXPECT_EQ(schools.at(1), (NeisSchool{"", "", "", "분교", "", std::nullopt}));
+}
+
 TEST(NeisExceptionTest, UserMessagePerCode) {
     const struct {
         const char* code;

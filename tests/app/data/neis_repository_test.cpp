@@ -30,6 +30,32 @@ protected:
     NeisRepository repository_;
 };
 
+TEST_F(NeisRepositoryTest, SearchesSchoolsByName) {
+    QJsonObject withoutAddress = test::neisSchoolRow("J10", "7530099", "한빛초등학교", "");
+    withoutAddress.remove("ORG_RDNMA");
+    server_.setReply(
+        "/hub/schoolInfo",
+        test::CannedReply::json(test::neisSchoolReply(
+            {test::neisSchoolRow("B10", "7010057", "서울한빛초등학교", "서울특별시 강남구 한빛로 1"),
+             withoutAddress})));
+
+    const auto schools = test::await(repository_.searchSchools(kKey, "한빛 초"));
+
+    ASSERT_EQ(schools.size(), 2);
+    EXPECT_EQ(schools.at(0), (NeisSchool{"B10", "서울특별시교육청", "7010057", "서울한빛초등학교", "초등학교",
+                                         QString("서울특별시 강남구 한빛로 1")}));
+    EXPECT_EQ(schools.at(1).officeCode, "J10");
+    EXPECT_EQ(schools.at(1).address, std::nullopt);
+
+    ASSERT_EQ(server_.requests().size(), 1);
+    const test::RecordedRequest& request = server_.requests().first();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(
+        request.query,
+        (QList<std::pair<QString, QString>>{
+            {"KEY", kKey}, {"Type", "json"}, {"pIndex", "1"}, {"pSize", "20"}, {"SCHUL_NM", "한빛 초"}}));
+}
+
 TEST_F(NeisRepositoryTest, FetchesTheMealsOfARange) {
     server_.setReply("/hub/mealServiceDietInfo",
                      test::CannedReply::json(test::neisMonthOfMealsReply(2028, 2, 87)));
@@ -51,8 +77,11 @@ TEST_F(NeisRepositoryTest, FetchesTheMealsOfARange) {
 TEST_F(NeisRepositoryTest, NoDataIsAnEmptyList) {
     server_.setReply("/hub/mealServiceDietInfo", test::CannedReply::json(test::neisResultReply(
                                                      "INFO-200", "해당하는 데이터가 없습니다.")));
+    server_.setReply("/hub/schoolInfo", test::CannedReply::json(test::neisResultReply(
+                                            "INFO-200", "해당하는 데이터가 없습니다.")));
 
     EXPECT_TRUE(fetchFebruary2028().isEmpty());
+    EXPECT_TRUE(test::await(repository_.searchSchools(kKey, "없는학교")).isEmpty());
 }
 
 TEST_F(NeisRepositoryTest, ServiceErrorsCarryTheirCodeAndText) {
@@ -135,6 +164,7 @@ TEST_F(NeisRepositoryTest, WithoutAKeyNothingIsSent) {
     } catch (const NeisException& e) {
         EXPECT_EQ(e.code(), "no_key");
     }
+    EXPECT_THROW(test::await(repository_.searchSchools("", "한빛")), NeisException);
     EXPECT_TRUE(server_.requests().isEmpty());
 }
 
