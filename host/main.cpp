@@ -8,6 +8,12 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include "host/win32/com_apartment.h"
+#include "host/win32/command_line.h"
+#include "host/win32/console.h"
+#endif
+
 namespace {
 
 // The store must open before anything else: without it the program has no data to show.
@@ -23,16 +29,6 @@ std::unique_ptr<quillory::cloud_native::CloudServices> openCloudServices() {
         return nullptr;
     }
 }
-
-}  // namespace
-
-#ifdef Q_OS_WIN
-#include "host/win32/com_apartment.h"
-#include "host/win32/command_line.h"
-#include "host/win32/console.h"
-#endif
-
-namespace {
 
 // What the application is started with: the command line without the program itself.
 QStringList programArguments() {

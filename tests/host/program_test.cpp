@@ -1,13 +1,10 @@
-#include "tests/support/temp_folder.h"
+#include "tests/support/program_bundle.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
+namespace quillory::test {
 namespace {
 
 struct Finished {
@@ -16,58 +13,44 @@ struct Finished {
     QByteArray errors;
 };
 
-// Runs the real program from a copy of the built bundle in a temporary folder.
-class ProgramTest : public quillory::test::TempFolderTest {
-protected:
-    // The program and its libraries, with `app` (if any) as data/app.so.
-    QString makeBundle(std::optional<QString> app) {
-        const QString built = qEnvironmentVariable("QUILLORY_BUNDLE_DIR");
-        const QString bundle = path("bundle");
-        EXPECT_TRUE(QDir().mkpath(bundle + "/data"));
-        // A copy, not a link: the program finds data/ and lib/ next to its own real path.
-        EXPECT_TRUE(QFile::copy(built + "/quillory", bundle + "/quillory"));
-        EXPECT_TRUE(QFile::link(built + "/lib", bundle + "/lib"));
-        if (app) {
-            EXPECT_TRUE(QFile::link(*app, bundle + "/data/app.so"));
-        }
-        return bundle;
-    }
+// Runs the real program, built into the bundle that CTest names.
+Finished run(ProgramBundle& bundle, const QStringList& arguments) {
+    QProcess program;
+    program.setProcessEnvironment(bundle.environment());
+    program.start(bundle.program(), arguments);
+    EXPECT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
 
-    Finished run(const QString& bundle, const QStringList& arguments,
-                 const QProcessEnvironment& environment) {
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(bundle + "/quillory", arguments);
-        EXPECT_TRUE(program.waitForFinished(60000)) << "the program did not end";
-        return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
-    }
-};
+QString builtBundle() {
+    return qEnvironmentVariable("QUILLORY_BUNDLE_DIR");
+}
 
-TEST_F(ProgramTest, EndsWithZeroAfterItsWindowIsClosed) {
-    const QString bundle = makeBundle(QStringLiteral(QUILLORY_PROBE_APP));
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QUILLORY_PROBE_CLOSE_WHEN_SHOWN", "1");
-    environment.insert("QUILLORY_PROBE_ARGUMENTS_FILE", path("arguments.txt"));
+TEST(ProgramTest, EndsWithZeroAfterItsWindowIsClosed) {
+    ProgramBundle bundle(builtBundle(), QStringLiteral(QUILLORY_PROBE_APP));
+    bundle.environment().insert("QUILLORY_PROBE_CLOSE_WHEN_SHOWN", "1");
+    bundle.environment().insert("QUILLORY_PROBE_ARGUMENTS_FILE", bundle.path("arguments.txt"));
 
-    const Finished finished = run(bundle, {"first", "two words"}, environment);
+    const Finished finished = run(bundle, {"first", "two words"});
     EXPECT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     EXPECT_TRUE(finished.output.contains("quillory-probe: shown"));
 
     // The application gets the arguments without the program itself.
-    QFile arguments(path("arguments.txt"));
+    QFile arguments(bundle.path("arguments.txt"));
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(arguments.readAll(), "first\ntwo words");
 }
 
-TEST_F(ProgramTest, EndsWithOneNamingTheMissingApplicationLibrary) {
-    const QString bundle = makeBundle(std::nullopt);
-    const Finished finished = run(bundle, {}, QProcessEnvironment::systemEnvironment());
+TEST(ProgramTest, EndsWithOneNamingTheMissingApplicationLibrary) {
+    ProgramBundle bundle(builtBundle(), std::nullopt);
+    const Finished finished = run(bundle, {});
     EXPECT_EQ(finished.exitCode, 1);
-    EXPECT_TRUE(finished.errors.contains(QDir(bundle).filePath("data/app.so").toUtf8()))
-        << finished.errors.toStdString();
+    const QByteArray missing = QDir(bundle.path("bundle")).filePath("data/app.so").toUtf8();
+    EXPECT_TRUE(finished.errors.contains(missing)) << finished.errors.toStdString();
     EXPECT_TRUE(finished.errors.contains("Failed to create view controller."))
         << finished.errors.toStdString();
     EXPECT_FALSE(finished.output.contains("quillory-probe"));
 }
 
 }  // namespace
+}  // namespace quillory::test

@@ -1,5 +1,5 @@
 // An application library for tests and benchmarks of the program. It shows a page, prints
-// "quillory-probe: shown" on standard output when the window appears, and by its environment:
+// "quillory-probe: shown" on standard output once the window's first paint is done, and by its environment:
 //   QUILLORY_PROBE_ARGUMENTS_FILE    writes the arguments it was started with there, one per line;
 //   QUILLORY_PROBE_CLOSE_WHEN_SHOWN  closes the window through the window manager once it is shown;
 //   QUILLORY_PROBE_DELEGATE          runs that application library (the real one) inside the page.
@@ -18,7 +18,7 @@ namespace {
 
 using quillory::engine::AppContext;
 
-// Watches the top-level window for its first appearance.
+// Watches the top-level window for its first paint on the screen.
 class ShownWatcher final : public QObject {
 public:
     ShownWatcher(AppContext& context, QWidget& window, bool closeWhenShown)
@@ -28,17 +28,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show)
+        if (event->type() != QEvent::Paint)
             return false;
         watched->removeEventFilter(this);
-        std::fputs("quillory-probe: shown\n", stdout);
-        std::fflush(stdout);
-        if (closeWhenShown_)
-            quillory::plugins::WindowManagerClient(context_.messenger()).close();
+        // Queued: runs once the paint has finished.
+        QMetaObject::invokeMethod(this, &ShownWatcher::reportShown, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void reportShown() {
+        std::fputs("quillory-probe: shown\n", stdout);
+        std::fflush(stdout);
+        if (closeWhenShown_)
+            quillory::plugins::WindowManagerClient(context_.messenger()).close();
+    }
+
     AppContext& context_;
     bool closeWhenShown_;
 };

@@ -1,0 +1,38 @@
+// The yardstick for the program's start: a bare Qt Widgets window with one label, started the same way,
+// that prints "bare-window: shown" once its first paint is done and then ends.
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class ShownReporter final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        watched->removeEventFilter(this);
+        // Queued: runs once the paint has finished.
+        QTimer::singleShot(0, qApp, [] {
+            std::fputs("bare-window: shown\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QLabel window(QStringLiteral("Quillory"));
+    window.resize(1280, 720);
+    ShownReporter reporter;
+    window.installEventFilter(&reporter);
+    window.show();
+    return QApplication::exec();
+}
