@@ -1,0 +1,178 @@
+#include "app/core/utils/stored_fields.h"
+
+#include "platform/cloud/values.h"
+#include "platform/core/clock.h"
+
+#include <cmath>
+
+namespace quillory {
+
+RecordTypeError::RecordTypeError(const QString& field, const char* expected)
+    : std::runtime_error(
+          QStringLiteral("stored field \"%1\" is not %2").arg(field, QLatin1String(expected)).toStdString()) {
+}
+
+namespace stored {
+
+namespace {
+
+QVariant fieldOf(const QVariantMap& data, const QString& key) {
+    return data.value(key);
+}
+
+}  // namespace
+
+bool isAbsent(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+
+bool isText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
+
+bool isNumber(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString text(const QVariantMap& data, const QString& key, const QString& fallback) {
+    return optionalText(data, key).value_or(fallback);
+}
+
+std::optional<QString> optionalText(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (isAbsent(value))
+        return std::nullopt;
+    if (!isText(value))
+        throw RecordTypeError(key, "text");
+    return value.toString();
+}
+
+bool flag(const QVariantMap& data, const QString& key, bool fallback) {
+    const QVariant value = fieldOf(data, key);
+    if (isAbsent(value))
+        return fallback;
+    if (value.typeId() != QMetaType::Bool)
+        throw RecordTypeError(key, "a bool");
+    return value.toBool();
+}
+
+qint64 integer(const QVariantMap& data, const QString& key, qint64 fallback) {
+    const QVariant value = fieldOf(data, key);
+    if (isAbsent(value))
+        return fallback;
+    const auto number = asNumber(value);
+    if (!number)
+        throw RecordTypeError(key, "a number");
+    return *number;
+}
+
+qint64 requiredInteger(const QVariantMap& data, const QString& key) {
+    const auto number = asNumber(fieldOf(data, key));
+    if (!number)
+        throw RecordTypeError(key, "a number");
+    return *number;
+}
+
+std::optional<QDateTime> optionalDateTime(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (isAbsent(value))
+        return std::nullopt;
+    const auto dateTime = asDateTime(value);
+    if (!dateTime)
+        throw RecordTypeError(key, "a timestamp");
+    return dateTime;
+}
+
+QVariantMap map(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (isAbsent(value))
+        return {};
+    if (value.typeId() != QMetaType::QVariantMap)
+        throw RecordTypeError(key, "a map");
+    return value.toMap();
+}
+
+QVariantList list(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (isAbsent(value))
+        return {};
+    if (value.typeId() != QMetaType::QVariantList)
+        throw RecordTypeError(key, "a list");
+    return value.toList();
+}
+
+std::optional<qint64> asNumber(const QVariant& value) {
+    if (!isNumber(value))
+        return std::nullopt;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return std::nullopt;
+        return static_cast<qint64>(std::trunc(number));
+    }
+    return value.toLongLong();
+}
+
+std::optional<QDateTime> asDateTime(const QVariant& value) {
+    if (value.metaType() != QMetaType::fromType<cloud::Timestamp>())
+        return std::nullopt;
+    return value.value<cloud::Timestamp>().toDateTime();
+}
+
+std::optional<QDate> asDate(const QVariant& value) {
+    const auto dateTime = asDateTime(value);
+    if (!dateTime)
+        return std::nullopt;
+    return dateTime->date();
+}
+
+QString asText(const QVariant& value) {
+    if (isAbsent(value))
+        return {};
+    return value.toString();
+}
+
+std::optional<int> asDayKey(const QString& key) {
+    bool ok = false;
+    const int day = key.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return day;
+}
+
+QVariant timestamp(const QDateTime& dateTime) {
+    return QVariant::fromValue(cloud::Timestamp::fromDateTime(dateTime));
+}
+
+QVariant midnight(const QDate& date) {
+    return timestamp(date.startOfDay());
+}
+
+QVariant clockNow() {
+    return timestamp(Clock::current().now());
+}
+
+QDate epochDate() {
+    return epochDateTime().date();
+}
+
+QDateTime epochDateTime() {
+    return QDateTime::fromMSecsSinceEpoch(0).toLocalTime();
+}
+
+}  // namespace stored
+}  // namespace quillory

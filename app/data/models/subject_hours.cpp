@@ -1,0 +1,26 @@
+#include "app/data/models/subject_hours.h"
+
+#include "app/core/utils/stored_fields.h"
+
+namespace quillory::subject_hours {
+
+SubjectHours parse(const QVariant& value) {
+    SubjectHours hours;
+    if (value.typeId() != QMetaType::QVariantMap)
+        return hours;
+    const QVariantMap entries = value.toMap();
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (const auto number = stored::asNumber(entry.value()))
+            hours.insert(entry.key(), static_cast<int>(*number));
+    }
+    return hours;
+}
+
+QVariantMap toVariantMap(const SubjectHours& hours) {
+    QVariantMap map;
+    for (auto entry = hours.cbegin(); entry != hours.cend(); ++entry)
+        map.insert(entry.key(), entry.value());
+    return map;
+}
+
+}  // namespace quillory::subject_hours

@@ -1,0 +1,33 @@
+#include "app/data/models/submission_item.h"
+
+#include "app/core/utils/stored_fields.h"
+#include "platform/cloud/database.h"
+#include "platform/core/clock.h"
+
+namespace quillory {
+
+SubmissionItem SubmissionItem::fromFirestore(const cloud::DocumentSnapshot& snapshot) {
+    return fromMap(snapshot.id(), snapshot.data());
+}
+
+SubmissionItem SubmissionItem::fromMap(const QString& id, const QVariantMap& data) {
+    SubmissionItem item{
+        .id = id,
+        .title = stored::text(data, QStringLiteral("title")),
+        .description = stored::optionalText(data, QStringLiteral("description")),
+        .dueDate = stored::asDateTime(data.value(QStringLiteral("dueDate"))),
+        .createdAt =
+            stored::asDateTime(data.value(QStringLiteral("createdAt"))).value_or(Clock::current().now()),
+    };
+    for (const QVariant& studentId : stored::list(data, QStringLiteral("submittedStudentIds"))) {
+        if (stored::isText(studentId))
+            item.submittedStudentIds.insert(studentId.toString());
+    }
+    return item;
+}
+
+const char* SubmissionItemDeletedException::what() const noexcept {
+    return "이미 삭제된 항목입니다. 목록을 확인해 주세요.";
+}
+
+}  // namespace quillory
