@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/data/models/attendance_month.h"
+#include "app/data/repositories/repository_scope.h"
+#include "platform/core/stream.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QList>
+
+#include <optional>
+
+namespace quillory {
+
+// Attendance month documents (attendance/{yyyy-MM} below the year document).
+class AttendanceRepository {
+public:
+    AttendanceRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database, int schoolYear);
+
+    // The month, or an empty month of that id while its document does not exist.
+    Stream<AttendanceMonth> watchMonth(const QString& monthId) const;
+    // Every month of the school year, chronologically.
+    Stream<QList<AttendanceMonth>> watchAllMonths() const;
+
+    // Sets one pupil's mark, note and papers on every day from start to end (both included); a missing
+    // mark, an empty note or papers without a flag erase what is stored. Each month is written as one
+    // atomic batch, month after month; a failure stops there, earlier months stay written.
+    QCoro::Task<> setRangeForStudent(QString studentId, QDate start, QDate end,
+                                     std::optional<AttendanceMark> mark, QString note,
+                                     std::optional<AttendanceDocs> docs) const;
+    // Sets or (with an empty note) erases one pupil's note of one day, leaving the mark and papers alone.
+    QCoro::Task<> setNoteOnly(QDate date, QString note, QString studentId) const;
+
+private:
+    cloud::CollectionReference months() const;
+
+    YearScope scope_;
+};
+
+}  // namespace quillory

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/data/models/specialist_student.h"
+#include "app/data/repositories/repository_scope.h"
+#include "platform/core/stream.h"
+
+#include <QCoroTask>
+#include <QList>
+
+#include <optional>
+
+namespace quillory {
+
+// The pupils of the specialist teacher's classes (users/{uid}/years/{year}/specialistStudents).
+class SpecialistStudentRepository {
+public:
+    SpecialistStudentRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database, int schoolYear);
+
+    // One class's pupils by number.
+    Stream<QList<SpecialistStudent>> watchStudents(int grade, int classNumber) const;
+    // Replaces one class's roster: the class of the first pupil, or the given one for an empty list
+    // (nothing happens without a class). Committed in batches of 500 operations; a failing batch leaves
+    // the earlier ones committed.
+    QCoro::Task<> batchSet(QList<SpecialistStudent> roster, std::optional<int> grade = std::nullopt,
+                           std::optional<int> classNumber = std::nullopt) const;
+
+private:
+    cloud::CollectionReference students() const;
+
+    YearScope scope_;
+};
+
+}  // namespace quillory
