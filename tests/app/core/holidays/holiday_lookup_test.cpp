@@ -1,0 +1,33 @@
+#include "app/core/utils/holiday_lookup.h"
+
+#include "app/core/constants/korean_holidays.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+CustomHoliday schoolHoliday(const QDate& date, const QString& name) {
+    return CustomHoliday{.id = CustomHoliday::buildId(date), .name = name, .date = date};
+}
+
+TEST(HolidayLookupTest, SchoolHolidayNameWinsOverThePublicOne) {
+    const QDate hangulDay(2026, 10, 9);
+    const QList<CustomHoliday> holidays{schoolHoliday(QDate(2026, 10, 8), QStringLiteral("재량휴업일")),
+                                        schoolHoliday(hangulDay, QStringLiteral("개교기념일")),
+                                        schoolHoliday(hangulDay, QStringLiteral("두 번째"))};
+    EXPECT_EQ(holidayNameMerged(hangulDay, holidays), QStringLiteral("개교기념일"));
+    EXPECT_EQ(holidayNameMerged(hangulDay, {}), QStringLiteral("한글날"));
+    EXPECT_EQ(holidayNameMerged(QDate(2026, 10, 7), holidays), std::nullopt);
+}
+
+TEST(HolidayLookupTest, MergedLookupCountsPublicAndSchoolHolidays) {
+    const QList<CustomHoliday> holidays{schoolHoliday(QDate(2026, 4, 15), QStringLiteral("개교기념일"))};
+    EXPECT_TRUE(isHolidayMerged(QDate(2026, 4, 15), holidays));
+    EXPECT_FALSE(holidayName(QDate(2026, 4, 15)).has_value());
+    EXPECT_TRUE(isHolidayMerged(QDate(2026, 5, 5), holidays));
+    EXPECT_FALSE(isHolidayMerged(QDate(2026, 4, 16), holidays));
+}
+
+}  // namespace
+}  // namespace quillory
