@@ -154,6 +154,13 @@ std::optional<int> asDayKey(const QString& key) {
     return day;
 }
 
+QVariantList textList(const QStringList& texts) {
+    QVariantList list;
+    list.reserve(texts.size());
+    for (const QString& text : texts) list.append(text);
+    return list;
+}
+
 QVariant timestamp(const QDateTime& dateTime) {
     return QVariant::fromValue(cloud::Timestamp::fromDateTime(dateTime));
 }

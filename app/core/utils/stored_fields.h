@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -46,6 +47,8 @@ QString asText(const QVariant& value);
 // A day key ("1" .. "31", "05" reads as 5) or none.
 std::optional<int> asDayKey(const QString& key);
 
+// A list of texts in the stored form of an array.
+QVariantList textList(const QStringList& texts);
 QVariant timestamp(const QDateTime& dateTime);
 QVariant midnight(const QDate& date);  // the timestamp of the day's local midnight
 QVariant clockNow();                   // the device clock now, as a timestamp

@@ -49,7 +49,7 @@ SpecialistSettings SpecialistSettings::fromMap(const QVariantMap& data) {
 }
 
 QVariantMap SpecialistSettings::toFirestore() const {
-    QVariantMap map{{QStringLiteral("specialistSubjects"), specialistSubjects}};
+    QVariantMap map{{QStringLiteral("specialistSubjects"), stored::textList(specialistSubjects)}};
     if (maxPeriods)
         map.insert(QStringLiteral("maxPeriods"), *maxPeriods);
     if (lastCustomClassNumber)

@@ -54,7 +54,7 @@ Stream<QStringList> EvaluationRepository::watchSubjectOrder() const {
 
 QCoro::Task<> EvaluationRepository::updateSubjectOrder(QStringList subjects) const {
     const cloud::DocumentReference document = orderDoc();
-    const QVariantMap data{{QStringLiteral("subjectOrder"), subjects},
+    const QVariantMap data{{QStringLiteral("subjectOrder"), stored::textList(subjects)},
                            {QStringLiteral("updatedAt"), stored::clockNow()}};
     auto write = document.set(data, cloud::SetOptions{.merge = true});
     co_await write;

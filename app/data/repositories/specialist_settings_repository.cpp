@@ -1,5 +1,7 @@
 #include "app/data/repositories/specialist_settings_repository.h"
 
+#include "app/core/utils/stored_fields.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -33,7 +35,7 @@ Stream<std::optional<SpecialistSettings>> SpecialistSettingsRepository::watch() 
 }
 
 QCoro::Task<> SpecialistSettingsRepository::save(QStringList subjects) const {
-    auto write = mergeInto(settingsDoc(), {{QStringLiteral("specialistSubjects"), subjects}});
+    auto write = mergeInto(settingsDoc(), {{QStringLiteral("specialistSubjects"), stored::textList(subjects)}});
     co_await write;
 }
 
