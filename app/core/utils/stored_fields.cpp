@@ -1,5 +1,6 @@
 #include "app/core/utils/stored_fields.h"
 
+#include "app/core/utils/stored_values.h"
 #include "platform/cloud/values.h"
 #include "platform/core/clock.h"
 
@@ -91,7 +92,7 @@ std::optional<QDateTime> optionalDateTime(const QVariantMap& data, const QString
     const QVariant value = fieldOf(data, key);
     if (isAbsent(value))
         return std::nullopt;
-    const auto dateTime = asDateTime(value);
+    const auto dateTime = cloud::dateTimeField(data, key);
     if (!dateTime)
         throw RecordTypeError(key, "a timestamp");
     return dateTime;
@@ -127,19 +128,6 @@ std::optional<qint64> asNumber(const QVariant& value) {
     return value.toLongLong();
 }
 
-std::optional<QDateTime> asDateTime(const QVariant& value) {
-    if (value.metaType() != QMetaType::fromType<cloud::Timestamp>())
-        return std::nullopt;
-    return value.value<cloud::Timestamp>().toDateTime();
-}
-
-std::optional<QDate> asDate(const QVariant& value) {
-    const auto dateTime = asDateTime(value);
-    if (!dateTime)
-        return std::nullopt;
-    return dateTime->date();
-}
-
 QString asText(const QVariant& value) {
     if (isAbsent(value))
         return {};
@@ -157,28 +145,13 @@ std::optional<int> asDayKey(const QString& key) {
 QVariantList textList(const QStringList& texts) {
     QVariantList list;
     list.reserve(texts.size());
-    for (const QString& text : texts) list.append(text);
+    for (const QString& text : texts)
+        list.append(text);
     return list;
 }
 
-QVariant timestamp(const QDateTime& dateTime) {
-    return QVariant::fromValue(cloud::Timestamp::fromDateTime(dateTime));
-}
-
-QVariant midnight(const QDate& date) {
-    return timestamp(date.startOfDay());
-}
-
 QVariant clockNow() {
-    return timestamp(Clock::current().now());
-}
-
-QDate epochDate() {
-    return epochDateTime().date();
-}
-
-QDateTime epochDateTime() {
-    return QDateTime::fromMSecsSinceEpoch(0).toLocalTime();
+    return timestampValue(Clock::current().now());
 }
 
 }  // namespace stored

@@ -21,7 +21,7 @@ public:
 
 // Readers of stored document fields. "Absent" means missing or null. The strict readers take the
 // fallback for an absent field and throw RecordTypeError for a value of another kind; the lenient
-// ones (asNumber, asDateTime, asDate) give none for anything unexpected.
+// ones (asNumber) give none for anything unexpected; lenient dates are cloud::dateTimeField.
 namespace stored {
 
 bool isAbsent(const QVariant& value);
@@ -40,8 +40,6 @@ QVariantMap map(const QVariantMap& data, const QString& key);
 QVariantList list(const QVariantMap& data, const QString& key);
 
 std::optional<qint64> asNumber(const QVariant& value);
-std::optional<QDateTime> asDateTime(const QVariant& value);  // a stored timestamp, in local time
-std::optional<QDate> asDate(const QVariant& value);          // its local calendar day
 // Texts as they are, other scalars in their text form; absent gives the empty text.
 QString asText(const QVariant& value);
 // A day key ("1" .. "31", "05" reads as 5) or none.
@@ -49,12 +47,7 @@ std::optional<int> asDayKey(const QString& key);
 
 // A list of texts in the stored form of an array.
 QVariantList textList(const QStringList& texts);
-QVariant timestamp(const QDateTime& dateTime);
-QVariant midnight(const QDate& date);  // the timestamp of the day's local midnight
-QVariant clockNow();                   // the device clock now, as a timestamp
-
-QDate epochDate();          // 1970-01-01, the day of the Unix epoch in local time
-QDateTime epochDateTime();  // the Unix epoch instant as a local date-time
+QVariant clockNow();  // the device clock now, as a timestamp
 
 }  // namespace stored
 }  // namespace quillory

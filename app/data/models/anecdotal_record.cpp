@@ -1,4 +1,6 @@
 #include "app/data/models/anecdotal_record.h"
+#include "app/core/utils/local_days.h"
+#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -20,22 +22,22 @@ AnecdotalRecord AnecdotalRecord::fromMap(const QString& id, const QVariantMap& d
         .content = stored::text(data, QStringLiteral("content")),
         .kind =
             AnecdotalRecordKind::fromId(stored::isText(kind) ? std::optional(kind.toString()) : std::nullopt),
-        .createdAt = stored::asDateTime(data.value(QStringLiteral("createdAt"))),
-        .updatedAt = stored::asDateTime(data.value(QStringLiteral("updatedAt"))),
+        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")),
+        .updatedAt = cloud::dateTimeField(data, QStringLiteral("updatedAt")),
     };
 }
 
 QVariantMap AnecdotalRecord::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("studentId"), studentId},
-        {QStringLiteral("date"), stored::midnight(date)},
+        {QStringLiteral("date"), timestampValue(localMidnight(date))},
         {QStringLiteral("content"), content},
         {QStringLiteral("kind"), kind.id()},
     };
     if (createdAt)
-        map.insert(QStringLiteral("createdAt"), stored::timestamp(*createdAt));
+        map.insert(QStringLiteral("createdAt"), timestampValue(*createdAt));
     if (updatedAt)
-        map.insert(QStringLiteral("updatedAt"), stored::timestamp(*updatedAt));
+        map.insert(QStringLiteral("updatedAt"), timestampValue(*updatedAt));
     return map;
 }
 

@@ -1,4 +1,6 @@
 #include "app/data/models/custom_holiday.h"
+#include "app/core/utils/local_days.h"
+#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -17,17 +19,16 @@ CustomHoliday CustomHoliday::fromMap(const QString& id, const QVariantMap& data)
     return CustomHoliday{
         .id = id,
         .name = stored::text(data, QStringLiteral("name")),
-        .date = stored::asDate(data.value(QStringLiteral("date"))).value_or(stored::epochDate()),
-        .createdAt =
-            stored::asDateTime(data.value(QStringLiteral("createdAt"))).value_or(stored::epochDateTime()),
+        .date = localDay(cloud::dateTimeField(data, QStringLiteral("date")).value_or(epochInstant())),
+        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")).value_or(epochInstant()),
     };
 }
 
 QVariantMap CustomHoliday::toFirestore() const {
     return {
         {QStringLiteral("name"), name},
-        {QStringLiteral("date"), stored::midnight(date)},
-        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
+        {QStringLiteral("date"), timestampValue(localMidnight(date))},
+        {QStringLiteral("createdAt"), timestampValue(createdAt)},
     };
 }
 

@@ -26,7 +26,7 @@ Evaluation Evaluation::fromMap(const QString& subject, const QVariantMap& data) 
     return Evaluation{
         .subject = subject,
         .areas = areas,
-        .updatedAt = stored::asDateTime(data.value(QStringLiteral("updatedAt"))),
+        .updatedAt = cloud::dateTimeField(data, QStringLiteral("updatedAt")),
     };
 }
 

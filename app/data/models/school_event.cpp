@@ -1,4 +1,6 @@
 #include "app/data/models/school_event.h"
+#include "app/core/utils/local_days.h"
+#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -6,6 +8,16 @@
 #include <QCryptographicHash>
 
 namespace quillory {
+
+namespace {
+
+std::optional<QDate> optionalDay(const std::optional<QDateTime>& moment) {
+    if (!moment)
+        return std::nullopt;
+    return localDay(*moment);
+}
+
+}  // namespace
 
 QString SchoolEvent::buildId(const QDate& date, const QString& title) {
     const QByteArray digest = QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -26,8 +38,8 @@ SchoolEvent SchoolEvent::fromMap(const QString& id, const QVariantMap& data) {
     return SchoolEvent{
         .id = id,
         .title = stored::text(data, QStringLiteral("title")),
-        .date = stored::asDate(data.value(QStringLiteral("date"))).value_or(stored::epochDate()),
-        .endDate = stored::asDate(data.value(QStringLiteral("endDate"))),
+        .date = localDay(cloud::dateTimeField(data, QStringLiteral("date")).value_or(epochInstant())),
+        .endDate = optionalDay(cloud::dateTimeField(data, QStringLiteral("endDate"))),
         .scope = stored::text(data, QStringLiteral("scope"), QStringLiteral("allDay")),
         .periodDetails = details,
         .category = stored::text(data, QStringLiteral("category"), QStringLiteral("행사")),
@@ -41,12 +53,12 @@ QVariantMap SchoolEvent::toFirestore() const {
     for (const EventPeriodDetail& detail : periodDetails)
         details.append(detail.toMap());
     QVariantMap map{
-        {QStringLiteral("title"), title},       {QStringLiteral("date"), stored::midnight(date)},
+        {QStringLiteral("title"), title},       {QStringLiteral("date"), timestampValue(localMidnight(date))},
         {QStringLiteral("scope"), scope},       {QStringLiteral("periodDetails"), details},
         {QStringLiteral("category"), category}, {QStringLiteral("affectsHours"), affectsHours},
     };
     if (endDate)
-        map.insert(QStringLiteral("endDate"), stored::midnight(*endDate));
+        map.insert(QStringLiteral("endDate"), timestampValue(localMidnight(*endDate)));
     if (memo)
         map.insert(QStringLiteral("memo"), *memo);
     return map;

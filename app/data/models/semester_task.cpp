@@ -1,4 +1,6 @@
 #include "app/data/models/semester_task.h"
+#include "app/core/utils/local_days.h"
+#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -18,12 +20,11 @@ SemesterTask SemesterTask::fromMap(const QString& id, const QVariantMap& data) {
         .id = id,
         .title = stored::text(data, QStringLiteral("title")),
         .memo = stored::optionalText(data, QStringLiteral("memo")),
-        .deadline = stored::asDateTime(data.value(QStringLiteral("deadline"))),
+        .deadline = cloud::dateTimeField(data, QStringLiteral("deadline")),
         .isCompleted = stored::flag(data, QStringLiteral("isCompleted")),
-        .completedAt = stored::asDateTime(data.value(QStringLiteral("completedAt"))),
+        .completedAt = cloud::dateTimeField(data, QStringLiteral("completedAt")),
         .category = stored::optionalText(data, QStringLiteral("category")),
-        .createdAt =
-            stored::asDateTime(data.value(QStringLiteral("createdAt"))).value_or(stored::epochDateTime()),
+        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")).value_or(epochInstant()),
     };
 }
 
@@ -31,14 +32,14 @@ QVariantMap SemesterTask::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("title"), title},
         {QStringLiteral("isCompleted"), isCompleted},
-        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
+        {QStringLiteral("createdAt"), timestampValue(createdAt)},
     };
     if (memo)
         map.insert(QStringLiteral("memo"), *memo);
     if (deadline)
-        map.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
+        map.insert(QStringLiteral("deadline"), timestampValue(*deadline));
     if (completedAt)
-        map.insert(QStringLiteral("completedAt"), stored::timestamp(*completedAt));
+        map.insert(QStringLiteral("completedAt"), timestampValue(*completedAt));
     if (category)
         map.insert(QStringLiteral("category"), *category);
     return map;

@@ -1,5 +1,6 @@
 #include "app/data/models/specialist_class.h"
 
+#include "app/core/utils/record_ids.h"
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
 
@@ -27,7 +28,7 @@ std::optional<QString> customLabel(int grade, int classNumber, const std::option
 }  // namespace
 
 QString SpecialistClass::makeId(int grade, int classNumber) {
-    return QStringLiteral("%1_%2").arg(grade).arg(classNumber);
+    return numberPairId(grade, classNumber);
 }
 
 std::strong_ordering SpecialistClass::compare(const SpecialistClass& a, const SpecialistClass& b) {

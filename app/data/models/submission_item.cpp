@@ -15,9 +15,8 @@ SubmissionItem SubmissionItem::fromMap(const QString& id, const QVariantMap& dat
         .id = id,
         .title = stored::text(data, QStringLiteral("title")),
         .description = stored::optionalText(data, QStringLiteral("description")),
-        .dueDate = stored::asDateTime(data.value(QStringLiteral("dueDate"))),
-        .createdAt =
-            stored::asDateTime(data.value(QStringLiteral("createdAt"))).value_or(Clock::current().now()),
+        .dueDate = cloud::dateTimeField(data, QStringLiteral("dueDate")),
+        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")).value_or(Clock::current().now()),
     };
     for (const QVariant& studentId : stored::list(data, QStringLiteral("submittedStudentIds"))) {
         if (stored::isText(studentId))

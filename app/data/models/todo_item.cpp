@@ -1,4 +1,5 @@
 #include "app/data/models/todo_item.h"
+#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -26,12 +27,12 @@ QVariantMap TodoItem::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("title"), title},
         {QStringLiteral("isCompleted"), isCompleted},
-        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
+        {QStringLiteral("createdAt"), timestampValue(createdAt)},
     };
     if (completedAt)
-        map.insert(QStringLiteral("completedAt"), stored::timestamp(*completedAt));
+        map.insert(QStringLiteral("completedAt"), timestampValue(*completedAt));
     if (deadline)
-        map.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
+        map.insert(QStringLiteral("deadline"), timestampValue(*deadline));
     return map;
 }
 

@@ -1,4 +1,5 @@
 #include "app/data/models/work_log_entry.h"
+#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -28,14 +29,14 @@ QVariantMap WorkLogEntry::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("title"), title},
         {QStringLiteral("content"), content},
-        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
+        {QStringLiteral("createdAt"), timestampValue(createdAt)},
         {QStringLiteral("isCompleted"), isCompleted},
         {QStringLiteral("category"), category},
     };
     if (updatedAt)
-        map.insert(QStringLiteral("updatedAt"), stored::timestamp(*updatedAt));
+        map.insert(QStringLiteral("updatedAt"), timestampValue(*updatedAt));
     if (deadline)
-        map.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
+        map.insert(QStringLiteral("deadline"), timestampValue(*deadline));
     return map;
 }
 

@@ -1,6 +1,6 @@
 #include "app/data/repositories/custom_holiday_repository.h"
 
-#include "app/data/repositories/day_range_query.h"
+#include "app/data/repositories/date_range_query.h"
 #include "app/data/repositories/record_mapping.h"
 
 namespace quillory {
@@ -19,7 +19,7 @@ Stream<QList<CustomHoliday>> CustomHolidayRepository::watchAll() const {
 
 Stream<QList<CustomHoliday>> CustomHolidayRepository::watchInRange(const QDate& start,
                                                                    const QDate& end) const {
-    return whereDayInRange(holidays(), QStringLiteral("date"), start, end)
+    return dayRangeQuery(holidays(), localMidnight(start), localMidnight(end))
         .snapshots()
         .map(recordsOf<CustomHoliday>);
 }

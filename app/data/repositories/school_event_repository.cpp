@@ -1,6 +1,6 @@
 #include "app/data/repositories/school_event_repository.h"
 
-#include "app/data/repositories/day_range_query.h"
+#include "app/data/repositories/date_range_query.h"
 #include "app/data/repositories/record_mapping.h"
 
 namespace quillory {
@@ -32,7 +32,7 @@ Stream<QList<SchoolEvent>> SchoolEventRepository::watchAll() const {
 }
 
 Stream<QList<SchoolEvent>> SchoolEventRepository::watchInRange(const QDate& start, const QDate& end) const {
-    return whereDayInRange(events(), QStringLiteral("date"), start, end)
+    return dayRangeQuery(events(), localMidnight(start), localMidnight(end))
         .snapshots()
         .map(recordsOf<SchoolEvent>);
 }
