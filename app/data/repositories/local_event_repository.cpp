@@ -1,0 +1,43 @@
+#include "app/data/repositories/local_event_repository.h"
+
+#include "app/core/utils/stored_values.h"
+#include "app/data/repositories/month_window.h"
+#include "platform/cloud/values.h"
+
+#include <algorithm>
+
+namespace quillory {
+
+LocalEventRepository::LocalEventRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database,
+                                           int schoolYear)
+    : scope_(auth, database, schoolYear, QStringLiteral("로그인이 필요합니다")) {}
+
+std::optional<CalendarEvent> LocalEventRepository::eventFromFirestore(const QVariantMap& data) {
+    const auto start = cloud::dateTimeField(data, QStringLiteral("start"));
+    if (!start)
+        return std::nullopt;
+    return CalendarEvent{
+        .title = cloud::stringField(data, QStringLiteral("title")),
+        .start = *start,
+        .end = cloud::dateTimeField(data, QStringLiteral("end")).value_or(*start),
+        .description = optionalString(data, QStringLiteral("description")),
+        .location = optionalString(data, QStringLiteral("location")),
+        .isAllDay = false,
+        .colorHex = optionalString(data, QStringLiteral("colorHex")),
+    };
+}
+
+QCoro::Task<QList<CalendarEvent>> LocalEventRepository::fetchEventsForMonth(QDateTime month) const {
+    auto read = fetchMonth(scope_.yearDoc().collection(QStringLiteral("localEvents")),
+                           QStringLiteral("start"), month);
+    const QList<cloud::DocumentSnapshot> documents = co_await read;
+    QList<CalendarEvent> events = readEach<CalendarEvent>(
+        documents,
+        [](const cloud::DocumentSnapshot& document) { return eventFromFirestore(document.data()); },
+        "LocalEventRepository");
+    std::stable_sort(events.begin(), events.end(),
+                     [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    co_return events;
+}
+
+}  // namespace quillory
