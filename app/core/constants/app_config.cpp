@@ -1,5 +1,6 @@
 #include "app/core/constants/app_config.h"
 
+#include "platform/cloud/cloud_settings.h"
 #include "platform/core/built_in_settings.h"
 
 #include <algorithm>
@@ -29,8 +30,9 @@ cloud::CloudOptions AppConfig::cloudOptions() {
     return options;
 }
 
+// Shared with the account service, which checks that Google's id tokens were issued to this client.
 QString AppConfig::googleClientId() {
-    return setting("google.client_id", "quillory-desktop.apps.googleusercontent.com");
+    return cloud::googleOAuthClientId();
 }
 
 // The client secret is issued per installation and never shipped in the source.
@@ -50,16 +52,17 @@ QString AppConfig::loginIdDomain() {
     return setting("auth.login_id_domain", "id.quillory.app");
 }
 
+// The demo account is the account service's own: one definition serves both sides.
 QString AppConfig::demoEmail() {
-    return setting("demo.email", "demo@quillory.app");
+    return cloud::demoAccount().email;
 }
 
 QString AppConfig::demoUid() {
-    return setting("demo.uid", "QuilloryDemoAccount000000001");
+    return cloud::demoAccount().uid;
 }
 
 QString AppConfig::demoPassword() {
-    return BuiltInSettings::generatedSecret(QStringLiteral("demo.password"));
+    return cloud::demoAccount().password;
 }
 
 std::optional<QString> AppConfig::neisApiKey() {

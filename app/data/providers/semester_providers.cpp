@@ -1,0 +1,38 @@
+#include "app/data/providers/semester_providers.h"
+
+#include "platform/core/clock.h"
+
+namespace quillory {
+
+Stream<std::optional<SemesterSettings>> watchSemesterSettings(state::Ref& ref) {
+    if (!signedInUid(ref.watch(authStateProvider)))
+        return state::streamOf(std::optional<SemesterSettings>());
+    return ref.watch(semesterSettingsRepoProvider)->watch();
+}
+
+int computeTodaySemester(state::Ref& ref) {
+    return autoCurrentSemester(ref.watch(semesterSettingsProvider).value().value_or(std::nullopt),
+                               Clock::current().now());
+}
+
+std::optional<SemesterRange> computeCurrentSemesterRange(state::Ref& ref) {
+    const std::optional<SemesterSettings> settings =
+        ref.watch(semesterSettingsProvider).value().value_or(std::nullopt);
+    const int semester = ref.watch(currentSemesterProvider);
+    if (!settings)
+        return std::nullopt;
+    const SemesterRange range = semester == 2
+                                    ? SemesterRange{settings->semester2Start, settings->semester2End}
+                                    : SemesterRange{settings->semester1Start, settings->semester1End};
+    if (range.start.toMSecsSinceEpoch() == 0 || range.end.toMSecsSinceEpoch() == 0 ||
+        range.end < range.start) {
+        return std::nullopt;
+    }
+    return range;
+}
+
+void selectCurrentWeek(state::ProviderContainer& container) {
+    container.read(selectedWeekProvider.notifier).setState(currentWeekMonday());
+}
+
+}  // namespace quillory
