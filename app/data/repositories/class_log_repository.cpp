@@ -13,9 +13,6 @@
 namespace quillory {
 namespace {
 
-constexpr auto kBulkWaitMs =
-    std::chrono::duration_cast<std::chrono::milliseconds>(ClassLogRepository::kBulkWait);
-
 QList<ClassLogEntry> entriesOf(const cloud::QuerySnapshot& snapshot) {
     QList<ClassLogEntry> entries;
     for (const cloud::DocumentSnapshot& document : snapshot.docs()) {
@@ -30,8 +27,8 @@ QCoro::Task<> commitOwned(std::shared_ptr<cloud::WriteBatch> batch) {
     co_await commit;
 }
 
-QCoro::Task<> commitWithinWait(cloud::WriteBatch batch) {
-    auto commit = withTimeout(commitOwned(std::make_shared<cloud::WriteBatch>(std::move(batch))), kBulkWaitMs,
+QCoro::Task<> commitWithinWait(cloud::WriteBatch batch, std::chrono::milliseconds wait) {
+    auto commit = withTimeout(commitOwned(std::make_shared<cloud::WriteBatch>(std::move(batch))), wait,
                               QStringLiteral("저장 확인을 기다리는 시간이 지났어요"));
     co_await commit;
 }
@@ -48,8 +45,8 @@ QList<QList<T>> chunksOf(const QList<T>& items) {
 }  // namespace
 
 ClassLogRepository::ClassLogRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database,
-                                       int schoolYear)
-    : scope_(auth, database, schoolYear, notSignedInText("ClassLogRepository")) {}
+                                       int schoolYear, std::chrono::milliseconds bulkWait)
+    : scope_(auth, database, schoolYear, notSignedInText("ClassLogRepository")), bulkWait_(bulkWait) {}
 
 cloud::CollectionReference ClassLogRepository::collection() const {
     return scope_.yearDoc().collection(QStringLiteral("classLogs"));
@@ -163,7 +160,7 @@ QCoro::Task<AutoAdjustApplyResult> ClassLogRepository::applyAutoAdjust(
         }
         std::exception_ptr failure;
         try {
-            auto commit = commitWithinWait(std::move(batch));
+            auto commit = commitWithinWait(std::move(batch), self.bulkWait_);
             co_await commit;
         } catch (...) {
             failure = std::current_exception();
@@ -197,7 +194,7 @@ QCoro::Task<AutoAdjustRevertResult> ClassLogRepository::revertAutoAdjust(
     QHash<QString, ClassLogEntry> existing;
     if (first) {
         auto read = withTimeout(self.getForRange(localMidnight(*first), localMidnight(*last), true),
-                                kBulkWaitMs, QStringLiteral("기록을 읽는 시간이 초과되었어요"));
+                                self.bulkWait_, QStringLiteral("기록을 읽는 시간이 초과되었어요"));
         const QList<ClassLogEntry> rows = co_await read;
         for (const ClassLogEntry& entry : rows)
             existing.insert(entry.id(), entry);
@@ -216,7 +213,7 @@ QCoro::Task<AutoAdjustRevertResult> ClassLogRepository::revertAutoAdjust(
         cloud::WriteBatch batch = self.scope_.database().batch();
         for (const QString& id : chunk)
             batch.remove(logs.doc(id));
-        auto commit = commitWithinWait(std::move(batch));
+        auto commit = commitWithinWait(std::move(batch), self.bulkWait_);
         co_await commit;
     }
     co_return AutoAdjustRevertResult{int(toDelete.size()), int(applied.size() - toDelete.size())};

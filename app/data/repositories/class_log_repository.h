@@ -19,7 +19,9 @@ public:
     static constexpr int kChunkSize = 200;
     static constexpr std::chrono::seconds kBulkWait{30};
 
-    ClassLogRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database, int schoolYear);
+    // `bulkWait` bounds each commit and the server read of the adjuster's bulk operations.
+    ClassLogRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database, int schoolYear,
+                       std::chrono::milliseconds bulkWait = kBulkWait);
 
     // Monday to Friday of the week starting on monday's day.
     Stream<QList<ClassLogEntry>> watchWeek(const QDateTime& monday) const;
@@ -45,6 +47,7 @@ private:
     cloud::CollectionReference collection() const;
 
     YearScope scope_;
+    std::chrono::milliseconds bulkWait_;
 };
 
 }  // namespace quillory

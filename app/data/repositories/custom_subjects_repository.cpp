@@ -15,18 +15,18 @@ QCoro::Task<> mergeOwned(cloud::DocumentReference document, QVariantMap data) {
     co_await write;
 }
 
-QCoro::Task<> writeWithinWait(cloud::DocumentReference document, QVariantMap data) {
-    auto write = withTimeout(
-        mergeOwned(document, data),
-        std::chrono::duration_cast<std::chrono::milliseconds>(CustomSubjectsRepository::kWriteWait),
-        QStringLiteral("저장 확인을 기다리는 시간이 지났어요"));
+QCoro::Task<> writeWithinWait(cloud::DocumentReference document, QVariantMap data,
+                              std::chrono::milliseconds wait) {
+    auto write =
+        withTimeout(mergeOwned(document, data), wait, QStringLiteral("저장 확인을 기다리는 시간이 지났어요"));
     co_await write;
 }
 
 }  // namespace
 
-CustomSubjectsRepository::CustomSubjectsRepository(cloud::CloudDatabase* database, QString uid)
-    : database_(database), uid_(std::move(uid)) {}
+CustomSubjectsRepository::CustomSubjectsRepository(cloud::CloudDatabase* database, QString uid,
+                                                   std::chrono::milliseconds writeWait)
+    : database_(database), uid_(std::move(uid)), writeWait_(writeWait) {}
 
 cloud::DocumentReference CustomSubjectsRepository::document() const {
     return database_->doc(QStringLiteral("users/%1/settings/customSubjects").arg(uid_));
@@ -57,12 +57,13 @@ Stream<QStringList> CustomSubjectsRepository::watch() const {
 
 QCoro::Task<> CustomSubjectsRepository::add(QString name) const {
     const cloud::DocumentReference target = document();
-    auto write = writeWithinWait(target, {{kSubjects, cloud::FieldValue::arrayUnion({name})}});
+    auto write = writeWithinWait(target, {{kSubjects, cloud::FieldValue::arrayUnion({name})}}, writeWait_);
     co_await write;
 }
 
 QCoro::Task<> CustomSubjectsRepository::remove(QString name) const {
     const cloud::DocumentReference target = document();
+    const std::chrono::milliseconds wait = writeWait_;
     const QString key = name.trimmed().toLower();
     QVariantList spellings{name};
     try {
@@ -80,7 +81,7 @@ QCoro::Task<> CustomSubjectsRepository::remove(QString name) const {
     } catch (...) {
         // Without the cached list only the given spelling is removed.
     }
-    auto write = writeWithinWait(target, {{kSubjects, cloud::FieldValue::arrayRemove(spellings)}});
+    auto write = writeWithinWait(target, {{kSubjects, cloud::FieldValue::arrayRemove(spellings)}}, wait);
     co_await write;
 }
 

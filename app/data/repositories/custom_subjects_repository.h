@@ -17,7 +17,8 @@ class CustomSubjectsRepository {
 public:
     static constexpr std::chrono::seconds kWriteWait{8};
 
-    CustomSubjectsRepository(cloud::CloudDatabase* database, QString uid);
+    CustomSubjectsRepository(cloud::CloudDatabase* database, QString uid,
+                             std::chrono::milliseconds writeWait = kWriteWait);
 
     Stream<QStringList> watch() const;
     // Adds the name exactly as given (callers normalise it).
@@ -33,6 +34,7 @@ private:
 
     cloud::CloudDatabase* database_;
     QString uid_;
+    std::chrono::milliseconds writeWait_;
 };
 
 }  // namespace quillory
