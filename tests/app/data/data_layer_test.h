@@ -57,9 +57,9 @@ protected:
     }
     bool exists(const QString& documentPath) { return await(cloud.db().doc(documentPath).get()).exists(); }
     QStringList idsIn(const QString& collectionPath) {
+        const cloud::QuerySnapshot snapshot = await(cloud.db().collection(collectionPath).get());
         QStringList ids;
-        for (const auto& document : await(cloud.db().collection(collectionPath).get()).docs())
-            ids.append(document.id());
+        for (const auto& document : snapshot.docs()) ids.append(document.id());
         return ids;
     }
 
