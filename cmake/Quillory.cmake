@@ -1,6 +1,6 @@
 # Shared build settings for every Quillory target.
 
-if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "")
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(CCACHE_PROGRAM ccache)
   if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -12,17 +12,22 @@ if(QUILLORY_STRICT)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Common Qt and standard headers, precompiled once per target.
-set(QUILLORY_PCH_HEADERS
+# Every target compiles with the same warnings, so they can share one precompiled header.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(QUILLORY_STRICT)
+  add_compile_options(-Werror)
+endif()
+
+# One precompiled header of Qt Core and the standard library, built once and reused by every target
+# (it only sees QtCore's define, which every target also has).
+add_library(quillory_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp)
+target_link_libraries(quillory_pch PUBLIC Qt6::Core QCoro6::Core)
+target_precompile_headers(quillory_pch PRIVATE
   <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
   <QtCore/QMap> <QtCore/QDateTime> <QtCore/QTimer> <functional> <memory> <optional> <vector> <QCoroTask>)
 
 function(quillory_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
-  if(QUILLORY_STRICT)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-  target_precompile_headers(${target} PRIVATE ${QUILLORY_PCH_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM quillory_pch)
 endfunction()
 
 # quillory_library(<name> [SHARED] SOURCES ... [LIBS ...])
