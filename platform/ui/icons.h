@@ -35,6 +35,33 @@ inline constexpr char16_t event = 0xe878;
 inline constexpr char16_t systemUpdate = 0xe923;
 inline constexpr char16_t checkCircle = 0xe86c;
 inline constexpr char16_t errorOutline = 0xe001;
+inline constexpr char16_t person = 0xe7fd;
+inline constexpr char16_t personAdd = 0xe7fe;
+inline constexpr char16_t personSearch = 0xf106;
+inline constexpr char16_t accountCircle = 0xe853;
+inline constexpr char16_t group = 0xe7ef;
+inline constexpr char16_t lock = 0xe897;
+inline constexpr char16_t alternateEmail = 0xe0e6;
+inline constexpr char16_t mail = 0xe158;
+inline constexpr char16_t search = 0xe8b6;
+inline constexpr char16_t school = 0xe80c;
+inline constexpr char16_t swapHoriz = 0xe8d4;
+inline constexpr char16_t logout = 0xe9ba;
+inline constexpr char16_t lightMode = 0xe518;
+inline constexpr char16_t darkMode = 0xe51c;
+inline constexpr char16_t brightnessAuto = 0xe1ab;
+inline constexpr char16_t palette = 0xe40a;
+inline constexpr char16_t badge = 0xea67;
+inline constexpr char16_t powerSettings = 0xe8ac;
+inline constexpr char16_t info = 0xe88e;
+inline constexpr char16_t cloudOff = 0xe2c1;
+inline constexpr char16_t refresh = 0xe5d5;
+inline constexpr char16_t description = 0xe873;
+inline constexpr char16_t work = 0xe8f9;
+inline constexpr char16_t add = 0xe145;
+inline constexpr char16_t checkBoxOutlineBlank = 0xe835;
+inline constexpr char16_t arrowBack = 0xe5c4;
+inline constexpr char16_t howToReg = 0xe174;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.
