@@ -1,5 +1,6 @@
 #include "platform/ui/segmented_toggle.h"
 
+#include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,8 @@ namespace {
 // One segment: the theme's secondary colour fills (22 %) and outlines (55 %) the selected one.
 class SegmentButton : public QAbstractButton {
 public:
-    SegmentButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    SegmentButton(const QString& text, char16_t icon, QWidget* parent)
+        : QAbstractButton(parent), icon_(icon) {
         setText(text);
         setAccessibleName(text);
         setCheckable(true);
@@ -25,7 +27,9 @@ public:
         const Theme& theme = themeOf(this);
         const QFontMetrics metrics(theme.font(TextRole::Label));
         const double s = theme.textScale;
-        return {metrics.horizontalAdvance(text()) + qRound(28 * s), metrics.height() + qRound(14 * s)};
+        const int iconWidth = icon_ ? iconSize() + kIconGap : 0;
+        return {metrics.horizontalAdvance(text()) + iconWidth + qRound(28 * s),
+                metrics.height() + qRound(14 * s)};
     }
 
 protected:
@@ -49,14 +53,30 @@ protected:
         }
         QFont font = theme.font(TextRole::Label);
         font.setWeight(isChecked() ? QFont::Bold : QFont::Medium);
+        const QColor color = isChecked() ? theme.colors.text : theme.colors.textSecondary;
+        painter.setPen(color);
+        QRect textRect = rect();
+        if (icon_) {
+            const int width = iconSize() + kIconGap + QFontMetrics(font).horizontalAdvance(text());
+            const int left = (this->width() - width) / 2;
+            painter.setFont(iconFont(iconSize()));
+            painter.drawText(QRect(left, 0, iconSize(), height()), Qt::AlignCenter, QString(QChar(icon_)));
+            textRect.setLeft(left + iconSize() + kIconGap);
+            textRect.setWidth(width - iconSize() - kIconGap);
+        }
         painter.setFont(font);
-        painter.setPen(isChecked() ? theme.colors.text : theme.colors.textSecondary);
-        painter.drawText(rect(), Qt::AlignCenter, text());
+        painter.drawText(textRect, Qt::AlignCenter, text());
         if (hasFocus()) {
             painter.setPen(QPen(theme.colors.primary, 1.5));
             painter.drawPath(shape);
         }
     }
+
+private:
+    static constexpr int kIconGap = 6;
+    int iconSize() const { return qRound(16 * themeOf(this).textScale); }
+
+    char16_t icon_;
 };
 
 }  // namespace
@@ -67,7 +87,7 @@ SegmentedToggle::SegmentedToggle(QList<Segment> segments, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     for (const Segment& segment : segments_) {
-        auto* button = new SegmentButton(segment.text, this);
+        auto* button = new SegmentButton(segment.text, segment.icon, this);
         const int value = segment.value;
         // Clicking never unchecks by itself: the owner decides the selection.
         connect(button, &QAbstractButton::clicked, this, [this, value] {

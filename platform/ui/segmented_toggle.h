@@ -13,6 +13,7 @@ public:
     struct Segment {
         QString text;
         int value;
+        char16_t icon = 0;  // a glyph of the icon font before the text; none when 0
     };
 
     explicit SegmentedToggle(QList<Segment> segments, QWidget* parent = nullptr);

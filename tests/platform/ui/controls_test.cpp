@@ -1,6 +1,9 @@
+#include "platform/ui/busy_indicator.h"
 #include "platform/ui/chip.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/segmented_toggle.h"
+#include "platform/ui/spinner.h"
+#include "platform/ui/switch_button.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 #include "tests/platform/ui/window_fixture.h"
@@ -9,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -132,6 +136,34 @@ TEST_F(ControlsTest, SyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReads
     EXPECT_FALSE(field->isComposing());
     field->commitComposition();  // nothing left to commit
     EXPECT_EQ(field->text(), QStringLiteral("김하늘ㅆ"));
+}
+
+TEST_F(ControlsTest, BusyButtonShowsASpinnerAndKeepsItsName) {
+    auto* button = add(new QPushButton(QStringLiteral("로그인")));
+    auto* busy = new BusyIndicator(button);
+    auto* spinner = button->findChild<Spinner*>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FALSE(spinner->isVisible());
+
+    busy->setBusy(true, QStringLiteral("진입 중..."));
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("로그인"));
+    EXPECT_TRUE(button->findChild<QLabel*>()->isVisible());
+
+    busy->setBusy(false);
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("로그인"));
+}
+
+TEST_F(ControlsTest, SwitchFlipsOnClickAndReportsIt) {
+    auto* toggle = add(new SwitchButton);
+    QSignalSpy toggled(toggle, &QAbstractButton::toggled);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::keyClick(toggle, Qt::Key_Space);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(toggled.size(), 2);
 }
 
 TEST_F(ControlsTest, ThemeComesFromTheNearestAncestorThatHasOne) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/core/theme/app_colors_extension.h"
+
+#include <QWidget>
+
+namespace quillory {
+
+// One glyph of the icon font in a colour of the current colour set, picked when it is drawn, so it
+// follows a theme change.
+class GlyphLabel : public QWidget {
+    Q_OBJECT
+public:
+    using ColorPick = QColor (*)(const AppColorsExtension&);
+
+    GlyphLabel(char16_t glyph, int pixelSize, ColorPick color, QWidget* parent = nullptr);
+
+    void setGlyph(char16_t glyph);
+    void setColor(ColorPick color);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    char16_t glyph_;
+    int pixelSize_;
+    ColorPick color_;
+};
+
+// The usual picks.
+namespace glyph_colors {
+inline QColor secondary(const AppColorsExtension& c) {
+    return c.textSecondary;
+}
+inline QColor tertiary(const AppColorsExtension& c) {
+    return c.textTertiary;
+}
+inline QColor accent(const AppColorsExtension& c) {
+    return c.accent;
+}
+inline QColor error(const AppColorsExtension& c) {
+    return c.error;
+}
+}  // namespace glyph_colors
+
+}  // namespace quillory
