@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace quillory {
 namespace {
@@ -49,15 +50,13 @@ std::optional<SubCollection> subCollectionOf(const QString& collection) {
     return std::nullopt;
 }
 
-// The text entries of a stored list; a value that is no list fails the run.
+// The text entries of a stored list (none when absent); any other value fails the run.
 QStringList storedNames(const QVariantMap& state, const QString& key) {
-    if (!state.contains(key))
-        return {};
     const QVariant value = state.value(key);
-    if (value.typeId() != QMetaType::QVariantList) {
-        throw cloud::CloudError(QStringLiteral("invalid-argument"),
-                                QStringLiteral("phase95_migration.%1 is not a list").arg(key));
-    }
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.typeId() != QMetaType::QVariantList)
+        throw std::runtime_error(QStringLiteral("phase95_migration.%1 is not a list").arg(key).toStdString());
     QStringList names;
     for (const QVariant& entry : value.toList()) {
         if (entry.typeId() == QMetaType::QString)
@@ -197,9 +196,8 @@ QCoro::Task<> Phase95MigrationService::migrateCollection(QString uid, int year, 
             co_return;
     }
 
-    QList<cloud::DocumentSnapshot> sourceDocuments;
-    auto copy = copyCollection(source, target, resume, &sourceDocuments);
-    co_await copy;
+    auto copy = copyCollection(source, target, resume);
+    const QList<cloud::DocumentSnapshot> sourceDocuments = co_await copy;
 
     const auto sub = subCollectionOf(name);
     if (!sub)
@@ -208,19 +206,16 @@ QCoro::Task<> Phase95MigrationService::migrateCollection(QString uid, int year, 
         if (!sub->appliesTo(document.id()))
             continue;
         auto copySub = copyCollection(source.doc(document.id()).collection(sub->name),
-                                      target.doc(document.id()).collection(sub->name), resume, nullptr);
+                                      target.doc(document.id()).collection(sub->name), resume);
         co_await copySub;
     }
 }
 
-QCoro::Task<> Phase95MigrationService::copyCollection(cloud::CollectionReference source,
-                                                      cloud::CollectionReference target, bool onlyMissing,
-                                                      QList<cloud::DocumentSnapshot>* copiedFrom) {
+QCoro::Task<QList<cloud::DocumentSnapshot>> Phase95MigrationService::copyCollection(
+    cloud::CollectionReference source, cloud::CollectionReference target, bool onlyMissing) {
     auto readSource = source.get();
     const cloud::QuerySnapshot sourceSnapshot = co_await readSource;
     QList<cloud::DocumentSnapshot> documents = sourceSnapshot.docs();
-    if (copiedFrom)
-        *copiedFrom = documents;
 
     if (onlyMissing) {
         auto readTarget = target.get();
@@ -233,6 +228,7 @@ QCoro::Task<> Phase95MigrationService::copyCollection(cloud::CollectionReference
     }
     auto write = batchCopy(std::move(documents), target);
     co_await write;
+    co_return sourceSnapshot.docs();
 }
 
 QCoro::Task<> Phase95MigrationService::batchCopy(QList<cloud::DocumentSnapshot> documents,

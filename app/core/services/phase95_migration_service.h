@@ -36,8 +36,11 @@ private:
 
     QCoro::Task<> run(QString uid, int year);
     QCoro::Task<> migrateCollection(QString uid, int year, QString name, bool resume);
-    QCoro::Task<> copyCollection(cloud::CollectionReference source, cloud::CollectionReference target,
-                                 bool onlyMissing, QList<cloud::DocumentSnapshot>* copiedFrom);
+    // Copies the documents of `source` (only those `target` lacks, with `onlyMissing`); gives the
+    // documents read from `source`.
+    QCoro::Task<QList<cloud::DocumentSnapshot>> copyCollection(cloud::CollectionReference source,
+                                                               cloud::CollectionReference target,
+                                                               bool onlyMissing);
     QCoro::Task<> batchCopy(QList<cloud::DocumentSnapshot> documents, cloud::CollectionReference target);
 
     cloud::DocumentReference stateDoc(const QString& uid) const;

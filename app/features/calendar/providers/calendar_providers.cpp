@@ -9,14 +9,16 @@ bool signedIn(state::Ref& ref) {
     return signedInUid(ref.watch(authStateProvider)).has_value();
 }
 
-// The month of `month` and the one after it, both reads started before either is awaited.
+// This month's items (the clock read once) followed by next month's; both reads start before either
+// is awaited.
 template <typename T, typename Repository, typename Fetch>
 QCoro::Task<QList<T>> thisAndNextMonth(std::shared_ptr<Repository> repository, Fetch fetch) {
     const QDateTime thisMonth = firstDayOfCurrentMonth();
     auto first = ((*repository).*fetch)(thisMonth);
     auto second = ((*repository).*fetch)(thisMonth.addMonths(1));
     QList<T> items = co_await first;
-    items += co_await second;
+    const QList<T> nextMonth = co_await second;
+    items += nextMonth;
     co_return items;
 }
 

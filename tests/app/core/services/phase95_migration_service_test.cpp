@@ -256,7 +256,6 @@ TEST_F(Phase95MigrationServiceTest, TwoRunsNeverOverlap) {
 
 TEST(Phase95MigrationServiceSignedOutTest, DemoAccountAndSignedOutDoNothing) {
     test::IsolatedSettings settings;
-    test::ScopedEnv demoUid("QUILLORY_DEMO_UID", "DemoAccountUidForTheTests0001");
     test::CloudFixture cloud;
     Phase95MigrationService service(&cloud.auth(), &cloud.db());
     MigrationLog log;
