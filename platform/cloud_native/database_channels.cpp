@@ -11,6 +11,9 @@ namespace {
 
 using cloud::CloudError;
 
+// The service's limit on one write batch.
+constexpr int kMaxWritesPerBatch = 500;
+
 QVariantMap documentToWire(const std::optional<QVariantMap>& data) {
     return {{QStringLiteral("exists"), data.has_value()},
             {QStringLiteral("data"), data ? cloud::wire::encodeMap(*data) : QVariantMap()}};
@@ -54,8 +57,13 @@ WriteOperation writeFromWire(const QVariantMap& wire) {
 
 void commit(CloudServices& services, engine::Messenger& messenger, const QVariantMap& arguments,
             const engine::MethodReply& reply) {
+    const QVariantList operations = arguments.value(QStringLiteral("operations")).toList();
+    if (operations.size() > kMaxWritesPerBatch) {
+        throw CloudError(QStringLiteral("invalid-argument"),
+                         QStringLiteral("A batch holds at most %1 writes.").arg(kMaxWritesPerBatch));
+    }
     QList<WriteOperation> writes;
-    for (const QVariant& wire : arguments.value(QStringLiteral("operations")).toList()) {
+    for (const QVariant& wire : operations) {
         writes.append(writeFromWire(wire.toMap()));
         requireAccess(services, writes.last().path.full(), Access::Write);
     }

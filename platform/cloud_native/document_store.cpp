@@ -56,9 +56,7 @@ QList<VersionedDocument> DocumentStore::evaluate(const QuerySpec& spec) {
 }
 
 DocumentStore::Collection& DocumentStore::collection(const QString& path) {
-    auto it = collections_.find(path);
-    if (it != collections_.end())
-        return it.value();
+    if (const auto it = collections_.find(path); it != collections_.end()) return it->second;
     Collection documents;
     const StatementReset reset(*selectCollection_);
     selectCollection_->bind(1, path);
@@ -71,7 +69,7 @@ DocumentStore::Collection& DocumentStore::collection(const QString& path) {
     } catch (const StorageError& error) {
         throw cloud::CloudError(QStringLiteral("data-loss"), QString::fromUtf8(error.what()));
     }
-    return collections_.insert(path, std::move(documents)).value();
+    return collections_.emplace(path, std::move(documents)).first->second;
 }
 
 const DocumentStore::CachedDocument* DocumentStore::cached(const DocumentPath& path) {
@@ -104,10 +102,6 @@ QList<StoredDocument> DocumentStore::query(const QuerySpec& query, cloud::Source
 }
 
 DocumentStore::CommitResult DocumentStore::commit(const QList<WriteOperation>& writes) {
-    if (writes.size() > kMaxWritesPerCommit) {
-        throw cloud::CloudError(QStringLiteral("invalid-argument"),
-                                QStringLiteral("A batch holds at most %1 writes.").arg(kMaxWritesPerCommit));
-    }
     const FaultInjector::CommitFault fault = faults_.nextCommit();
     if (fault.failureCode)
         throw cloud::CloudError(*fault.failureCode, QStringLiteral("The commit failed."));

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace quillory::cloud_native {
 
@@ -41,8 +42,6 @@ private:
 // in-memory copy of every collection read so far that queries and live listeners run against.
 class DocumentStore {
 public:
-    static constexpr int kMaxWritesPerCommit = 500;
-
     explicit DocumentStore(SqliteDatabase& database);
     ~DocumentStore();
     DocumentStore(const DocumentStore&) = delete;
@@ -54,7 +53,8 @@ public:
     struct CommitResult {
         std::chrono::milliseconds replyDelay{0};
     };
-    // All writes or none. Throws CloudError ("invalid-argument", "not-found", an injected code, "internal").
+    // All writes or none, in one transaction. Throws CloudError ("invalid-argument", "not-found", an injected
+    // code, "internal").
     CommitResult commit(const QList<WriteOperation>& writes);
 
     // The callback gets the current state at once and again after every commit that changes it.
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<SqliteStatement> selectCollection_;
     std::unique_ptr<SqliteStatement> upsert_;
     std::unique_ptr<SqliteStatement> remove_;
-    QHash<QString, Collection> collections_;
+    std::unordered_map<QString, Collection> collections_;  // references stay valid as it grows
     quint64 nextVersion_ = 1;
     FaultInjector faults_;
     std::shared_ptr<StoreListeners> listeners_;

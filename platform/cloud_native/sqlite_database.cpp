@@ -81,7 +81,7 @@ SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
         execute("SELECT count(*) FROM sqlite_schema");
         execute("PRAGMA locking_mode = EXCLUSIVE");
         execute("PRAGMA journal_mode = WAL");
-        execute("PRAGMA synchronous = FULL");
+        execute("PRAGMA synchronous = NORMAL");
         // Takes the exclusive lock now, so a second program on this file is refused at start.
         execute("BEGIN IMMEDIATE");
         execute("COMMIT");

@@ -55,8 +55,11 @@ private:
     SqliteStatement& statement_;
 };
 
-// One connection to the store's file: WAL journal, full synchronisation (a commit is on disk when it
-// returns) and an exclusive lock, so that a second program on the same file fails at start.
+// One connection to the store's file, with an exclusive lock so that a second program on the same file
+// fails at start. WAL journal with normal synchronisation: a commit survives any crash of the program
+// and the file is never damaged by a power cut, which may only lose the commits since the last checkpoint.
+// (Synchronising every commit would add a disk flush of several milliseconds to each write before any
+// live listener hears of it.)
 class SqliteDatabase {
 public:
     // Opens or creates the file. Throws StorageError when it cannot be opened, is not a database, is

@@ -11,6 +11,8 @@
 namespace quillory::cloud_native {
 namespace {
 
+constexpr int kBatchSize = 500;
+
 class CrashTest : public test::TempFolderTest {};
 
 // A writer killed at a random moment of a 500-document commit leaves every batch it announced, and of the
@@ -40,7 +42,7 @@ TEST_F(CrashTest, AKilledWriterLeavesWholeBatchesOnly) {
             EXPECT_EQ(lastAnnounced, 0) << "an announced batch was lost";
             continue;
         }
-        ASSERT_EQ(docs.size(), DocumentStore::kMaxWritesPerCommit);
+        ASSERT_EQ(docs.size(), kBatchSize);
         const qint64 batch = docs.first().data.value("batch").toLongLong();
         EXPECT_GE(batch, lastAnnounced) << "an announced batch was lost";
         for (const StoredDocument& doc : docs)

@@ -8,6 +8,8 @@
 
 using namespace quillory::cloud_native;
 
+constexpr int kBatchSize = 500;
+
 int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
     const auto last = store.get(DocumentPath{"docs", "0"});
     for (qint64 batch = last ? last->value("batch").toLongLong() + 1 : 1;; ++batch) {
         QList<WriteOperation> writes;
-        for (int i = 0; i < DocumentStore::kMaxWritesPerCommit; ++i) {
+        for (int i = 0; i < kBatchSize; ++i) {
             writes.append(WriteOperation{WriteOperation::Kind::Set,
                                          DocumentPath{"docs", QString::number(i)},
                                          {{"batch", batch}, {"padding", QString(200, QLatin1Char('x'))}}});
