@@ -14,6 +14,10 @@ namespace {
 constexpr int kMinPasswordLength = 6;
 constexpr int kUidLength = 28;
 
+[[noreturn]] void refuseDisabled() {
+    throw AccountError(QStringLiteral("user-disabled"), QStringLiteral("This account has been disabled."));
+}
+
 QString normalizedEmail(const QString& email) {
     return email.trimmed().toLower();
 }
@@ -120,10 +124,8 @@ SignInResult AccountService::signInWithEmail(const QString& email, const QString
         throw AccountError(QStringLiteral("wrong-password"), QStringLiteral("The password is wrong."));
     }
     throttle_.reset(address);
-    if (account->disabled) {
-        throw AccountError(QStringLiteral("user-disabled"),
-                           QStringLiteral("This account has been disabled."));
-    }
+    if (account->disabled)
+        refuseDisabled();
     return signIn(*account, false);
 }
 
@@ -158,8 +160,7 @@ Account AccountService::reload() {
     if (!stored)
         throw AccountError(QStringLiteral("user-not-found"), QStringLiteral("The account no longer exists."));
     if (stored->disabled)
-        throw AccountError(QStringLiteral("user-disabled"),
-                           QStringLiteral("This account has been disabled."));
+        refuseDisabled();
     currentUser_ = stored;
     return *stored;
 }
@@ -168,10 +169,8 @@ SignInResult AccountService::signInWithGoogle(const QString& idToken) {
     const GoogleIdentity identity =
         verifyGoogleIdToken(idToken, settings_.googleClientId, Clock::current().now());
     if (const auto account = table_.findByGoogleSubject(identity.subject)) {
-        if (account->disabled) {
-            throw AccountError(QStringLiteral("user-disabled"),
-                               QStringLiteral("This account has been disabled."));
-        }
+        if (account->disabled)
+            refuseDisabled();
         return signIn(*account, false);
     }
     if (table_.findByEmail(identity.email)) {

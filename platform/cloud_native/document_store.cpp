@@ -4,6 +4,8 @@
 #include "platform/cloud_native/sqlite_database.h"
 #include "platform/core/clock.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace quillory::cloud_native {
@@ -56,7 +58,8 @@ QList<VersionedDocument> DocumentStore::evaluate(const QuerySpec& spec) {
 }
 
 DocumentStore::Collection& DocumentStore::collection(const QString& path) {
-    if (const auto it = collections_.find(path); it != collections_.end()) return it->second;
+    if (const auto it = collections_.find(path); it != collections_.end())
+        return it->second;
     Collection documents;
     const StatementReset reset(*selectCollection_);
     selectCollection_->bind(1, path);

@@ -6,7 +6,6 @@
 #include "platform/cloud_native/store_listeners.h"
 #include "platform/cloud_native/write_operation.h"
 
-#include <QHash>
 #include <QList>
 #include <QVariantMap>
 
