@@ -34,26 +34,26 @@ DocumentStore::DocumentStore(SqliteDatabase& database) : database_(database) {
                                           " ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data");
     remove_ = std::make_unique<SqliteStatement>(database_.handle(),
                                                 "DELETE FROM documents WHERE collection = ? AND id = ?");
-    listeners_ = std::make_shared<StoreListeners>([this](const QuerySpec& spec) { return evaluate(spec); });
+    listeners_ = std::make_shared<StoreListeners>([this](const QuerySpec& query) { return evaluate(query); });
 }
 
 DocumentStore::~DocumentStore() = default;
 
-QList<VersionedDocument> DocumentStore::evaluate(const QuerySpec& spec) {
+QList<VersionedDocument> DocumentStore::evaluate(const QuerySpec& query) {
     QList<VersionedDocument> result;
-    for (const auto& [id, document] : collection(spec.collection)) {
-        if (spec.matches(document.data))
+    for (const auto& [id, document] : collection(query.collection)) {
+        if (query.matches(document.data))
             result.append(VersionedDocument{id, document.data, document.version});
     }
     // Documents come in id order; only an ordered query needs sorting.
-    if (spec.sortField()) {
+    if (query.sortField()) {
         std::stable_sort(result.begin(), result.end(),
-                         [&spec](const VersionedDocument& a, const VersionedDocument& b) {
-                             return spec.before(a.id, a.data, b.id, b.data);
+                         [&query](const VersionedDocument& a, const VersionedDocument& b) {
+                             return query.before(a.id, a.data, b.id, b.data);
                          });
     }
-    if (spec.limit && result.size() > *spec.limit)
-        result.resize(*spec.limit);
+    if (query.limit && result.size() > *query.limit)
+        result.resize(*query.limit);
     return result;
 }
 

@@ -77,8 +77,9 @@ SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
     try {
         if (opened != SQLITE_OK)
             throw StorageError(db_ ? lastError(db_) : QStringLiteral("out of memory"));
-        // Reading the schema first: a file that is not a database, or is damaged, fails here untouched.
+        // Reading first: a file that is not a database, or is damaged, fails here untouched.
         execute("SELECT count(*) FROM sqlite_schema");
+        checkIntegrity();
         execute("PRAGMA locking_mode = EXCLUSIVE");
         execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = NORMAL");
@@ -91,6 +92,13 @@ SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
         throw StorageError(
             QStringLiteral("The data file %1 cannot be opened (%2). It has been left as it is.")
                 .arg(filePath, QString::fromUtf8(error.what())));
+    }
+}
+
+void SqliteDatabase::checkIntegrity() {
+    SqliteStatement check(db_, "PRAGMA quick_check(1)");
+    if (!check.step() || check.text(0) != QLatin1String("ok")) {
+        throw StorageError(QStringLiteral("the file is damaged: ") + check.text(0));
     }
 }
 

@@ -74,6 +74,8 @@ public:
     const QString& filePath() const { return filePath_; }
 
 private:
+    void checkIntegrity();
+
     QString filePath_;
     sqlite3* db_ = nullptr;
 };

@@ -47,6 +47,30 @@ TEST_F(StoreFileTest, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
     EXPECT_EQ(file.readAll(), garbage);
 }
 
+TEST_F(StoreFileTest, ADamagedStoreIsRefusedAndLeftAlone) {
+    {
+        CloudServices services(options());
+        QList<WriteOperation> writes;
+        for (int i = 0; i < 200; ++i) {
+            writes.append(
+                {WriteOperation::Kind::Set, {"c", QString::number(i)}, {{"text", QString(100, 'x')}}});
+        }
+        services.store().commit(writes);
+    }
+    QFile file(storeFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 8 * 4096);
+    file.seek(file.size() - 4096);  // a page of documents, which nothing reads at start
+    file.write(QByteArray(4096, '\x5a'));
+    file.seek(0);
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    EXPECT_THROW(CloudServices services(options()), StorageError);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
 TEST_F(StoreFileTest, ASecondProgramOnTheSameStoreIsRefused) {
     CloudServices first(options());
     EXPECT_THROW(CloudServices second(options()), StorageError);
