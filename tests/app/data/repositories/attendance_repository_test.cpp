@@ -1,0 +1,134 @@
+#include "app/data/repositories/attendance_repository.h"
+#include "tests/app/data/repositories/repository_test.h"
+
+namespace quillory {
+namespace {
+
+using test::await;
+using test::Recorder;
+using test::sameFields;
+
+const QString kStudent = QStringLiteral("s1");
+
+class AttendanceRepositoryTest : public test::RepositoryTest {
+protected:
+    QString monthPath(const QString& month) const { return yearPath() + "/attendance/" + month; }
+    void setRange(const QDate& start, const QDate& end, std::optional<AttendanceMark> mark,
+                  const QString& note = {}, std::optional<AttendanceDocs> docs = std::nullopt,
+                  const QString& student = kStudent) {
+        await(repository.setRangeForStudent(student, start, end, mark, note, docs));
+    }
+
+    AttendanceRepository repository{auth(), db(), kYear};
+};
+
+TEST_F(AttendanceRepositoryTest, ARangeAcrossMonthsWritesEachMonthDocument) {
+    setRange(QDate(2026, 4, 30), QDate(2026, 5, 2), AttendanceMark::sickAbsent, "독감",
+             AttendanceDocs{.sickDoc = true, .reportDoc = true});
+    const QVariantMap papers{{"sickDoc", true}, {"applyDoc", false}, {"reportDoc", true}};
+    const auto april = stored(monthPath("2026-04"));
+    ASSERT_TRUE(april);
+    EXPECT_TRUE(sameFields(*april, {{"updatedAt", at(kNow)},
+                                    {"marks", QVariantMap{{kStudent, QVariantMap{{"30", "sickAbsent"}}}}},
+                                    {"notes", QVariantMap{{kStudent, QVariantMap{{"30", "독감"}}}}},
+                                    {"docs", QVariantMap{{kStudent, QVariantMap{{"30", papers}}}}}}));
+    const auto may = stored(monthPath("2026-05"));
+    ASSERT_TRUE(may);
+    EXPECT_EQ(may->value("marks").toMap().value(kStudent).toMap().keys(), (QStringList{"1", "2"}));
+}
+
+TEST_F(AttendanceRepositoryTest, WhatARangeDoesNotSetIsErasedAndOtherEntriesStay) {
+    setRange(QDate(2026, 4, 5), QDate(2026, 4, 6), AttendanceMark::otherLate, "버스 지연",
+             AttendanceDocs{.applyDoc = true});
+    setRange(QDate(2026, 4, 5), QDate(2026, 4, 5), AttendanceMark::otherLate, {}, std::nullopt, "s2");
+
+    setRange(QDate(2026, 4, 5), QDate(2026, 4, 5), AttendanceMark::sickAbsent, {}, AttendanceDocs{});
+
+    Recorder<AttendanceMonth> month(repository.watchMonth("2026-04"));
+    const AttendanceMonth& april = month.waitFor();
+    EXPECT_EQ(april.markOf(kStudent, 5), AttendanceMark::sickAbsent);
+    EXPECT_EQ(april.personalNoteOf(kStudent, 5), std::nullopt);
+    EXPECT_EQ(april.docsOf(kStudent, 5), AttendanceDocs{});
+    EXPECT_EQ(april.personalNoteOf(kStudent, 6), QStringLiteral("버스 지연"));
+    EXPECT_EQ(april.markOf("s2", 5), AttendanceMark::otherLate);
+
+    // Clearing with nothing erases the whole day; the student's map is left without it.
+    setRange(QDate(2026, 4, 5), QDate(2026, 4, 6), std::nullopt);
+    const AttendanceMonth& cleared = month.waitFor(2);
+    EXPECT_FALSE(cleared.marks.contains(kStudent));
+    EXPECT_FALSE(cleared.notes.contains(kStudent));
+    EXPECT_FALSE(cleared.docs.contains(kStudent));
+    EXPECT_EQ(cleared.markOf("s2", 5), AttendanceMark::otherLate);
+}
+
+TEST_F(AttendanceRepositoryTest, ClearingAMonthWithoutADocumentCreatesItEmpty) {
+    setRange(QDate(2026, 6, 1), QDate(2026, 6, 1), std::nullopt);
+    const auto june = stored(monthPath("2026-06"));
+    ASSERT_TRUE(june);
+    EXPECT_TRUE(sameFields(*june, {{"updatedAt", at(kNow)}}));
+}
+
+TEST_F(AttendanceRepositoryTest, AnEndBeforeTheStartWritesNothing) {
+    setRange(QDate(2026, 6, 2), QDate(2026, 6, 1), AttendanceMark::sickAbsent);
+    EXPECT_FALSE(stored(monthPath("2026-06")));
+}
+
+TEST_F(AttendanceRepositoryTest, AFailedMonthFailsTheRangeAndLeavesThatMonthUntouched) {
+    setRange(QDate(2026, 5, 4), QDate(2026, 5, 4), AttendanceMark::sickLate, "병원");
+    cloud.faults().failCommit(2);
+    EXPECT_EQ(test::cloudErrorOf(repository.setRangeForStudent(
+                  kStudent, QDate(2026, 4, 30), QDate(2026, 5, 4), std::nullopt, {}, std::nullopt)),
+              QStringLiteral("unavailable"));
+
+    Recorder<QList<AttendanceMonth>> months(repository.watchAllMonths());
+    const QList<AttendanceMonth>& all = months.waitFor();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].id, QStringLiteral("2026-04"));
+    // May's set and erase are one batch: the failed commit changed nothing there.
+    EXPECT_EQ(all[1].markOf(kStudent, 4), AttendanceMark::sickLate);
+    EXPECT_EQ(all[1].personalNoteOf(kStudent, 4), QStringLiteral("병원"));
+}
+
+TEST_F(AttendanceRepositoryTest, AFailedEraseIsReportedAndErasesNothing) {
+    setRange(QDate(2026, 5, 4), QDate(2026, 5, 4), AttendanceMark::sickLate, "병원");
+    cloud.faults().failCommit(1);
+    EXPECT_EQ(test::cloudErrorOf(repository.setNoteOnly(QDate(2026, 5, 4), {}, kStudent)),
+              QStringLiteral("unavailable"));
+    EXPECT_EQ(stored(monthPath("2026-05"))->value("notes").toMap().value(kStudent).toMap().value("4"),
+              "병원");
+}
+
+TEST_F(AttendanceRepositoryTest, NoteOnlyLeavesMarkAndPapers) {
+    setRange(QDate(2026, 5, 4), QDate(2026, 5, 4), AttendanceMark::sickLate, "병원",
+             AttendanceDocs{.sickDoc = true});
+    await(repository.setNoteOnly(QDate(2026, 5, 4), "진료확인서 제출 예정", kStudent));
+    Recorder<AttendanceMonth> month(repository.watchMonth("2026-05"));
+    EXPECT_EQ(month.waitFor().personalNoteOf(kStudent, 4), QStringLiteral("진료확인서 제출 예정"));
+
+    await(repository.setNoteOnly(QDate(2026, 5, 4), {}, kStudent));
+    const AttendanceMonth& cleared = month.waitFor(2);
+    EXPECT_EQ(cleared.personalNoteOf(kStudent, 4), std::nullopt);
+    EXPECT_EQ(cleared.markOf(kStudent, 4), AttendanceMark::sickLate);
+    EXPECT_EQ(cleared.docsOf(kStudent, 4), AttendanceDocs{.sickDoc = true});
+}
+
+TEST_F(AttendanceRepositoryTest, AMissingMonthReadsEmptyUntilItsFirstWrite) {
+    Recorder<AttendanceMonth> month(repository.watchMonth("2026-09"));
+    EXPECT_EQ(month.waitFor(), AttendanceMonth::empty("2026-09"));
+    setRange(QDate(2026, 9, 1), QDate(2026, 9, 1), AttendanceMark::acknowledgedAbsent);
+    EXPECT_EQ(month.waitFor(2).markOf(kStudent, 1), AttendanceMark::acknowledgedAbsent);
+}
+
+TEST_F(AttendanceRepositoryTest, NobodySignedInFailsWithTheRepositorysText) {
+    cloud.signOut();
+    const QString expected = QStringLiteral("AttendanceRepository: 로그인된 사용자가 없습니다");
+    EXPECT_EQ(test::stateErrorOf([&] { repository.watchMonth("2026-04"); }), expected);
+    EXPECT_EQ(test::stateErrorOf([&] { repository.watchAllMonths(); }), expected);
+    EXPECT_EQ(test::stateErrorOf([&] { setRange(QDate(2026, 4, 1), QDate(2026, 4, 1), std::nullopt); }),
+              expected);
+    EXPECT_EQ(test::stateErrorOf([&] { await(repository.setNoteOnly(QDate(2026, 4, 1), "x", kStudent)); }),
+              expected);
+}
+
+}  // namespace
+}  // namespace quillory
