@@ -1,0 +1,161 @@
+#include "app/data/repositories/specialist_class_repository.h"
+#include "app/data/repositories/specialist_settings_repository.h"
+#include "app/data/repositories/specialist_student_repository.h"
+#include "tests/app/data/repositories/repository_test.h"
+
+namespace quillory {
+namespace {
+
+using test::await;
+using test::Recorder;
+using test::sameFields;
+
+class SpecialistClassRepositoryTest : public test::RepositoryTest {
+protected:
+    QString classPath(const QString& id) const { return yearPath() + "/specialistClasses/" + id; }
+    QString settingsPath() const { return yearPath() + "/specialistSettings/current"; }
+    std::optional<int> lastCustomNumber() {
+        const auto settings = stored(settingsPath());
+        return settings ? SpecialistSettings::fromMap(*settings).lastCustomClassNumber : std::nullopt;
+    }
+
+    SpecialistClassRepository classes{auth(), db(), kYear};
+    SpecialistSettingsRepository settings{auth(), db(), kYear};
+};
+
+TEST_F(SpecialistClassRepositoryTest, AddingAClassAgainKeepsItsNameAndTheListIsSorted) {
+    await(classes.addClass(3, 2));
+    await(classes.renameClass("3_2", "꿈반"));
+    await(classes.addClass(3, 2));
+    await(classes.addClass(1, 10));
+    await(classes.addClass(1, 9));
+    await(classes.addCustomClass("방과후"));
+
+    Recorder<QList<SpecialistClass>> list(classes.watchClasses());
+    QStringList ids;
+    for (const SpecialistClass& c : list.waitFor())
+        ids.append(c.id);
+    EXPECT_EQ(ids, (QStringList{"1_9", "1_10", "3_2", "99_1"}));
+    EXPECT_EQ(list.values.last()[2].name, QStringLiteral("꿈반"));
+    EXPECT_EQ(test::cloudErrorOf(classes.renameClass("5_5", "없음")), QStringLiteral("not-found"));
+}
+
+TEST_F(SpecialistClassRepositoryTest, CustomClassNumbersAreNeverGivenOutTwice) {
+    const SpecialistClass first = await(classes.addCustomClass("합창"));
+    EXPECT_EQ(first, (SpecialistClass{.id = "99_1", .grade = 99, .classNumber = 1, .name = "합창"}));
+    EXPECT_TRUE(
+        sameFields(*stored(classPath("99_1")), {{"grade", 99}, {"classNumber", 1}, {"name", "합창"}}));
+    EXPECT_EQ(lastCustomNumber(), 1);
+
+    await(classes.addCustomClass("코딩"));
+    const SpecialistClass third = await(classes.addCustomClass("로봇"));
+    await(classes.removeClass(third.id, third));
+    EXPECT_EQ(await(classes.addCustomClass("드론")).id, QStringLiteral("99_4"));
+    EXPECT_EQ(lastCustomNumber(), 4);
+}
+
+TEST_F(SpecialistClassRepositoryTest, ProbesStepPastTakenNumbersEvenWhenTheServiceCannotBeAsked) {
+    // A class document whose number cannot be read does not raise the high mark, but it is probed.
+    write(classPath("99_1"), {{"grade", 99}, {"classNumber", "하나"}});
+    cloud.faults().failReads(cloud::Source::Server);
+    EXPECT_EQ(await(classes.addCustomClass("새 반")).classNumber, 2);
+}
+
+TEST_F(SpecialistClassRepositoryTest, RemovingANamedCustomClassKeepsItsNameForOlderRecords) {
+    const SpecialistClass custom = await(classes.addCustomClass("합창"));
+    await(classes.addClass(4, 1));
+    await(classes.removeClass(custom.id, custom));
+    await(classes.removeClass("4_1", SpecialistClass{.id = "4_1", .grade = 4, .classNumber = 1}));
+    EXPECT_FALSE(stored(classPath("99_1")));
+    EXPECT_FALSE(stored(classPath("4_1")));
+
+    Recorder<std::optional<SpecialistSettings>> current(settings.watch());
+    const auto& value = current.waitFor();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->removedCustomClassNames, (QMap<int, QString>{{1, "합창"}}));
+    EXPECT_EQ(value->lastCustomClassNumber, 1);
+}
+
+TEST_F(SpecialistClassRepositoryTest, SettingsAreNoneUntilSavedAndKeepEachOthersFields) {
+    Recorder<std::optional<SpecialistSettings>> current(settings.watch());
+    EXPECT_EQ(current.waitFor(), std::nullopt);
+
+    await(settings.save({"음악", "체육"}));
+    await(settings.saveMaxPeriods(3));
+    EXPECT_EQ(current.waitFor(3)->maxPeriods, 4);
+    await(settings.saveMaxPeriods(10));
+    const auto& latest = current.waitFor(4);
+    EXPECT_EQ(latest->maxPeriods, 8);
+    EXPECT_EQ(latest->specialistSubjects, (QStringList{"음악", "체육"}));
+}
+
+class SpecialistStudentRepositoryTest : public test::RepositoryTest {
+protected:
+    static QList<SpecialistStudent> roster(int grade, int classNumber, int count, const QString& prefix) {
+        QList<SpecialistStudent> pupils;
+        for (int number = 1; number <= count; ++number) {
+            pupils.append({.grade = grade,
+                           .classNumber = classNumber,
+                           .number = number,
+                           .name = prefix + QString::number(number)});
+        }
+        return pupils;
+    }
+    QList<SpecialistStudent> classList(int grade, int classNumber) {
+        Recorder<QList<SpecialistStudent>> list(students.watchStudents(grade, classNumber));
+        return list.waitFor();
+    }
+
+    SpecialistStudentRepository students{auth(), db(), kYear};
+};
+
+TEST_F(SpecialistStudentRepositoryTest, ARosterReplacesOnlyItsOwnClass) {
+    await(students.batchSet(roster(3, 2, 3, "가")));
+    await(students.batchSet(roster(3, 1, 2, "나")));
+    await(students.batchSet({{.grade = 3, .classNumber = 2, .number = 7, .name = "다", .gender = "F"},
+                             {.grade = 3, .classNumber = 2, .number = 5, .name = "라"}}));
+
+    const QList<SpecialistStudent> class32 = classList(3, 2);
+    ASSERT_EQ(class32.size(), 2);
+    EXPECT_EQ(class32[0],
+              (SpecialistStudent{.id = "3_2_5", .grade = 3, .classNumber = 2, .number = 5, .name = "라"}));
+    EXPECT_EQ(class32[1].gender, QStringLiteral("F"));
+    EXPECT_EQ(classList(3, 1).size(), 2);
+
+    await(students.batchSet({}, 3, 2));
+    EXPECT_TRUE(classList(3, 2).isEmpty());
+    await(students.batchSet({}, 3, std::nullopt));
+    EXPECT_EQ(classList(3, 1).size(), 2);
+}
+
+TEST_F(SpecialistStudentRepositoryTest, LargeRostersGoInBatchesOfFiveHundredAndEarlierBatchesStay) {
+    await(students.batchSet(roster(5, 1, 300, "old")));
+    EXPECT_EQ(classList(5, 1).size(), 300);
+
+    // 300 deletes and 300 writes: the first batch (all deletes, 200 writes) lands, the second fails.
+    cloud.faults().failCommit(2);
+    EXPECT_EQ(test::cloudErrorOf(students.batchSet(roster(5, 1, 300, "new"))), QStringLiteral("unavailable"));
+    const QList<SpecialistStudent> partial = classList(5, 1);
+    ASSERT_EQ(partial.size(), 200);
+    EXPECT_EQ(partial.last().name, QStringLiteral("new200"));
+
+    await(students.batchSet(roster(5, 1, 300, "new")));
+    EXPECT_EQ(classList(5, 1).size(), 300);
+}
+
+TEST_F(SpecialistStudentRepositoryTest, NobodySignedInFailsWithEachRepositorysText) {
+    SpecialistClassRepository classes(auth(), db(), kYear);
+    SpecialistSettingsRepository settings(auth(), db(), kYear);
+    cloud.signOut();
+    EXPECT_EQ(test::stateErrorOf([&] { students.watchStudents(3, 2); }),
+              QStringLiteral("SpecialistStudentRepository: 로그인된 사용자가 없습니다"));
+    EXPECT_EQ(test::stateErrorOf([&] { await(students.batchSet({}, 3, 2)); }),
+              QStringLiteral("SpecialistStudentRepository: 로그인된 사용자가 없습니다"));
+    EXPECT_EQ(test::stateErrorOf([&] { await(classes.addCustomClass("x")); }),
+              QStringLiteral("SpecialistClassRepository: 로그인된 사용자가 없습니다"));
+    EXPECT_EQ(test::stateErrorOf([&] { await(settings.saveMaxPeriods(6)); }),
+              QStringLiteral("SpecialistSettingsRepository: 로그인된 사용자가 없습니다"));
+}
+
+}  // namespace
+}  // namespace quillory
