@@ -11,13 +11,18 @@ namespace {
 
 const QString kUpdatedAt = QStringLiteral("updatedAt");
 
-// The two writes of one month: the merged new values, then the field deletes of what is erased.
+constexpr int kWritesPerBatch = 500;
+
+// The writes of one month document: the merged new values, then the field deletes of what is erased.
 struct MonthChange {
+    cloud::DocumentReference month;
     QVariantMap merged;
     QVariantMap erased;
+
+    int writeCount() const { return erased.isEmpty() ? 1 : 2; }
 };
 
-QString dayKey(const QDate& day) {
+QString dayOfMonthKey(const QDate& day) {
     return QString::number(day.day());
 }
 
@@ -25,9 +30,9 @@ QString fieldPath(const QString& part, const QString& studentId, const QString& 
     return part + QLatin1Char('.') + studentId + QLatin1Char('.') + day;
 }
 
-MonthChange monthChange(const QString& studentId, const QList<QDate>& days,
-                        const std::optional<AttendanceMark>& mark, const QString& note,
-                        const std::optional<AttendanceDocs>& docs) {
+MonthChange monthChange(const cloud::DocumentReference& month, const QString& studentId,
+                        const QList<QDate>& days, const std::optional<AttendanceMark>& mark,
+                        const QString& note, const std::optional<AttendanceDocs>& docs) {
     const QVariant now = stored::clockNow();
     const bool hasDocs = docs && docs->any();
     QVariantMap marks;
@@ -35,7 +40,7 @@ MonthChange monthChange(const QString& studentId, const QList<QDate>& days,
     QVariantMap papers;
     QVariantMap erased;
     for (const QDate& day : days) {
-        const QString key = dayKey(day);
+        const QString key = dayOfMonthKey(day);
         if (mark)
             marks.insert(key, mark->name());
         else
@@ -49,7 +54,7 @@ MonthChange monthChange(const QString& studentId, const QList<QDate>& days,
         else
             erased.insert(fieldPath(QStringLiteral("docs"), studentId, key), cloud::FieldValue::delete_());
     }
-    MonthChange change{.merged = {{kUpdatedAt, now}}};
+    MonthChange change{.month = month, .merged = {{kUpdatedAt, now}}};
     if (!marks.isEmpty())
         change.merged.insert(QStringLiteral("marks"), QVariantMap{{studentId, marks}});
     if (!notes.isEmpty())
@@ -63,16 +68,21 @@ MonthChange monthChange(const QString& studentId, const QList<QDate>& days,
     return change;
 }
 
-// The merge creates a missing month document, so the update that follows it in the batch always finds it;
-// either both writes land or neither does.
-QCoro::Task<> commitMonthChange(cloud::CloudDatabase* database, cloud::DocumentReference month,
-                                MonthChange change) {
-    cloud::WriteBatch batch = database->batch();
-    batch.set(month, change.merged, cloud::SetOptions{.merge = true});
-    if (!change.erased.isEmpty())
-        batch.update(month, change.erased);
-    auto commit = batch.commit();
-    co_await commit;
+// Commits the changes in as few batches as the store allows, in order; the writes of one month are never
+// split. The merge creates a missing month document, so the update after it in the batch always finds it.
+QCoro::Task<> commitChanges(cloud::CloudDatabase* database, QList<MonthChange> changes) {
+    qsizetype next = 0;
+    while (next < changes.size()) {
+        cloud::WriteBatch batch = database->batch();
+        while (next < changes.size() && batch.size() + changes[next].writeCount() <= kWritesPerBatch) {
+            const MonthChange& change = changes[next++];
+            batch.set(change.month, change.merged, cloud::SetOptions{.merge = true});
+            if (!change.erased.isEmpty())
+                batch.update(change.month, change.erased);
+        }
+        auto commit = batch.commit();
+        co_await commit;
+    }
 }
 
 }  // namespace
@@ -111,26 +121,26 @@ QCoro::Task<> AttendanceRepository::setRangeForStudent(QString studentId, QDate 
     for (QDate day = start; day <= end; day = day.addDays(1))
         daysByMonth[AttendanceMonth::formatYearMonth(day)].append(day);
 
-    for (auto month = daysByMonth.cbegin(); month != daysByMonth.cend(); ++month) {
-        auto write = commitMonthChange(database, collection.doc(month.key()),
-                                       monthChange(studentId, month.value(), mark, note, docs));
-        co_await write;
-    }
+    QList<MonthChange> changes;
+    for (auto month = daysByMonth.cbegin(); month != daysByMonth.cend(); ++month)
+        changes.append(monthChange(collection.doc(month.key()), studentId, month.value(), mark, note, docs));
+    auto write = commitChanges(database, changes);
+    co_await write;
 }
 
 QCoro::Task<> AttendanceRepository::setNoteOnly(QDate date, QString note, QString studentId) const {
     const cloud::DocumentReference month = months().doc(AttendanceMonth::formatYearMonth(date));
     cloud::CloudDatabase* database = &scope_.database();
-    const QString day = dayKey(date);
+    const QString day = dayOfMonthKey(date);
     const QVariant now = stored::clockNow();
-    MonthChange change{.merged = {{kUpdatedAt, now}}};
+    MonthChange change{.month = month, .merged = {{kUpdatedAt, now}}};
     if (!note.isEmpty()) {
         change.merged.insert(QStringLiteral("notes"), QVariantMap{{studentId, QVariantMap{{day, note}}}});
     } else {
         change.erased = {{fieldPath(QStringLiteral("notes"), studentId, day), cloud::FieldValue::delete_()},
                          {kUpdatedAt, now}};
     }
-    auto write = commitMonthChange(database, month, change);
+    auto write = commitChanges(database, {change});
     co_await write;
 }
 

@@ -23,12 +23,13 @@ public:
     Stream<QList<AttendanceMonth>> watchAllMonths() const;
 
     // Sets one pupil's mark, note and papers on every day from start to end (both included); a missing
-    // mark, an empty note or papers without a flag erase what is stored. Each month is written as one
-    // atomic batch, month after month; a failure stops there, earlier months stay written.
+    // mark, an empty note or papers without a flag erase what is stored. The whole range is one atomic
+    // batch (a range of more than 250 months would take several, each holding whole months).
     QCoro::Task<> setRangeForStudent(QString studentId, QDate start, QDate end,
                                      std::optional<AttendanceMark> mark, QString note,
                                      std::optional<AttendanceDocs> docs) const;
-    // Sets or (with an empty note) erases one pupil's note of one day, leaving the mark and papers alone.
+    // Sets or (with an empty note) erases one pupil's note of one day, leaving the mark and papers alone;
+    // atomic like a range.
     QCoro::Task<> setNoteOnly(QDate date, QString note, QString studentId) const;
 
 private:

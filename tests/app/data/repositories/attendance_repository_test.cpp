@@ -73,20 +73,18 @@ TEST_F(AttendanceRepositoryTest, AnEndBeforeTheStartWritesNothing) {
     EXPECT_FALSE(stored(monthPath("2026-06")));
 }
 
-TEST_F(AttendanceRepositoryTest, AFailedMonthFailsTheRangeAndLeavesThatMonthUntouched) {
+TEST_F(AttendanceRepositoryTest, AFailedRangeChangesNoMonth) {
     setRange(QDate(2026, 5, 4), QDate(2026, 5, 4), AttendanceMark::sickLate, "병원");
-    cloud.faults().failCommit(2);
+    cloud.faults().failCommit(1);
     EXPECT_EQ(test::cloudErrorOf(repository.setRangeForStudent(
                   kStudent, QDate(2026, 4, 30), QDate(2026, 5, 4), std::nullopt, {}, std::nullopt)),
               QStringLiteral("unavailable"));
 
     Recorder<QList<AttendanceMonth>> months(repository.watchAllMonths());
     const QList<AttendanceMonth>& all = months.waitFor();
-    ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(all[0].id, QStringLiteral("2026-04"));
-    // May's set and erase are one batch: the failed commit changed nothing there.
-    EXPECT_EQ(all[1].markOf(kStudent, 4), AttendanceMark::sickLate);
-    EXPECT_EQ(all[1].personalNoteOf(kStudent, 4), QStringLiteral("병원"));
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].markOf(kStudent, 4), AttendanceMark::sickLate);
+    EXPECT_EQ(all[0].personalNoteOf(kStudent, 4), QStringLiteral("병원"));
 }
 
 TEST_F(AttendanceRepositoryTest, AFailedEraseIsReportedAndErasesNothing) {
