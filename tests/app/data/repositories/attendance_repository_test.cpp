@@ -5,7 +5,6 @@ namespace quillory {
 namespace {
 
 using test::await;
-using test::Recorder;
 using test::sameFields;
 
 const QString kStudent = QStringLiteral("s1");
@@ -26,15 +25,15 @@ TEST_F(AttendanceRepositoryTest, ARangeAcrossMonthsWritesEachMonthDocument) {
     setRange(QDate(2026, 4, 30), QDate(2026, 5, 2), AttendanceMark::sickAbsent, "독감",
              AttendanceDocs{.sickDoc = true, .reportDoc = true});
     const QVariantMap papers{{"sickDoc", true}, {"applyDoc", false}, {"reportDoc", true}};
-    const auto april = stored(monthPath("2026-04"));
-    ASSERT_TRUE(april);
-    EXPECT_TRUE(sameFields(*april, {{"updatedAt", at(kNow)},
-                                    {"marks", QVariantMap{{kStudent, QVariantMap{{"30", "sickAbsent"}}}}},
-                                    {"notes", QVariantMap{{kStudent, QVariantMap{{"30", "독감"}}}}},
-                                    {"docs", QVariantMap{{kStudent, QVariantMap{{"30", papers}}}}}}));
-    const auto may = stored(monthPath("2026-05"));
-    ASSERT_TRUE(may);
-    EXPECT_EQ(may->value("marks").toMap().value(kStudent).toMap().keys(), (QStringList{"1", "2"}));
+    ASSERT_TRUE(exists(monthPath("2026-04")));
+    const QVariantMap april = stored(monthPath("2026-04"));
+    EXPECT_TRUE(sameFields(april, {{"updatedAt", at(kNow)},
+                                   {"marks", QVariantMap{{kStudent, QVariantMap{{"30", "sickAbsent"}}}}},
+                                   {"notes", QVariantMap{{kStudent, QVariantMap{{"30", "독감"}}}}},
+                                   {"docs", QVariantMap{{kStudent, QVariantMap{{"30", papers}}}}}}));
+    ASSERT_TRUE(exists(monthPath("2026-05")));
+    const QVariantMap may = stored(monthPath("2026-05"));
+    EXPECT_EQ(may.value("marks").toMap().value(kStudent).toMap().keys(), (QStringList{"1", "2"}));
 }
 
 TEST_F(AttendanceRepositoryTest, WhatARangeDoesNotSetIsErasedAndOtherEntriesStay) {
@@ -44,8 +43,8 @@ TEST_F(AttendanceRepositoryTest, WhatARangeDoesNotSetIsErasedAndOtherEntriesStay
 
     setRange(QDate(2026, 4, 5), QDate(2026, 4, 5), AttendanceMark::sickAbsent, {}, AttendanceDocs{});
 
-    Recorder<AttendanceMonth> month(repository.watchMonth("2026-04"));
-    const AttendanceMonth& april = month.waitFor();
+    test::StreamProbe<AttendanceMonth> month(repository.watchMonth("2026-04"));
+    const AttendanceMonth& april = month.latest();
     EXPECT_EQ(april.markOf(kStudent, 5), AttendanceMark::sickAbsent);
     EXPECT_EQ(april.personalNoteOf(kStudent, 5), std::nullopt);
     EXPECT_EQ(april.docsOf(kStudent, 5), AttendanceDocs{});
@@ -54,7 +53,8 @@ TEST_F(AttendanceRepositoryTest, WhatARangeDoesNotSetIsErasedAndOtherEntriesStay
 
     // Clearing with nothing erases the whole day; the student's map is left without it.
     setRange(QDate(2026, 4, 5), QDate(2026, 4, 6), std::nullopt);
-    const AttendanceMonth& cleared = month.waitFor(2);
+    const AttendanceMonth cleared =
+        month.latest([](const AttendanceMonth& m) { return !m.marks.contains(kStudent); });
     EXPECT_FALSE(cleared.marks.contains(kStudent));
     EXPECT_FALSE(cleared.notes.contains(kStudent));
     EXPECT_FALSE(cleared.docs.contains(kStudent));
@@ -63,14 +63,14 @@ TEST_F(AttendanceRepositoryTest, WhatARangeDoesNotSetIsErasedAndOtherEntriesStay
 
 TEST_F(AttendanceRepositoryTest, ClearingAMonthWithoutADocumentCreatesItEmpty) {
     setRange(QDate(2026, 6, 1), QDate(2026, 6, 1), std::nullopt);
-    const auto june = stored(monthPath("2026-06"));
-    ASSERT_TRUE(june);
-    EXPECT_TRUE(sameFields(*june, {{"updatedAt", at(kNow)}}));
+    ASSERT_TRUE(exists(monthPath("2026-06")));
+    const QVariantMap june = stored(monthPath("2026-06"));
+    EXPECT_TRUE(sameFields(june, {{"updatedAt", at(kNow)}}));
 }
 
 TEST_F(AttendanceRepositoryTest, AnEndBeforeTheStartWritesNothing) {
     setRange(QDate(2026, 6, 2), QDate(2026, 6, 1), AttendanceMark::sickAbsent);
-    EXPECT_FALSE(stored(monthPath("2026-06")));
+    EXPECT_FALSE(exists(monthPath("2026-06")));
 }
 
 TEST_F(AttendanceRepositoryTest, AFailedRangeChangesNoMonth) {
@@ -80,8 +80,8 @@ TEST_F(AttendanceRepositoryTest, AFailedRangeChangesNoMonth) {
                   kStudent, QDate(2026, 4, 30), QDate(2026, 5, 4), std::nullopt, {}, std::nullopt)),
               QStringLiteral("unavailable"));
 
-    Recorder<QList<AttendanceMonth>> months(repository.watchAllMonths());
-    const QList<AttendanceMonth>& all = months.waitFor();
+    test::StreamProbe<QList<AttendanceMonth>> months(repository.watchAllMonths());
+    const QList<AttendanceMonth>& all = months.latest();
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].markOf(kStudent, 4), AttendanceMark::sickLate);
     EXPECT_EQ(all[0].personalNoteOf(kStudent, 4), QStringLiteral("병원"));
@@ -92,29 +92,31 @@ TEST_F(AttendanceRepositoryTest, AFailedEraseIsReportedAndErasesNothing) {
     cloud.faults().failCommit(1);
     EXPECT_EQ(test::cloudErrorOf(repository.setNoteOnly(QDate(2026, 5, 4), {}, kStudent)),
               QStringLiteral("unavailable"));
-    EXPECT_EQ(stored(monthPath("2026-05"))->value("notes").toMap().value(kStudent).toMap().value("4"),
-              "병원");
+    EXPECT_EQ(stored(monthPath("2026-05")).value("notes").toMap().value(kStudent).toMap().value("4"), "병원");
 }
 
 TEST_F(AttendanceRepositoryTest, NoteOnlyLeavesMarkAndPapers) {
     setRange(QDate(2026, 5, 4), QDate(2026, 5, 4), AttendanceMark::sickLate, "병원",
              AttendanceDocs{.sickDoc = true});
     await(repository.setNoteOnly(QDate(2026, 5, 4), "진료확인서 제출 예정", kStudent));
-    Recorder<AttendanceMonth> month(repository.watchMonth("2026-05"));
-    EXPECT_EQ(month.waitFor().personalNoteOf(kStudent, 4), QStringLiteral("진료확인서 제출 예정"));
+    test::StreamProbe<AttendanceMonth> month(repository.watchMonth("2026-05"));
+    EXPECT_EQ(month.latest().personalNoteOf(kStudent, 4), QStringLiteral("진료확인서 제출 예정"));
 
     await(repository.setNoteOnly(QDate(2026, 5, 4), {}, kStudent));
-    const AttendanceMonth& cleared = month.waitFor(2);
+    const AttendanceMonth cleared =
+        month.latest([](const AttendanceMonth& m) { return !m.personalNoteOf(kStudent, 4); });
     EXPECT_EQ(cleared.personalNoteOf(kStudent, 4), std::nullopt);
     EXPECT_EQ(cleared.markOf(kStudent, 4), AttendanceMark::sickLate);
     EXPECT_EQ(cleared.docsOf(kStudent, 4), AttendanceDocs{.sickDoc = true});
 }
 
 TEST_F(AttendanceRepositoryTest, AMissingMonthReadsEmptyUntilItsFirstWrite) {
-    Recorder<AttendanceMonth> month(repository.watchMonth("2026-09"));
-    EXPECT_EQ(month.waitFor(), AttendanceMonth::empty("2026-09"));
+    test::StreamProbe<AttendanceMonth> month(repository.watchMonth("2026-09"));
+    EXPECT_EQ(month.latest(), AttendanceMonth::empty("2026-09"));
     setRange(QDate(2026, 9, 1), QDate(2026, 9, 1), AttendanceMark::acknowledgedAbsent);
-    EXPECT_EQ(month.waitFor(2).markOf(kStudent, 1), AttendanceMark::acknowledgedAbsent);
+    EXPECT_EQ(month.latest([](const AttendanceMonth& m) { return m.markOf(kStudent, 1).has_value(); })
+                  .markOf(kStudent, 1),
+              AttendanceMark::acknowledgedAbsent);
 }
 
 TEST_F(AttendanceRepositoryTest, NobodySignedInFailsWithTheRepositorysText) {

@@ -7,7 +7,6 @@ namespace quillory {
 namespace {
 
 using test::await;
-using test::Recorder;
 using test::sameFields;
 
 class HoursRepositoryTest : public test::RepositoryTest {};
@@ -22,11 +21,11 @@ TEST_F(HoursRepositoryTest, SavingRemovesOnlyTheEditedSemestersDroppedSubjects) 
     target.semester1 = {{"국어", 35}};
     target.semester2 = {{"국어", 31}};
     await(repository.saveRemoving(target, {"음악", "국어"}, 2));
-    EXPECT_TRUE(sameFields(*stored(path), {{"semester1", QVariantMap{{"국어", 35}, {"음악", 17}}},
-                                           {"semester2", QVariantMap{{"국어", 31}, {"미술", 10}}}}));
+    EXPECT_TRUE(sameFields(stored(path), {{"semester1", QVariantMap{{"국어", 35}, {"음악", 17}}},
+                                          {"semester2", QVariantMap{{"국어", 31}, {"미술", 10}}}}));
 
-    Recorder<SubjectHoursTarget> live(repository.watch());
-    EXPECT_EQ(live.waitFor().semester2, (SubjectHours{{"국어", 31}, {"미술", 10}}));
+    test::StreamProbe<SubjectHoursTarget> live(repository.watch());
+    EXPECT_EQ(live.latest().semester2, (SubjectHours{{"국어", 31}, {"미술", 10}}));
 }
 
 TEST_F(HoursRepositoryTest, TheRemovalPayloadDeletesOnlyWhatTheTargetLacks) {
@@ -42,10 +41,10 @@ TEST_F(HoursRepositoryTest, TheRemovalPayloadDeletesOnlyWhatTheTargetLacks) {
 TEST_F(HoursRepositoryTest, MissingDocumentsReadEmptyAndTheTeachersTargetsAreReplacedWhole) {
     SpecialistHoursRepository homeroomSpecialist(auth(), db(), kYear);
     SpecialistTeacherHoursRepository teacher(auth(), db(), kYear);
-    Recorder<SpecialistHoursTarget> specialistTargets(homeroomSpecialist.watch());
-    Recorder<SpecialistTeacherHoursTarget> teacherTargets(teacher.watch());
-    EXPECT_EQ(specialistTargets.waitFor(), SpecialistHoursTarget());
-    EXPECT_EQ(teacherTargets.waitFor(), SpecialistTeacherHoursTarget::empty());
+    test::StreamProbe<SpecialistHoursTarget> specialistTargets(homeroomSpecialist.watch());
+    test::StreamProbe<SpecialistTeacherHoursTarget> teacherTargets(teacher.watch());
+    EXPECT_EQ(specialistTargets.latest(), SpecialistHoursTarget());
+    EXPECT_EQ(teacherTargets.latest(), SpecialistTeacherHoursTarget::empty());
 
     SpecialistTeacherHoursTarget both;
     both.semester1 = {{"3_2", {{"음악", 34}}}, {"3_1", {{"음악", 34}}}};
@@ -54,9 +53,9 @@ TEST_F(HoursRepositoryTest, MissingDocumentsReadEmptyAndTheTeachersTargetsAreRep
     one.semester1 = {{"3_2", {{"음악", 30}}}};
     await(teacher.save(one));
     EXPECT_TRUE(sameFields(
-        *stored(yearPath() + "/specialistTeacherHours/current"),
+        stored(yearPath() + "/specialistTeacherHours/current"),
         {{"semester1", QVariantMap{{"3_2", QVariantMap{{"음악", 30}}}}}, {"semester2", QVariantMap{}}}));
-    EXPECT_EQ(teacherTargets.waitFor(3), one);
+    EXPECT_EQ(teacherTargets.latest([](const auto& target) { return target.semester1.size() == 1; }), one);
 }
 
 TEST_F(HoursRepositoryTest, NobodySignedInFailsWithEachRepositorysText) {

@@ -8,14 +8,11 @@ namespace quillory {
 namespace {
 
 using test::await;
-using test::Recorder;
 using test::sameFields;
 
 class TodoRepositoryTest : public test::RepositoryTest {
 protected:
-    QVariantMap todo(const QString& id) {
-        return stored(yearPath() + "/todos/" + id).value_or(QVariantMap());
-    }
+    QVariantMap todo(const QString& id) { return stored(yearPath() + "/todos/" + id); }
 
     TodoRepository todos{auth(), db(), kYear};
 };
@@ -40,8 +37,8 @@ TEST_F(TodoRepositoryTest, AddTrimsAndCompletionSetsOrRemovesItsTime) {
     await(todos.updateTodo(added.id, "성적", deadline, true));
     EXPECT_FALSE(todo(added.id).contains("deadline"));
 
-    Recorder<QList<TodoItem>> all(todos.watchTodos());
-    EXPECT_EQ(all.waitFor().value(0).title, QStringLiteral("성적"));
+    test::StreamProbe<QList<TodoItem>> all(todos.watchTodos());
+    EXPECT_EQ(all.latest().value(0).title, QStringLiteral("성적"));
     await(todos.remove(added.id));
     EXPECT_EQ(test::cloudErrorOf(todos.toggleCompleted(added.id, true)), QStringLiteral("not-found"));
 }
@@ -62,7 +59,7 @@ TEST_F(TodoRepositoryTest, RestoreOnlyForTheUserWhoDeleted) {
     EXPECT_FALSE(await(todos.restore(item, *deleter)));
     cloud.signOut();
     cloud.signIn("teacher1@example.com");
-    EXPECT_FALSE(stored(yearPath() + "/todos/" + item.id)) << "nothing was written meanwhile";
+    EXPECT_FALSE(exists(yearPath() + "/todos/" + item.id)) << "nothing was written meanwhile";
 }
 
 class WorkLogRepositoryTest : public test::RepositoryTest {
@@ -74,13 +71,13 @@ TEST_F(WorkLogRepositoryTest, RecentGivesTheTenNewest) {
     for (int i = 1; i <= 12; ++i) {
         await(workLogs.add({.title = QString::number(i), .createdAt = kNow.addSecs(i * 60)}));
     }
-    Recorder<QList<WorkLogEntry>> recent(workLogs.watchRecent());
-    const QList<WorkLogEntry>& entries = recent.waitFor();
+    test::StreamProbe<QList<WorkLogEntry>> recent(workLogs.watchRecent());
+    const QList<WorkLogEntry>& entries = recent.latest();
     ASSERT_EQ(entries.size(), 10);
     EXPECT_EQ(entries.first().title, QStringLiteral("12"));
     EXPECT_EQ(entries.last().title, QStringLiteral("3"));
-    Recorder<QList<WorkLogEntry>> all(workLogs.watchAll());
-    EXPECT_EQ(all.waitFor().size(), 12);
+    test::StreamProbe<QList<WorkLogEntry>> all(workLogs.watchAll());
+    EXPECT_EQ(all.latest().size(), 12);
 }
 
 TEST_F(WorkLogRepositoryTest, AnEditWithoutADeadlineRemovesTheStoredOne) {
@@ -89,14 +86,14 @@ TEST_F(WorkLogRepositoryTest, AnEditWithoutADeadlineRemovesTheStoredOne) {
     const QString path = yearPath() + "/workLogs/" + id;
     clock.advanceSecs(3600);
     await(workLogs.update({.id = id, .title = "협의회", .createdAt = kNow, .category = "교무"}));
-    EXPECT_TRUE(sameFields(*stored(path), {{"title", "협의회"},
-                                           {"content", ""},
-                                           {"createdAt", at(kNow)},
-                                           {"updatedAt", at(kNow.addSecs(3600))},
-                                           {"isCompleted", false},
-                                           {"category", "교무"}}));
+    EXPECT_TRUE(sameFields(stored(path), {{"title", "협의회"},
+                                          {"content", ""},
+                                          {"createdAt", at(kNow)},
+                                          {"updatedAt", at(kNow.addSecs(3600))},
+                                          {"isCompleted", false},
+                                          {"category", "교무"}}));
     await(workLogs.toggleCompleted(id, true));
-    EXPECT_EQ(stored(path)->value("isCompleted"), true);
+    EXPECT_EQ(stored(path).value("isCompleted"), true);
     await(workLogs.remove(id));
     EXPECT_EQ(test::cloudErrorOf(workLogs.toggleCompleted(id, false)), QStringLiteral("not-found"));
 }
@@ -110,15 +107,15 @@ TEST_F(SemesterTaskRepositoryTest, SavedUnderTheCreationTimeAndPatchedFieldByFie
     const QDateTime created(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     await(tasks.save({.title = "생활기록부 점검", .memo = "2학기", .createdAt = created}));
     const QString path = yearPath() + "/semesterTasks/task_1767225600000";
-    ASSERT_TRUE(stored(path));
+    ASSERT_TRUE(exists(path));
 
     await(tasks.updateFields("task_1767225600000", {{"memo", QVariant()}, {"isCompleted", true}}));
     EXPECT_TRUE(sameFields(
-        *stored(path), {{"title", "생활기록부 점검"}, {"isCompleted", true}, {"createdAt", at(created)}}));
+        stored(path), {{"title", "생활기록부 점검"}, {"isCompleted", true}, {"createdAt", at(created)}}));
 
     await(tasks.save({.title = "나중", .createdAt = created.addDays(1)}));
-    Recorder<QList<SemesterTask>> all(tasks.watchAll());
-    EXPECT_EQ(all.waitFor().value(0).title, QStringLiteral("생활기록부 점검"));
+    test::StreamProbe<QList<SemesterTask>> all(tasks.watchAll());
+    EXPECT_EQ(all.latest().value(0).title, QStringLiteral("생활기록부 점검"));
     await(tasks.remove("task_1767225600000"));
     EXPECT_EQ(test::cloudErrorOf(tasks.updateFields("task_1767225600000", {{"title", "x"}})),
               QStringLiteral("not-found"));
@@ -130,20 +127,21 @@ protected:
 };
 
 TEST_F(EndTermChecklistRepositoryTest, UntickingRemovesTheItem) {
-    Recorder<EndTermChecklistState> second(checklist.watch(2));
-    EXPECT_EQ(second.waitFor(), EndTermChecklistState::empty());
+    test::StreamProbe<EndTermChecklistState> second(checklist.watch(2));
+    EXPECT_EQ(second.latest(), EndTermChecklistState::empty());
 
     await(checklist.setItem(false, "grades", 2));
-    const auto created = stored(yearPath() + "/endTermChecklist/2");
-    ASSERT_TRUE(created);
-    EXPECT_EQ(created->value("checked").toMap(), QVariantMap{});
-    EXPECT_TRUE(created->contains("updatedAt"));
+    ASSERT_TRUE(exists(yearPath() + "/endTermChecklist/2"));
+    const QVariantMap created = stored(yearPath() + "/endTermChecklist/2");
+    EXPECT_EQ(created.value("checked").toMap(), QVariantMap{});
+    EXPECT_TRUE(created.contains("updatedAt"));
 
     await(checklist.setItem(true, "timetable_balance", 2));
     await(checklist.setItem(true, "grades", 2));
     await(checklist.setItem(false, "grades", 2));
-    EXPECT_EQ(second.waitFor(5).checked, QSet<QString>{"timetable_balance"});
-    EXPECT_FALSE(stored(yearPath() + "/endTermChecklist/1"));
+    EXPECT_EQ(second.latest([](const auto& state) { return state.checked.size() == 1; }).checked,
+              QSet<QString>{"timetable_balance"});
+    EXPECT_FALSE(exists(yearPath() + "/endTermChecklist/1"));
 }
 
 TEST_F(EndTermChecklistRepositoryTest, NobodySignedInFailsWithEachRepositorysText) {

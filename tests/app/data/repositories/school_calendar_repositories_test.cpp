@@ -7,7 +7,6 @@ namespace quillory {
 namespace {
 
 using test::await;
-using test::Recorder;
 using test::sameFields;
 
 class SchoolEventRepositoryTest : public test::RepositoryTest {
@@ -22,14 +21,14 @@ protected:
 
 TEST_F(SchoolEventRepositoryTest, SavesUnderTheBuiltIdAtMidnight) {
     await(repository.save(event(QDate(2026, 3, 2), "abc")));
-    const auto stored = this->stored(eventPath("event_20260302_ba7816bf"));
-    ASSERT_TRUE(stored);
-    EXPECT_TRUE(sameFields(*stored, {{"title", "abc"},
-                                     {"date", midnightOf(2026, 3, 2)},
-                                     {"scope", "allDay"},
-                                     {"periodDetails", QVariantList{}},
-                                     {"category", "행사"},
-                                     {"affectsHours", true}}));
+    ASSERT_TRUE(exists(eventPath("event_20260302_ba7816bf")));
+    const QVariantMap document = stored(eventPath("event_20260302_ba7816bf"));
+    EXPECT_TRUE(sameFields(document, {{"title", "abc"},
+                                      {"date", midnightOf(2026, 3, 2)},
+                                      {"scope", "allDay"},
+                                      {"periodDetails", QVariantList{}},
+                                      {"category", "행사"},
+                                      {"affectsHours", true}}));
 }
 
 TEST_F(SchoolEventRepositoryTest, AnEditRemovesAClearedEndDateAndMemoButKeepsItsId) {
@@ -45,8 +44,8 @@ TEST_F(SchoolEventRepositoryTest, AnEditRemovesAClearedEndDateAndMemoButKeepsIts
     edited.memo.reset();
     await(repository.save(edited));
 
-    Recorder<QList<SchoolEvent>> all(repository.watchAll());
-    EXPECT_EQ(all.waitFor(), QList<SchoolEvent>{edited});
+    test::StreamProbe<QList<SchoolEvent>> all(repository.watchAll());
+    EXPECT_EQ(all.latest(), QList<SchoolEvent>{edited});
 }
 
 TEST_F(SchoolEventRepositoryTest, AddingAnEventWhoseIdIsTakenIsRefusedAndLeavesTheStoredOne) {
@@ -59,7 +58,7 @@ TEST_F(SchoolEventRepositoryTest, AddingAnEventWhoseIdIsTakenIsRefusedAndLeavesT
     } catch (const DuplicateSchoolEventException& error) {
         EXPECT_EQ(error.message(), QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"));
     }
-    EXPECT_EQ(stored(eventPath(SchoolEvent::buildId(QDate(2026, 6, 10), "체육대회")))->value("memo"),
+    EXPECT_EQ(stored(eventPath(SchoolEvent::buildId(QDate(2026, 6, 10), "체육대회"))).value("memo"),
               "운동장");
     // Another title on the same day is another event.
     await(repository.add(event(QDate(2026, 6, 10), "체육 대회")));
@@ -73,9 +72,9 @@ TEST_F(SchoolEventRepositoryTest, RangesFindEventsByTheirFirstDay) {
         await(repository.save(e));
     }
     const auto titlesIn = [&](const QDate& start, const QDate& end) {
-        Recorder<QList<SchoolEvent>> range(repository.watchInRange(start, end));
+        test::StreamProbe<QList<SchoolEvent>> range(repository.watchInRange(start, end));
         QStringList titles;
-        for (const SchoolEvent& e : range.waitFor())
+        for (const SchoolEvent& e : range.latest())
             titles.append(e.title);
         titles.sort();
         return titles;
@@ -84,17 +83,17 @@ TEST_F(SchoolEventRepositoryTest, RangesFindEventsByTheirFirstDay) {
     EXPECT_EQ(titlesIn(QDate(2026, 5, 31), QDate(2026, 5, 31)), QStringList{"말일"});
     EXPECT_EQ(titlesIn(QDate(2026, 5, 31), QDate(2026, 5, 1)), QStringList{});
 
-    Recorder<QList<SchoolEvent>> all(repository.watchAll());
-    EXPECT_EQ(all.waitFor().first().title, QStringLiteral("긴 행사"));
+    test::StreamProbe<QList<SchoolEvent>> all(repository.watchAll());
+    EXPECT_EQ(all.latest().first().title, QStringLiteral("긴 행사"));
     await(repository.remove(SchoolEvent::buildId(longOne.date, longOne.title)));
-    EXPECT_EQ(all.waitFor(2).size(), 3);
+    EXPECT_EQ(all.latest([](const auto& events) { return events.size() == 3; }).size(), 3);
 }
 
 TEST_F(SchoolEventRepositoryTest, AStoredDocumentOfTheWrongKindBecomesAStreamError) {
     write(eventPath("bad"), {{"title", 3}, {"date", midnightOf(2026, 5, 1)}});
-    Recorder<QList<SchoolEvent>> all(repository.watchAll());
-    EXPECT_TRUE(test::waitUntil([&] { return !all.errors.isEmpty(); }));
-    EXPECT_TRUE(all.values.isEmpty());
+    test::StreamProbe<QList<SchoolEvent>> all(repository.watchAll());
+    EXPECT_TRUE(test::waitUntil([&] { return !!all.error(); }));
+    EXPECT_TRUE(all.values().isEmpty());
 }
 
 class CustomHolidayRepositoryTest : public test::RepositoryTest {
@@ -109,22 +108,23 @@ protected:
 TEST_F(CustomHolidayRepositoryTest, OneHolidayPerDayTheLaterReplacing) {
     await(repository.add(holiday(QDate(2026, 4, 15), "개교기념일")));
     await(repository.add(holiday(QDate(2026, 4, 15), "재량휴업일")));
-    const auto stored = this->stored(yearPath() + "/custom_holidays/holiday_20260415");
-    ASSERT_TRUE(stored);
+    ASSERT_TRUE(exists(yearPath() + "/custom_holidays/holiday_20260415"));
+    const QVariantMap document = stored(yearPath() + "/custom_holidays/holiday_20260415");
     EXPECT_TRUE(sameFields(
-        *stored, {{"name", "재량휴업일"}, {"date", midnightOf(2026, 4, 15)}, {"createdAt", at(kNow)}}));
+        document, {{"name", "재량휴업일"}, {"date", midnightOf(2026, 4, 15)}, {"createdAt", at(kNow)}}));
 
     await(repository.add(holiday(QDate(2026, 3, 3), "임시휴업")));
-    Recorder<QList<CustomHoliday>> all(repository.watchAll());
+    test::StreamProbe<QList<CustomHoliday>> all(repository.watchAll());
     QStringList names;
-    for (const CustomHoliday& h : all.waitFor())
+    for (const CustomHoliday& h : all.latest())
         names.append(h.name);
     EXPECT_EQ(names, (QStringList{"임시휴업", "재량휴업일"}));
 
-    Recorder<QList<CustomHoliday>> april(repository.watchInRange(QDate(2026, 4, 1), QDate(2026, 4, 30)));
-    EXPECT_EQ(april.waitFor().size(), 1);
+    test::StreamProbe<QList<CustomHoliday>> april(
+        repository.watchInRange(QDate(2026, 4, 1), QDate(2026, 4, 30)));
+    EXPECT_EQ(april.latest().size(), 1);
     await(repository.remove("holiday_20260415"));
-    EXPECT_FALSE(this->stored(yearPath() + "/custom_holidays/holiday_20260415"));
+    EXPECT_FALSE(exists(yearPath() + "/custom_holidays/holiday_20260415"));
 }
 
 TEST(SchoolCalendarPathsTest, TheDemoAccountKeepsHolidaysBelowTheYearButEventsBelowItself) {
@@ -141,12 +141,13 @@ TEST(SchoolCalendarPathsTest, TheDemoAccountKeepsHolidaysBelowTheYearButEventsBe
         "users/" + demo + "/years/2026/schoolEvents/e2",
         {{"title", "보이면 안 됨"}, {"date", timestampValue(QDateTime(QDate(2026, 5, 1), QTime(0, 0)))}});
 
-    Recorder<QList<CustomHoliday>> holidays(
+    test::StreamProbe<QList<CustomHoliday>> holidays(
         CustomHolidayRepository(&cloud.auth(), &cloud.db(), 2026).watchAll());
-    Recorder<QList<SchoolEvent>> events(SchoolEventRepository(&cloud.auth(), &cloud.db(), 2026).watchAll());
-    EXPECT_EQ(holidays.waitFor().value(0).name, QStringLiteral("개교기념일"));
-    ASSERT_EQ(events.waitFor().size(), 1);
-    EXPECT_EQ(events.values.last().first().title, QStringLiteral("운동회"));
+    test::StreamProbe<QList<SchoolEvent>> events(
+        SchoolEventRepository(&cloud.auth(), &cloud.db(), 2026).watchAll());
+    EXPECT_EQ(holidays.latest().value(0).name, QStringLiteral("개교기념일"));
+    ASSERT_EQ(events.latest().size(), 1);
+    EXPECT_EQ(events.values().last().first().title, QStringLiteral("운동회"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@ namespace quillory {
 namespace {
 
 using test::await;
-using test::Recorder;
 using test::sameFields;
 
 class SpecialistClassRepositoryTest : public test::RepositoryTest {
@@ -15,8 +14,7 @@ protected:
     QString classPath(const QString& id) const { return yearPath() + "/specialistClasses/" + id; }
     QString settingsPath() const { return yearPath() + "/specialistSettings/current"; }
     std::optional<int> lastCustomNumber() {
-        const auto settings = stored(settingsPath());
-        return settings ? SpecialistSettings::fromMap(*settings).lastCustomClassNumber : std::nullopt;
+        return SpecialistSettings::fromMap(stored(settingsPath())).lastCustomClassNumber;
     }
 
     SpecialistClassRepository classes{auth(), db(), kYear};
@@ -31,20 +29,19 @@ TEST_F(SpecialistClassRepositoryTest, AddingAClassAgainKeepsItsNameAndTheListIsS
     await(classes.addClass(1, 9));
     await(classes.addCustomClass("방과후"));
 
-    Recorder<QList<SpecialistClass>> list(classes.watchClasses());
+    test::StreamProbe<QList<SpecialistClass>> list(classes.watchClasses());
     QStringList ids;
-    for (const SpecialistClass& c : list.waitFor())
+    for (const SpecialistClass& c : list.latest())
         ids.append(c.id);
     EXPECT_EQ(ids, (QStringList{"1_9", "1_10", "3_2", "99_1"}));
-    EXPECT_EQ(list.values.last()[2].name, QStringLiteral("꿈반"));
+    EXPECT_EQ(list.values().last()[2].name, QStringLiteral("꿈반"));
     EXPECT_EQ(test::cloudErrorOf(classes.renameClass("5_5", "없음")), QStringLiteral("not-found"));
 }
 
 TEST_F(SpecialistClassRepositoryTest, CustomClassNumbersAreNeverGivenOutTwice) {
     const SpecialistClass first = await(classes.addCustomClass("합창"));
     EXPECT_EQ(first, (SpecialistClass{.id = "99_1", .grade = 99, .classNumber = 1, .name = "합창"}));
-    EXPECT_TRUE(
-        sameFields(*stored(classPath("99_1")), {{"grade", 99}, {"classNumber", 1}, {"name", "합창"}}));
+    EXPECT_TRUE(sameFields(stored(classPath("99_1")), {{"grade", 99}, {"classNumber", 1}, {"name", "합창"}}));
     EXPECT_EQ(lastCustomNumber(), 1);
 
     await(classes.addCustomClass("코딩"));
@@ -66,25 +63,25 @@ TEST_F(SpecialistClassRepositoryTest, RemovingANamedCustomClassKeepsItsNameForOl
     await(classes.addClass(4, 1));
     await(classes.removeClass(custom.id, custom));
     await(classes.removeClass("4_1", SpecialistClass{.id = "4_1", .grade = 4, .classNumber = 1}));
-    EXPECT_FALSE(stored(classPath("99_1")));
-    EXPECT_FALSE(stored(classPath("4_1")));
+    EXPECT_FALSE(exists(classPath("99_1")));
+    EXPECT_FALSE(exists(classPath("4_1")));
 
-    Recorder<std::optional<SpecialistSettings>> current(settings.watch());
-    const auto& value = current.waitFor();
+    test::StreamProbe<std::optional<SpecialistSettings>> current(settings.watch());
+    const auto& value = current.latest();
     ASSERT_TRUE(value);
     EXPECT_EQ(value->removedCustomClassNames, (QMap<int, QString>{{1, "합창"}}));
     EXPECT_EQ(value->lastCustomClassNumber, 1);
 }
 
 TEST_F(SpecialistClassRepositoryTest, SettingsAreNoneUntilSavedAndKeepEachOthersFields) {
-    Recorder<std::optional<SpecialistSettings>> current(settings.watch());
-    EXPECT_EQ(current.waitFor(), std::nullopt);
+    test::StreamProbe<std::optional<SpecialistSettings>> current(settings.watch());
+    EXPECT_EQ(current.latest(), std::nullopt);
 
     await(settings.save({"음악", "체육"}));
     await(settings.saveMaxPeriods(3));
-    EXPECT_EQ(current.waitFor(3)->maxPeriods, 4);
+    EXPECT_EQ(current.latest([](const auto& s) { return s && s->maxPeriods; })->maxPeriods, 4);
     await(settings.saveMaxPeriods(10));
-    const auto& latest = current.waitFor(4);
+    const auto latest = current.latest([](const auto& s) { return s && s->maxPeriods == 8; });
     EXPECT_EQ(latest->maxPeriods, 8);
     EXPECT_EQ(latest->specialistSubjects, (QStringList{"음악", "체육"}));
 }
@@ -102,8 +99,8 @@ protected:
         return pupils;
     }
     QList<SpecialistStudent> classList(int grade, int classNumber) {
-        Recorder<QList<SpecialistStudent>> list(students.watchStudents(grade, classNumber));
-        return list.waitFor();
+        test::StreamProbe<QList<SpecialistStudent>> list(students.watchStudents(grade, classNumber));
+        return list.latest();
     }
 
     SpecialistStudentRepository students{auth(), db(), kYear};

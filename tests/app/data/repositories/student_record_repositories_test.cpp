@@ -8,7 +8,6 @@ namespace quillory {
 namespace {
 
 using test::await;
-using test::Recorder;
 using test::sameFields;
 
 class EvaluationRepositoryTest : public test::RepositoryTest {
@@ -22,23 +21,24 @@ protected:
 };
 
 TEST_F(EvaluationRepositoryTest, PlansReplaceTheirAreasWholeAndListBySubject) {
-    Recorder<std::optional<Evaluation>> korean(evaluations.watchBySubject("국어"));
-    EXPECT_EQ(korean.waitFor(), std::nullopt);
+    test::StreamProbe<std::optional<Evaluation>> korean(evaluations.watchBySubject("국어"));
+    EXPECT_EQ(korean.latest(), std::nullopt);
 
     await(evaluations.upsertEvaluation(plan("국어", {{"area_1", "듣기", 0}, {"area_2", "쓰기", 1}})));
     await(evaluations.upsertEvaluation(plan("국어", {{"area_2", "쓰기", 0}})));
     await(evaluations.upsertEvaluation(plan("과학", {})));
-    const auto stored = this->stored(yearPath() + "/evaluations/국어");
-    ASSERT_TRUE(stored);
+    ASSERT_TRUE(exists(yearPath() + "/evaluations/국어"));
+    const QVariantMap document = stored(yearPath() + "/evaluations/국어");
     EXPECT_TRUE(sameFields(
-        *stored, {{"subject", "국어"},
-                  {"areas", QVariantList{QVariantMap{{"id", "area_2"}, {"name", "쓰기"}, {"order", 0}}}},
-                  {"updatedAt", at(kNow)}}));
-    EXPECT_EQ(korean.waitFor(3)->updatedAt, kNow);
+        document, {{"subject", "국어"},
+                   {"areas", QVariantList{QVariantMap{{"id", "area_2"}, {"name", "쓰기"}, {"order", 0}}}},
+                   {"updatedAt", at(kNow)}}));
+    EXPECT_EQ(korean.latest([](const auto& plan) { return plan && plan->areas.size() == 1; })->updatedAt,
+              kNow);
 
-    Recorder<QList<Evaluation>> all(evaluations.watchEvaluations());
+    test::StreamProbe<QList<Evaluation>> all(evaluations.watchEvaluations());
     QStringList subjects;
-    for (const Evaluation& e : all.waitFor())
+    for (const Evaluation& e : all.latest())
         subjects.append(e.subject);
     EXPECT_EQ(subjects, (QStringList{"과학", "국어"}));
 }
@@ -50,11 +50,11 @@ TEST_F(EvaluationRepositoryTest, ACommentJoinsThePupilsOtherAreas) {
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results[0].comments,
               (QMap<QString, QString>{{"area_a", "경청함"}, {"area_b", "또박또박 읽음"}}));
-    Recorder<QList<EvaluationResult>> live(evaluations.watchResults("국어"));
-    EXPECT_EQ(live.waitFor(), results);
+    test::StreamProbe<QList<EvaluationResult>> live(evaluations.watchResults("국어"));
+    EXPECT_EQ(live.latest(), results);
 
     await(specialist.updateAreaComment("area_a", 2, 3, "3_2_15", "음악", "리듬감이 좋음"));
-    EXPECT_TRUE(sameFields(*stored(yearPath() + "/specialistEvaluations/음악/results/3_2_15"),
+    EXPECT_TRUE(sameFields(stored(yearPath() + "/specialistEvaluations/음악/results/3_2_15"),
                            {{"grade", 3},
                             {"classNumber", 2},
                             {"comments", QVariantMap{{"area_a", "리듬감이 좋음"}}},
@@ -62,19 +62,21 @@ TEST_F(EvaluationRepositoryTest, ACommentJoinsThePupilsOtherAreas) {
 }
 
 TEST_F(EvaluationRepositoryTest, SubjectOrdersReadOnlyTexts) {
-    Recorder<QStringList> order(evaluations.watchSubjectOrder());
-    EXPECT_EQ(order.waitFor(), QStringList{});
+    test::StreamProbe<QStringList> order(evaluations.watchSubjectOrder());
+    EXPECT_EQ(order.latest(), QStringList{});
     await(evaluations.updateSubjectOrder({"수학", "국어"}));
-    EXPECT_EQ(order.waitFor(2), (QStringList{"수학", "국어"}));
-    EXPECT_TRUE(sameFields(*stored("users/" + uid + "/settings/evaluation_ui"),
+    EXPECT_EQ(order.latest([](const QStringList& subjects) { return !subjects.isEmpty(); }),
+              (QStringList{"수학", "국어"}));
+    EXPECT_TRUE(sameFields(stored("users/" + uid + "/settings/evaluation_ui"),
                            {{"subjectOrder", QVariantList{"수학", "국어"}}, {"updatedAt", at(kNow)}}));
 
     write(yearPath() + "/specialistSettings/evaluation_ui", {{"subjectOrder", "음악"}});
-    Recorder<QStringList> specialistOrder(specialist.watchSubjectOrder());
-    EXPECT_EQ(specialistOrder.waitFor(), QStringList{});
+    test::StreamProbe<QStringList> specialistOrder(specialist.watchSubjectOrder());
+    EXPECT_EQ(specialistOrder.latest(), QStringList{});
     write(yearPath() + "/specialistSettings/evaluation_ui",
           {{"subjectOrder", QVariantList{"음악", 3, "미술"}}});
-    EXPECT_EQ(specialistOrder.waitFor(2), (QStringList{"음악", "미술"}));
+    EXPECT_EQ(specialistOrder.latest([](const QStringList& subjects) { return !subjects.isEmpty(); }),
+              (QStringList{"음악", "미술"}));
 }
 
 class AnecdotalRecordRepositoryTest : public test::RepositoryTest {
@@ -90,35 +92,33 @@ TEST_F(AnecdotalRecordRepositoryTest, AddStampsTheTimesAndStoresTheDayAtMidnight
                                  .kind = AnecdotalRecordKind::behavior};
     const QString id = await(records.add(record));
     EXPECT_NE(id, QStringLiteral("ignored"));
-    EXPECT_TRUE(sameFields(*stored(yearPath() + "/anecdotalRecords/" + id), {{"studentId", "s1"},
-                                                                             {"date", midnightOf(2026, 4, 3)},
-                                                                             {"content", "친구를 도와줌"},
-                                                                             {"kind", "behavior"},
-                                                                             {"createdAt", at(kNow)},
-                                                                             {"updatedAt", at(kNow)}}));
+    EXPECT_TRUE(sameFields(stored(yearPath() + "/anecdotalRecords/" + id), {{"studentId", "s1"},
+                                                                            {"date", midnightOf(2026, 4, 3)},
+                                                                            {"content", "친구를 도와줌"},
+                                                                            {"kind", "behavior"},
+                                                                            {"createdAt", at(kNow)},
+                                                                            {"updatedAt", at(kNow)}}));
 
     clock.advanceSecs(60);
     await(records.add(record.copyWith({.date = QDate(2026, 4, 10)})));
-    Recorder<QList<AnecdotalRecord>> all(records.watchAll());
-    ASSERT_EQ(all.waitFor().size(), 2);
-    EXPECT_EQ(all.values.last()[0].date, QDate(2026, 4, 10));
+    test::StreamProbe<QList<AnecdotalRecord>> all(records.watchAll());
+    ASSERT_EQ(all.latest().size(), 2);
+    EXPECT_EQ(all.values().last()[0].date, QDate(2026, 4, 10));
 
-    AnecdotalRecord edited = all.values.last()[1];
+    AnecdotalRecord edited = all.values().last()[1];
     edited.content = "상담 후 기록";
     await(records.update(edited));
-    const auto updated = stored(yearPath() + "/anecdotalRecords/" + id);
-    EXPECT_EQ(updated->value("content"), "상담 후 기록");
-    EXPECT_EQ(updated->value("createdAt"), at(kNow));
-    EXPECT_EQ(updated->value("updatedAt"), at(kNow.addSecs(60)));
+    const QVariantMap updated = stored(yearPath() + "/anecdotalRecords/" + id);
+    EXPECT_EQ(updated.value("content"), "상담 후 기록");
+    EXPECT_EQ(updated.value("createdAt"), at(kNow));
+    EXPECT_EQ(updated.value("updatedAt"), at(kNow.addSecs(60)));
     await(records.remove(id));
-    EXPECT_FALSE(stored(yearPath() + "/anecdotalRecords/" + id));
+    EXPECT_FALSE(exists(yearPath() + "/anecdotalRecords/" + id));
 }
 
 class SubmissionRepositoryTest : public test::RepositoryTest {
 protected:
-    QVariantMap item(const QString& id) {
-        return stored(yearPath() + "/submissions/" + id).value_or(QVariantMap());
-    }
+    QVariantMap item(const QString& id) { return stored(yearPath() + "/submissions/" + id); }
 
     SubmissionRepository submissions{auth(), db(), kYear};
 };
@@ -132,8 +132,8 @@ TEST_F(SubmissionRepositoryTest, EmptyDescriptionsAreLeftOutOnAddAndNulledOnEdit
     await(submissions.updateItemFields(id, "가정통신문 회신", "", std::nullopt));
     EXPECT_TRUE(item(id).value("description").isNull());
     EXPECT_TRUE(item(id).value("dueDate").isNull());
-    Recorder<QList<SubmissionItem>> all(submissions.watchItems());
-    EXPECT_EQ(all.waitFor().value(0).description, std::nullopt);
+    test::StreamProbe<QList<SubmissionItem>> all(submissions.watchItems());
+    EXPECT_EQ(all.latest().value(0).description, std::nullopt);
 
     const QDateTime due(QDate(2026, 4, 24), QTime(9, 0));
     await(submissions.updateItemFields(id, "가정통신문 회신", "서명 필요", due));
@@ -151,8 +151,8 @@ TEST_F(SubmissionRepositoryTest, ToggledPupilsAppearOnceAndDeletedItemsSaySo) {
 
     clock.advanceSecs(5);
     await(submissions.addItem("newer", std::nullopt, std::nullopt));
-    Recorder<QList<SubmissionItem>> all(submissions.watchItems());
-    EXPECT_EQ(all.waitFor().value(0).title, QStringLiteral("newer"));
+    test::StreamProbe<QList<SubmissionItem>> all(submissions.watchItems());
+    EXPECT_EQ(all.latest().value(0).title, QStringLiteral("newer"));
 
     await(submissions.deleteItem(id));
     EXPECT_THROW(await(submissions.updateItemFields(id, "t", "", std::nullopt)),
