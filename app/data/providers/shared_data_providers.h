@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/data/models/attendance_month.h"
+#include "app/data/models/class_log_entry.h"
+#include "app/data/models/student.h"
+#include "app/data/models/timetable_entry.h"
+#include "app/data/models/work_log_entry.h"
+#include "app/data/providers/semester_providers.h"
+#include "app/data/repositories/attendance_repository.h"
+#include "app/data/repositories/student_repository.h"
+#include "app/data/repositories/timetable_repository.h"
+#include "app/data/repositories/work_log_repository.h"
+#include "app/features/auth/providers/auth_providers.h"
+#include "app/features/settings/providers/settings_providers.h"
+#include "platform/state/state.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+namespace quillory {
+
+// The data every screen shares: repositories of the signed-in user's active school year and the live
+// lists they give. Live lists are empty while nobody is signed in and open no database subscription.
+
+template <typename Repository>
+std::shared_ptr<Repository> buildYearRepository(state::Ref& ref) {
+    return std::make_shared<Repository>(ref.watch(firebaseAuthProvider), ref.watch(firestoreProvider),
+                                        ref.watch(activeSchoolYearProvider));
+}
+
+inline const auto attendanceRepositoryProvider =
+    state::Provider<std::shared_ptr<AttendanceRepository>>(&buildYearRepository<AttendanceRepository>);
+inline const auto studentRepositoryProvider =
+    state::Provider<std::shared_ptr<StudentRepository>>(&buildYearRepository<StudentRepository>);
+inline const auto timetableRepositoryProvider =
+    state::Provider<std::shared_ptr<TimetableRepository>>(&buildYearRepository<TimetableRepository>);
+inline const auto workLogRepositoryProvider =
+    state::Provider<std::shared_ptr<WorkLogRepository>>(&buildYearRepository<WorkLogRepository>);
+
+// The device's calendar day; it moves on at local midnight while the program runs.
+QDate followToday(state::Ref& ref);
+inline const auto todayProvider = state::Provider<QDate>(&followToday);
+
+// Students by number.
+Stream<QList<Student>> watchStudentsOfSignedInUser(state::Ref& ref);
+inline const auto studentsProvider = state::StreamProvider<QList<Student>>(&watchStudentsOfSignedInUser);
+
+// The homeroom timetable of a semester (1 or 2).
+Stream<QList<TimetableEntry>> watchTimetableOfSemester(state::Ref& ref, const int& semester);
+inline const auto timetableForSemesterProvider =
+    state::StreamProviderFamily<QList<TimetableEntry>, int>(&watchTimetableOfSemester);
+
+// The timetable of the semester the class log shows.
+inline const auto timetableProvider =
+    state::Provider<state::AsyncValue<QList<TimetableEntry>>>([](state::Ref& ref) {
+        return ref.watch(timetableForSemesterProvider(ref.watch(currentSemesterProvider)));
+    });
+
+// Semester 1's cells, then semester 2's: failed when either failed (semester 1 first), loading while
+// either loads.
+state::AsyncValue<QList<TimetableEntry>> joinSemesterTimetables(state::Ref& ref);
+inline const auto timetableBothSemestersProvider =
+    state::Provider<state::AsyncValue<QList<TimetableEntry>>>(&joinSemesterTimetables);
+
+// This month's attendance document; it follows the month when the date changes.
+inline const auto currentMonthIdProvider = state::Provider<QString>(
+    [](state::Ref& ref) { return AttendanceMonth::formatYearMonth(ref.watch(todayProvider)); });
+Stream<AttendanceMonth> watchCurrentMonthAttendance(state::Ref& ref);
+inline const auto currentMonthAttendanceProvider =
+    state::StreamProvider<AttendanceMonth>(&watchCurrentMonthAttendance);
+
+// Today's mark of each student who has one; empty until this month's document has been read.
+QMap<QString, AttendanceMark> marksOfToday(state::Ref& ref);
+inline const auto todayAttendanceProvider = state::Provider<QMap<QString, AttendanceMark>>(&marksOfToday);
+
+// Every month of the school year, chronologically.
+Stream<QList<AttendanceMonth>> watchAllMonthsAttendance(state::Ref& ref);
+inline const auto allMonthsAttendanceProvider =
+    state::StreamProvider<QList<AttendanceMonth>>(&watchAllMonthsAttendance);
+
+// The homeroom class log of this week (Monday to Friday); it follows the week when the date changes.
+inline const auto thisWeekMondayProvider = state::Provider<QDateTime>([](state::Ref& ref) {
+    const QDate today = ref.watch(todayProvider);
+    return QDateTime(today.addDays(1 - today.dayOfWeek()), QTime(0, 0));
+});
+Stream<QList<ClassLogEntry>> watchThisWeeksClassLogs(state::Ref& ref);
+inline const auto currentWeekClassLogsProvider =
+    state::StreamProvider<QList<ClassLogEntry>>(&watchThisWeeksClassLogs);
+
+// The ten newest work-log entries.
+Stream<QList<WorkLogEntry>> watchRecentWorkLogs(state::Ref& ref);
+inline const auto recentWorkLogsProvider = state::StreamProvider<QList<WorkLogEntry>>(&watchRecentWorkLogs);
+
+// The text of the right sidebar's student search.
+inline const auto studentSearchQueryProvider =
+    state::StateProvider<QString>([](state::Ref&) { return QString(); });
+
+}  // namespace quillory
