@@ -16,6 +16,16 @@ bool isSignedIn(state::Ref& ref) {
 // A little past midnight, so that the clock has surely turned.
 constexpr qint64 kMidnightMarginMs = 50;
 
+// Derived from today, they change only when the month or the week does, so the live reads built on them
+// are opened again only then.
+const auto currentMonthIdProvider = state::Provider<QString>(
+    [](state::Ref& ref) { return AttendanceMonth::formatYearMonth(ref.watch(todayProvider)); });
+
+const auto thisWeekMondayProvider = state::Provider<QDateTime>([](state::Ref& ref) {
+    const QDate today = ref.watch(todayProvider);
+    return QDateTime(today.addDays(1 - today.dayOfWeek()), QTime(0, 0));
+});
+
 }  // namespace
 
 QDate followToday(state::Ref& ref) {

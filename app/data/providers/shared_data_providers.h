@@ -68,8 +68,6 @@ inline const auto timetableBothSemestersProvider =
     state::Provider<state::AsyncValue<QList<TimetableEntry>>>(&joinSemesterTimetables);
 
 // This month's attendance document; it follows the month when the date changes.
-inline const auto currentMonthIdProvider = state::Provider<QString>(
-    [](state::Ref& ref) { return AttendanceMonth::formatYearMonth(ref.watch(todayProvider)); });
 Stream<AttendanceMonth> watchCurrentMonthAttendance(state::Ref& ref);
 inline const auto currentMonthAttendanceProvider =
     state::StreamProvider<AttendanceMonth>(&watchCurrentMonthAttendance);
@@ -84,10 +82,6 @@ inline const auto allMonthsAttendanceProvider =
     state::StreamProvider<QList<AttendanceMonth>>(&watchAllMonthsAttendance);
 
 // The homeroom class log of this week (Monday to Friday); it follows the week when the date changes.
-inline const auto thisWeekMondayProvider = state::Provider<QDateTime>([](state::Ref& ref) {
-    const QDate today = ref.watch(todayProvider);
-    return QDateTime(today.addDays(1 - today.dayOfWeek()), QTime(0, 0));
-});
 Stream<QList<ClassLogEntry>> watchThisWeeksClassLogs(state::Ref& ref);
 inline const auto currentWeekClassLogsProvider =
     state::StreamProvider<QList<ClassLogEntry>>(&watchThisWeeksClassLogs);
