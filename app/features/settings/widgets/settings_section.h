@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/shared/widgets/glyph_label.h"
+#include "platform/ui/card.h"
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace quillory {
+
+// One card of the settings page: an icon and a title (with an optional widget at the right end) above
+// the section's own content.
+class SettingsSection : public ui::Card {
+    Q_OBJECT
+public:
+    SettingsSection(char16_t icon, GlyphLabel::ColorPick iconColor, const QString& title,
+                    QWidget* parent = nullptr);
+
+    QVBoxLayout* body() const { return body_; }
+    void addTrailing(QWidget* widget);
+
+private:
+    QHBoxLayout* header_;
+    QVBoxLayout* body_;
+};
+
+// The pill beside the school section's title: "연동됨" when a school is chosen, else "미연동".
+class LinkStatusBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit LinkStatusBadge(QWidget* parent = nullptr);
+    void setLinked(bool linked);
+    bool isLinked() const { return linked_; }
+    QString text() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool linked_ = false;
+};
+
+}  // namespace quillory
