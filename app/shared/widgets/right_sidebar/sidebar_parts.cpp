@@ -1,0 +1,52 @@
+#include "app/shared/widgets/right_sidebar/sidebar_parts.h"
+
+#include "platform/ui/spinner.h"
+#include "platform/ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+
+namespace quillory::sidebar_parts {
+
+QWidget* heading(char16_t icon, GlyphLabel::ColorPick color, const QString& title, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(new GlyphLabel(icon, 16, color, row));
+    auto* text = new QLabel(title, row);
+    ui::setTextRole(text, ui::TextRole::LabelStrong);
+    layout->addWidget(text, 1);
+    return row;
+}
+
+QLabel* note(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    ui::setTextRole(label, ui::TextRole::BodySmall);
+    ui::setTextColor(label, ui::TextColor::Tertiary);
+    return label;
+}
+
+QWidget* progress(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(new ui::Spinner(16, box));
+    layout->addStretch(1);
+    return box;
+}
+
+void clear(QLayout* layout, int from) {
+    while (layout->count() > from) {
+        QLayoutItem* item = layout->takeAt(from);
+        if (QWidget* widget = item->widget())
+            delete widget;
+        else if (QLayout* inner = item->layout())
+            clear(inner);
+        delete item;
+    }
+}
+
+}  // namespace quillory::sidebar_parts

@@ -1,0 +1,106 @@
+#include "app/shared/widgets/right_sidebar/work_log_sidebar_section.h"
+
+#include "app/data/providers/shared_data_providers.h"
+#include "app/shared/widgets/right_sidebar/overflow_line.h"
+#include "app/shared/widgets/right_sidebar/sidebar_parts.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quillory {
+
+namespace {
+
+// The entry's category in a small lavender pill.
+class CategoryChip : public QLabel {
+public:
+    CategoryChip(const QString& category, QWidget* parent) : QLabel(category, parent) {
+        ui::setTextRole(this, ui::TextRole::Caption);
+        setContentsMargins(6, 1, 6, 1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QColor fill = AppColorsContext::colors(this).pastelLavender;
+        fill.setAlphaF(0.25);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+};
+
+QWidget* entryRow(const WorkLogEntry& entry, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(6);
+    if (!entry.category.isEmpty())
+        layout->addWidget(new CategoryChip(entry.category, row));
+    const QString title = entry.title.isEmpty() ? QStringLiteral("(제목 없음)") : entry.title;
+    auto* text = new QLabel(row);
+    ui::setTextRole(text, ui::TextRole::BodySmall);
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text->setText(title);
+    text->setToolTip(title);
+    if (entry.isCompleted) {
+        ui::setTextColor(text, ui::TextColor::Tertiary);
+        QFont struck = text->font();
+        struck.setStrikeOut(true);
+        text->setFont(struck);
+        text->setStyleSheet(QStringLiteral("text-decoration: line-through;"));
+    }
+    layout->addWidget(text, 1);
+    row->setAccessibleName(entry.isCompleted ? title + QStringLiteral(" (완료)") : title);
+    return row;
+}
+
+}  // namespace
+
+WorkLogSidebarSection::WorkLogSidebarSection(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(sidebar_parts::heading(
+        ui::icons::work, [](const AppColorsExtension& c) { return c.pastelPink; }, QStringLiteral("업무"),
+        this));
+    rows_ = new QVBoxLayout;
+    rows_->setSpacing(0);
+    layout->addLayout(rows_);
+    consumer_ = new state::Consumer(this, [this] { refresh(); });
+    refresh();
+}
+
+void WorkLogSidebarSection::refresh() {
+    const auto entries = consumer_->watch(recentWorkLogsProvider);
+    sidebar_parts::clear(rows_);
+    if (entries.hasError()) {
+        rows_->addWidget(sidebar_parts::note(QStringLiteral("업무일지를 불러올 수 없어요"), this));
+        return;
+    }
+    if (!entries.hasValue()) {
+        rows_->addWidget(sidebar_parts::progress(this));
+        return;
+    }
+    const QList<WorkLogEntry>& list = *entries.value();
+    if (list.isEmpty()) {
+        rows_->addWidget(sidebar_parts::note(QStringLiteral("업무일지가 없어요"), this));
+        return;
+    }
+    for (const WorkLogEntry& entry : list.mid(0, kShownRows))
+        rows_->addWidget(entryRow(entry, this));
+    const QString more = overflowLine(list.size(), kShownRows, QStringLiteral("개"));
+    if (!more.isEmpty())
+        rows_->addWidget(sidebar_parts::note(more, this));
+}
+
+}  // namespace quillory
