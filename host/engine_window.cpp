@@ -10,16 +10,21 @@ namespace quillory::host {
 
 EngineWindow::EngineWindow(engine::EngineProject project) : project_(std::move(project)) {}
 
-EngineWindow::~EngineWindow() { controller_.reset(); }
+EngineWindow::~EngineWindow() {
+    controller_.reset();
+}
 
 bool EngineWindow::handleCreated() {
-    if (!WindowBase::handleCreated()) return false;
+    if (!WindowBase::handleCreated())
+        return false;
     const QRect area = clientArea();
     QString error;
     auto engine = engine::Engine::create(project_, &error);
-    if (!engine) std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!engine)
+        std::fprintf(stderr, "%s\n", qPrintable(error));
     controller_ = engine::ViewController::create(area.width(), area.height(), std::move(engine));
-    if (!controller_ || !controller_->engine() || !controller_->view()) return false;
+    if (!controller_ || !controller_->engine() || !controller_->view())
+        return false;
 
     registerPlugins(*controller_->engine());
     attachContent(controller_->view());
@@ -29,7 +34,8 @@ bool EngineWindow::handleCreated() {
 }
 
 bool EngineWindow::handleEvent(QEvent* event) {
-    if (controller_ && controller_->engine()->handleTopLevelWindowEvent(event)) return true;
+    if (controller_ && controller_->engine()->handleTopLevelWindowEvent(event))
+        return true;
     if (event->type() == QEvent::ApplicationFontChange && controller_) {
         controller_->engine()->reloadSystemFonts();
     }

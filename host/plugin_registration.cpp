@@ -34,7 +34,8 @@ constexpr std::array<PluginEntry, 9> plugins{{
 
 QStringList pluginRegistrationOrder() {
     QStringList names;
-    for (const auto& plugin : plugins) names << QString::fromLatin1(plugin.name);
+    for (const auto& plugin : plugins)
+        names << QString::fromLatin1(plugin.name);
     return names;
 }
 

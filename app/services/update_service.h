@@ -48,8 +48,8 @@ struct UpdateSettings {
     QStringList allowedHosts;
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds stallTimeout{30'000};
-    std::optional<QSslConfiguration> tls;
-    QString downloadRoot = QDir::tempPath();  // each download gets a private folder inside      // in place of the system's (tests trust their own server)
+    std::optional<QSslConfiguration> tls;      // in place of the system's (tests trust their own server)
+    QString downloadRoot = QDir::tempPath();   // each download gets a private folder inside
     std::function<void(int)> exitApplication;  // default: end the event loop with the code
 
     static UpdateSettings builtIn();

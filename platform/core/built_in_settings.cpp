@@ -29,25 +29,29 @@ QString randomSecret() {
 
 QString BuiltInSettings::settingsFilePath() {
     const QString overridden = qEnvironmentVariable("QUILLORY_SETTINGS_FILE");
-    if (!overridden.isEmpty()) return overridden;
+    if (!overridden.isEmpty())
+        return overridden;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/quillory/settings.ini");
 }
 
 QString BuiltInSettings::value(const QString& key, const QString& defaultValue) {
     const QByteArray name = environmentName(key);
-    if (qEnvironmentVariableIsSet(name.constData())) return qEnvironmentVariable(name.constData());
+    if (qEnvironmentVariableIsSet(name.constData()))
+        return qEnvironmentVariable(name.constData());
     const QString path = settingsFilePath();
     if (QFileInfo::exists(path)) {
         QSettings file(path, QSettings::IniFormat);
-        if (file.contains(key)) return file.value(key).toString();
+        if (file.contains(key))
+            return file.value(key).toString();
     }
     return defaultValue;
 }
 
 QString BuiltInSettings::generatedSecret(const QString& key) {
     const QString existing = value(key);
-    if (!existing.isEmpty()) return existing;
+    if (!existing.isEmpty())
+        return existing;
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString secret = randomSecret();

@@ -13,8 +13,12 @@ Clock* installed = nullptr;
 
 }  // namespace
 
-Clock& Clock::current() { return installed ? *installed : systemClock; }
+Clock& Clock::current() {
+    return installed ? *installed : systemClock;
+}
 
-void Clock::install(Clock* clock) { installed = clock; }
+void Clock::install(Clock* clock) {
+    installed = clock;
+}
 
 }  // namespace quillory

@@ -13,7 +13,8 @@ class StreamSubscription {
 public:
     StreamSubscription() = default;
     explicit StreamSubscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-    StreamSubscription(StreamSubscription&& other) noexcept : cancel_(std::exchange(other.cancel_, nullptr)) {}
+    StreamSubscription(StreamSubscription&& other) noexcept
+        : cancel_(std::exchange(other.cancel_, nullptr)) {}
     StreamSubscription& operator=(StreamSubscription&& other) noexcept {
         if (this != &other) {
             cancel();
@@ -26,7 +27,8 @@ public:
     ~StreamSubscription() { cancel(); }
 
     void cancel() {
-        if (auto stop = std::exchange(cancel_, nullptr)) stop();
+        if (auto stop = std::exchange(cancel_, nullptr))
+            stop();
     }
     bool isActive() const { return static_cast<bool>(cancel_); }
 
@@ -53,7 +55,8 @@ public:
     explicit Stream(Start start) : start_(std::move(start)) {}
 
     StreamSubscription listen(StreamObserver<T> observer) const {
-        if (!start_) return {};
+        if (!start_)
+            return {};
         return start_(std::move(observer));
     }
 
@@ -61,16 +64,19 @@ public:
     Stream<U> map(F transform) const {
         auto start = start_;
         return Stream<U>([start, transform](StreamObserver<U> out) -> StreamSubscription {
-            if (!start) return {};
-            return start(StreamObserver<T>{
-                [onData = out.onData, onError = out.onError, transform](const T& value) {
-                    try {
-                        if (onData) onData(transform(value));
-                    } catch (...) {
-                        if (onError) onError(std::current_exception());
-                    }
-                },
-                out.onError, out.onDone});
+            if (!start)
+                return {};
+            return start(
+                StreamObserver<T>{[onData = out.onData, onError = out.onError, transform](const T& value) {
+                                      try {
+                                          if (onData)
+                                              onData(transform(value));
+                                      } catch (...) {
+                                          if (onError)
+                                              onError(std::current_exception());
+                                      }
+                                  },
+                                  out.onError, out.onDone});
         });
     }
 

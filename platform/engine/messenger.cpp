@@ -19,7 +19,8 @@ struct CallState {
 
     void finish() {
         done = true;
-        if (auto waiting = std::exchange(waiter, nullptr)) waiting.resume();
+        if (auto waiting = std::exchange(waiter, nullptr))
+            waiting.resume();
     }
 };
 
@@ -29,8 +30,10 @@ struct PendingReply {
     std::atomic<bool> answered = false;
 
     void deliver(std::optional<QVariant> result, std::optional<ChannelError> error) {
-        if (answered.exchange(true)) return;
-        if (!messenger) return;
+        if (answered.exchange(true))
+            return;
+        if (!messenger)
+            return;
         QMetaObject::invokeMethod(
             messenger.data(),
             [call = call, result = std::move(result), error = std::move(error)]() mutable {
@@ -42,7 +45,8 @@ struct PendingReply {
     }
 
     ~PendingReply() {
-        if (!answered) deliver(std::nullopt, ChannelError("no-reply", "The handler did not answer."));
+        if (!answered)
+            deliver(std::nullopt, ChannelError("no-reply", "The handler did not answer."));
     }
 };
 
@@ -54,13 +58,16 @@ struct StreamState : std::enable_shared_from_this<StreamState> {
 
     // Posts one delivery; it is dropped if the subscription has ended by the time it runs.
     void post(std::function<void(StreamState&)> deliver, bool ends) {
-        if (!active || !messenger) return;
+        if (!active || !messenger)
+            return;
         QMetaObject::invokeMethod(
             messenger.data(),
             [self = weak_from_this(), deliver = std::move(deliver), ends] {
                 auto state = self.lock();
-                if (!state || !state->active) return;
-                if (ends) state->active = false;
+                if (!state || !state->active)
+                    return;
+                if (ends)
+                    state->active = false;
                 deliver(*state);
             },
             Qt::QueuedConnection);
@@ -72,7 +79,8 @@ struct CallAwaiter {
     bool await_ready() const noexcept { return call->done; }
     void await_suspend(std::coroutine_handle<> handle) noexcept { call->waiter = handle; }
     QVariant await_resume() {
-        if (call->error) throw *call->error;
+        if (call->error)
+            throw *call->error;
         return call->result.value_or(QVariant());
     }
 };
@@ -81,35 +89,50 @@ struct CallAwaiter {
 
 MethodReply::MethodReply(std::shared_ptr<detail::PendingReply> pending) : pending_(std::move(pending)) {}
 
-void MethodReply::success(const QVariant& result) const { pending_->deliver(result, std::nullopt); }
+void MethodReply::success(const QVariant& result) const {
+    pending_->deliver(result, std::nullopt);
+}
 
 void MethodReply::error(const QString& code, const QString& message, const QVariant& details) const {
     pending_->deliver(std::nullopt, ChannelError(code, message, details));
 }
 
-void MethodReply::notImplemented() const { error("not-implemented", "This method is not implemented."); }
+void MethodReply::notImplemented() const {
+    error("not-implemented", "This method is not implemented.");
+}
 
 EventSink::EventSink(std::shared_ptr<detail::StreamState> state) : state_(std::move(state)) {}
 
 void EventSink::success(const QVariant& event) const {
-    state_->post([event](detail::StreamState& s) {
-        if (s.callbacks.onEvent) s.callbacks.onEvent(event);
-    }, false);
+    state_->post(
+        [event](detail::StreamState& s) {
+            if (s.callbacks.onEvent)
+                s.callbacks.onEvent(event);
+        },
+        false);
 }
 
 void EventSink::error(const QString& code, const QString& message, const QVariant& details) const {
-    state_->post([error = ChannelError(code, message, details)](detail::StreamState& s) {
-        if (s.callbacks.onError) s.callbacks.onError(error);
-    }, false);
+    state_->post(
+        [error = ChannelError(code, message, details)](detail::StreamState& s) {
+            if (s.callbacks.onError)
+                s.callbacks.onError(error);
+        },
+        false);
 }
 
 void EventSink::endOfStream() const {
-    state_->post([](detail::StreamState& s) {
-        if (s.callbacks.onDone) s.callbacks.onDone();
-    }, true);
+    state_->post(
+        [](detail::StreamState& s) {
+            if (s.callbacks.onDone)
+                s.callbacks.onDone();
+        },
+        true);
 }
 
-bool EventSink::isActive() const { return state_->active; }
+bool EventSink::isActive() const {
+    return state_->active;
+}
 
 Subscription::Subscription(std::shared_ptr<detail::StreamState> state) : state_(std::move(state)) {}
 
@@ -121,16 +144,23 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() { cancel(); }
-
-void Subscription::cancel() {
-    if (!state_) return;
-    auto state = std::move(state_);
-    if (!state->active.exchange(false)) return;
-    if (auto stop = std::exchange(state->cancel, nullptr)) stop();
+Subscription::~Subscription() {
+    cancel();
 }
 
-bool Subscription::isActive() const { return state_ && state_->active; }
+void Subscription::cancel() {
+    if (!state_)
+        return;
+    auto state = std::move(state_);
+    if (!state->active.exchange(false))
+        return;
+    if (auto stop = std::exchange(state->cancel, nullptr))
+        stop();
+}
+
+bool Subscription::isActive() const {
+    return state_ && state_->active;
+}
 
 Messenger::Messenger(QObject* parent) : QObject(parent) {}
 
@@ -176,7 +206,8 @@ QCoro::Task<QVariant> Messenger::invoke(QString channel, QString method, QVarian
     co_return result;
 }
 
-Subscription Messenger::subscribe(const QString& channel, const QVariant& arguments, StreamCallbacks callbacks) {
+Subscription Messenger::subscribe(const QString& channel, const QVariant& arguments,
+                                  StreamCallbacks callbacks) {
     auto state = std::make_shared<detail::StreamState>();
     state->messenger = this;
     state->callbacks = std::move(callbacks);
@@ -184,7 +215,8 @@ Subscription Messenger::subscribe(const QString& channel, const QVariant& argume
         this,
         [this, channel, arguments, weak = std::weak_ptr<detail::StreamState>(state)] {
             auto state = weak.lock();
-            if (!state || !state->active) return;
+            if (!state || !state->active)
+                return;
             EventSink sink(state);
             const auto handler = streamHandlers_.constFind(channel);
             if (handler == streamHandlers_.cend()) {

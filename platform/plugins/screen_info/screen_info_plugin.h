@@ -2,4 +2,5 @@
 
 #include "platform/plugins/plugin_export.h"
 
-QUILLORY_PLUGIN_EXPORT void ScreenInfoPluginRegisterWithRegistrar(quillory::engine::PluginRegistrar* registrar);
+QUILLORY_PLUGIN_EXPORT void ScreenInfoPluginRegisterWithRegistrar(
+    quillory::engine::PluginRegistrar* registrar);

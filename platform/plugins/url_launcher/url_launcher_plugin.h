@@ -2,4 +2,5 @@
 
 #include "platform/plugins/plugin_export.h"
 
-QUILLORY_PLUGIN_EXPORT void UrlLauncherPluginRegisterWithRegistrar(quillory::engine::PluginRegistrar* registrar);
+QUILLORY_PLUGIN_EXPORT void UrlLauncherPluginRegisterWithRegistrar(
+    quillory::engine::PluginRegistrar* registrar);

@@ -22,15 +22,16 @@ protected:
 };
 
 TEST_F(MessengerTest, MethodCallRoundTripsResultAndErrors) {
-    messenger.setMethodHandler("math", [](const QString& method, const QVariant& args, const MethodReply& reply) {
-        if (method == "double") {
-            reply.success(args.toInt() * 2);
-        } else if (method == "fail") {
-            reply.error("bad-input", "안 돼요", QVariantMap{{"why", 1}});
-        } else {
-            reply.notImplemented();
-        }
-    });
+    messenger.setMethodHandler("math",
+                               [](const QString& method, const QVariant& args, const MethodReply& reply) {
+                                   if (method == "double") {
+                                       reply.success(args.toInt() * 2);
+                                   } else if (method == "fail") {
+                                       reply.error("bad-input", "안 돼요", QVariantMap{{"why", 1}});
+                                   } else {
+                                       reply.notImplemented();
+                                   }
+                               });
 
     EXPECT_EQ(await(messenger.invoke("math", "double", 21)).toInt(), 42);
 
@@ -61,9 +62,8 @@ TEST_F(MessengerTest, HandlerThatNeverAnswersRepliesNoReply) {
 }
 
 TEST_F(MessengerTest, ReplyNeverArrivesInsideTheCallersStack) {
-    messenger.setMethodHandler("echo", [](const QString&, const QVariant& args, const MethodReply& reply) {
-        reply.success(args);
-    });
+    messenger.setMethodHandler(
+        "echo", [](const QString&, const QVariant& args, const MethodReply& reply) { reply.success(args); });
     bool finished = false;
     auto task = callAndMark(messenger, &finished);
     EXPECT_FALSE(finished);
@@ -81,10 +81,9 @@ TEST_F(MessengerTest, EventStreamDeliversInOrderAndStopsAfterCancel) {
 
     QList<int> events;
     QStringList errors;
-    auto subscription = messenger.subscribe(
-        "ticks", "start",
-        {.onEvent = [&](const QVariant& v) { events << v.toInt(); },
-         .onError = [&](const ChannelError& e) { errors << e.code(); }});
+    auto subscription = messenger.subscribe("ticks", "start",
+                                            {.onEvent = [&](const QVariant& v) { events << v.toInt(); },
+                                             .onError = [&](const ChannelError& e) { errors << e.code(); }});
     ASSERT_TRUE(waitUntil([&] { return sink.has_value(); }));
 
     sink->success(1);
@@ -118,9 +117,7 @@ TEST_F(MessengerTest, CancelBeforeListenNeverStartsTheStream) {
         listened = true;
         return {};
     });
-    {
-        auto subscription = messenger.subscribe("s", {}, {});
-    }
+    { auto subscription = messenger.subscribe("s", {}, {}); }
     test::drainEvents();
     EXPECT_FALSE(listened);
 }
