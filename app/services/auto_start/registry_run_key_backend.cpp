@@ -1,8 +1,9 @@
 #include "app/services/auto_start/registry_run_key_backend.h"
 
+#include "app/services/auto_start/process_end.h"
+
 #include <QProcess>
 
-#include <coroutine>
 #include <stdexcept>
 
 namespace quillory {
@@ -12,22 +13,6 @@ struct RegResult {
     int exitCode = -1;
     QString standardOutput;
     QString standardError;
-};
-
-// Resumes when the process has ended or could not be started, whichever comes first.
-struct ProcessEnd {
-    QProcess& process;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiter) {
-        auto resumeOnce = [this, waiter, resumed = std::make_shared<bool>(false)] {
-            if (process.state() == QProcess::NotRunning && !std::exchange(*resumed, true))
-                waiter.resume();
-        };
-        // Queued, so the coroutine (which owns the process) never resumes inside the process's signal.
-        QObject::connect(&process, &QProcess::finished, &process, resumeOnce, Qt::QueuedConnection);
-        QObject::connect(&process, &QProcess::errorOccurred, &process, resumeOnce, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
 };
 
 // Runs `reg` once and waits for it; throws when the tool cannot be run at all.

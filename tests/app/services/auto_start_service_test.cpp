@@ -1,10 +1,12 @@
 #include "app/services/auto_start_service.h"
 #include "app/services/auto_start/desktop_autostart_backend.h"
+#include "app/services/auto_start/process_end.h"
 #include "app/services/auto_start/registry_run_key_backend.h"
 
 #include "tests/support/wait.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,19 @@ TEST(AutoStartRegistry, WithoutTheToolTheSwitchIsOffAndTurningOnFails) {
         EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("자동 실행 해제 중 오류: "))) << e.what();
     }
     qputenv("PATH", oldPath);
+}
+
+QCoro::Task<> endOf(QProcess* process) {
+    ProcessEnd end{*process};
+    co_await end;
+}
+
+// Where the system cannot start a program at all, start() itself reports it, before anything awaits.
+TEST(AutoStartRegistry, AProcessThatFailedToStartAtOnceIsNotWaitedFor) {
+    QProcess process;
+    process.start(QString());
+    ASSERT_EQ(process.state(), QProcess::NotRunning);
+    EXPECT_NO_THROW(await(endOf(&process), 2000));
 }
 
 TEST(AutoStartDesktop, WritesAndRemovesTheAutostartEntry) {
