@@ -9,15 +9,19 @@
 namespace quillory {
 namespace {
 
-QString quotedExecArgument(const QString& path) {
-    QString escaped;
+// The path as the one argument of an Exec line. Inside the quotes ", `, $ and \ take a backslash; as Exec
+// is a string value, whose own escapes are undone before the quoting, each backslash is then doubled.
+QString execArgument(const QString& path) {
+    QString quoted;
     for (const QChar c : path) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            escaped += u'\\';
-        escaped += c;
+            quoted += u'\\';
+        quoted += c;
     }
-    escaped.replace(QStringLiteral("%"), QStringLiteral("%%"));
-    return u'"' + escaped + u'"';
+    quoted = u'"' + quoted + u'"';
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    quoted.replace(u'%', QStringLiteral("%%"));
+    return quoted;
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ QString DesktopAutostartBackend::entryPath() {
 
 QByteArray DesktopAutostartBackend::entryContents(const QString& programPath) {
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillory\nExec=%1\nTerminal=false\n")
-        .arg(quotedExecArgument(programPath))
+        .arg(execArgument(programPath))
         .toUtf8();
 }
 

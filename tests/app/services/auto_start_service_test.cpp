@@ -173,7 +173,7 @@ TEST(AutoStartDesktop, WritesAndRemovesTheAutostartEntry) {
     EXPECT_TRUE(await(service.isEnabled()));
     QFile entry(config.filePath("autostart/quillory.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(entry.readAll().contains("Exec=\"/opt/My Apps/quil\\$ory\"\n"));
+    EXPECT_TRUE(entry.readAll().contains(R"(Exec="/opt/My Apps/quil\\$ory")" "\n"));
     entry.close();
 
     await(service.disable());
@@ -183,6 +183,19 @@ TEST(AutoStartDesktop, WritesAndRemovesTheAutostartEntry) {
         qputenv("XDG_CONFIG_HOME", oldConfig);
     } else {
         qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+// The Exec value is unescaped as a string first (\\ to \), then as a quoted argument (\$ to $).
+TEST(AutoStartDesktop, ExecLineKeepsEveryCharacterOfThePath) {
+    for (const auto& [path, exec] : std::initializer_list<std::pair<QString, QByteArray>>{
+             {"/opt/My Apps/quillory", R"(Exec="/opt/My Apps/quillory")"},
+             {"/opt/quil$ory", R"(Exec="/opt/quil\\$ory")"},
+             {"/opt/a\"b`c", R"(Exec="/opt/a\\"b\\`c")"},
+             {"/opt/back\\slash", R"(Exec="/opt/back\\\\slash")"},
+             {"/opt/100%", R"(Exec="/opt/100%%")"}}) {
+        EXPECT_TRUE(DesktopAutostartBackend::entryContents(path).contains(exec + '\n'))
+            << path.toStdString() << "\n" << DesktopAutostartBackend::entryContents(path).toStdString();
     }
 }
 
