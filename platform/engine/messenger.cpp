@@ -152,8 +152,8 @@ void Subscription::cancel() {
     if (!state_)
         return;
     auto state = std::move(state_);
-    if (!state->active.exchange(false))
-        return;
+    state->active = false;
+    // Also after the stream ended by itself: the handler lets go of what it holds for this subscriber.
     if (auto stop = std::exchange(state->cancel, nullptr))
         stop();
 }

@@ -55,7 +55,8 @@ struct StreamCallbacks {
     std::function<void()> onDone;
 };
 
-// Ends its subscription when cancelled or destroyed; cancelling twice is harmless.
+// Ends its subscription when cancelled or destroyed, and then runs the handler's cancel (once, even when the
+// stream had already ended); cancelling twice is harmless.
 class Subscription {
 public:
     Subscription() = default;

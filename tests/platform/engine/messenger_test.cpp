@@ -103,6 +103,25 @@ TEST_F(MessengerTest, EventStreamDeliversInOrderAndStopsAfterCancel) {
     EXPECT_FALSE(sink->isActive());
 }
 
+TEST_F(MessengerTest, AStreamThatEndedStillHearsTheCancel) {
+    std::optional<EventSink> sink;
+    int cancelled = 0;
+    messenger.setStreamHandler("once", [&](const QVariant&, const EventSink& s) -> StreamCancel {
+        sink = s;
+        return [&] { ++cancelled; };
+    });
+    bool done = false;
+    auto subscription = messenger.subscribe("once", {}, {.onDone = [&] { done = true; }});
+    ASSERT_TRUE(waitUntil([&] { return sink.has_value(); }));
+
+    sink->endOfStream();
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_FALSE(subscription.isActive());
+    subscription.cancel();
+    subscription.cancel();
+    EXPECT_EQ(cancelled, 1);
+}
+
 TEST_F(MessengerTest, SubscribingToAnUnknownChannelGivesAnError) {
     QString code;
     auto subscription =
