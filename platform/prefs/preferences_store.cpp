@@ -84,9 +84,13 @@ QCoro::Task<> PreferencesStore::write(QString key, QVariant value) {
 
 void PreferencesStore::flush() {
     settings_->sync();
-    if (settings_->status() != QSettings::NoError) {
-        throw PreferencesError("cannot write the preferences file " + filePath_.toStdString());
-    }
+    if (settings_->status() == QSettings::NoError)
+        return;
+    // QSettings reports its first error for ever after; a new one holds what the file really holds, so
+    // the failed value is not read back and later writes report their own outcome.
+    settings_.reset();
+    settings_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+    throw PreferencesError("cannot write the preferences file " + filePath_.toStdString());
 }
 
 }  // namespace quillory::prefs

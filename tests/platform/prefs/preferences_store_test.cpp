@@ -3,6 +3,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -59,13 +60,20 @@ TEST_F(PreferencesStoreTest, ValuesOfAnotherTypeReadAsNone) {
     EXPECT_EQ(store.getString("bool"), "true");
 }
 
-TEST_F(PreferencesStoreTest, FailedWriteThrows) {
+TEST_F(PreferencesStoreTest, AFailedWriteThrowsAndLeavesNoTrace) {
     QFile blocker(path("not-a-folder"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     PreferencesStore store(path("not-a-folder/preferences.ini"));
 
     EXPECT_THROW(await(store.setString("theme_mode", "dark")), PreferencesError);
+    EXPECT_EQ(store.getString("theme_mode"), std::nullopt);
+
+    // Once the file can be written again, so can the store.
+    ASSERT_TRUE(blocker.remove());
+    ASSERT_TRUE(QDir().mkpath(path("not-a-folder")));
+    EXPECT_NO_THROW(await(store.setString("theme_mode", "light")));
+    EXPECT_EQ(PreferencesStore(path("not-a-folder/preferences.ini")).getString("theme_mode"), "light");
 }
 
 }  // namespace
