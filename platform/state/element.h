@@ -96,8 +96,13 @@ protected:
         error_ = std::move(error);
         valueChanged(&value_, nullptr);
     }
-    // A new value from outside a build.
+    // A new value: during a build it is the build's value; otherwise everything that depends on it is
+    // brought up to date at once.
     void publish(V next) {
+        if (isBuilding()) {
+            setValue(std::move(next));
+            return;
+        }
         beginChange();
         setValue(std::move(next));
         endChange();

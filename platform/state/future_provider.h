@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/state/async_element.h"
-#include "platform/state/provider.h"
-#include "platform/state/ref.h"
+#include "platform/state/async_provider.h"
 
 #include <QCoroTask>
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -32,6 +29,16 @@ QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<bool> live, AsyncEleme
         element->receive(live, std::move(outcome));
 }
 
+template <typename T>
+class SourceFollower<QCoro::Task<T>> {
+public:
+    void follow(QCoro::Task<T> task, std::shared_ptr<bool> live, AsyncElement<T>& element) {
+        settle<T>(std::move(task), std::move(live), &element, element.refHandle());
+    }
+    // A result that comes late is dropped by its build's token.
+    void cancel() {}
+};
+
 }  // namespace detail
 
 // The result of an asynchronous computation as an AsyncValue; a rebuild ignores the earlier result and
@@ -39,52 +46,9 @@ QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<bool> live, AsyncEleme
 //   inline const auto schoolsProvider = FutureProvider<QList<School>>(&loadSchools);
 //   QCoro::Task<QList<School>> loadSchools(Ref& ref);
 template <typename T>
-class FutureProvider : public ProviderBase {
+class FutureProvider : public detail::AsyncProvider<FutureProvider<T>, T, QCoro::Task<T>> {
 public:
-    using Value = AsyncValue<T>;
-    using Result = QCoro::Task<T>;
-    using Build = std::function<QCoro::Task<T>(Ref&)>;
-
-    explicit FutureProvider(Build build, detail::ProviderOptions options = {})
-        : ProviderBase(options), build_(std::move(build)) {}
-    static FutureProvider autoDispose(Build build) {
-        return FutureProvider(std::move(build), {.autoDispose = true});
-    }
-
-    Override overrideWith(Build build) const {
-        return Override::replace(*this, std::make_shared<const FutureProvider>(std::move(build)));
-    }
-    Override overrideWithValue(AsyncValue<T> value) const {
-        return Override::replace(*this, std::make_shared<const Provider<AsyncValue<T>>>(
-                                            [value = std::move(value)](Ref&) { return value; }));
-    }
-
-    std::unique_ptr<ElementBase> createElement(ProviderContainer& container,
-                                               const ProviderBase& key) const override {
-        return std::make_unique<Element>(container, key, build_);
-    }
-
-private:
-    class Element final : public detail::AsyncElement<T> {
-    public:
-        Element(ProviderContainer& container, const ProviderBase& key, const Build& build)
-            : detail::AsyncElement<T>(container, key), build_(build) {}
-
-    private:
-        void performBuild() override {
-            auto live = this->beginBuild();
-            try {
-                detail::settle<T>(build_(this->ref()), live, this, this->refHandle());
-            } catch (...) {
-                this->failBuild(std::current_exception());
-            }
-            this->endBuild();
-        }
-
-        const Build& build_;
-    };
-
-    Build build_;
+    using detail::AsyncProvider<FutureProvider<T>, T, QCoro::Task<T>>::AsyncProvider;
 };
 
 }  // namespace quillory::state

@@ -89,13 +89,7 @@ private:
             return *notifier_;
         }
         const Value& state() const override { return this->get(); }
-        void setState(Value next) override {
-            if (this->isBuilding()) {
-                this->setValue(std::move(next));
-            } else {
-                this->publish(std::move(next));
-            }
-        }
+        void setState(Value next) override { this->publish(std::move(next)); }
 
     private:
         void performBuild() override {

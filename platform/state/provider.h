@@ -9,6 +9,31 @@
 
 namespace quillory::state {
 
+namespace detail {
+
+// The state of a provider whose build gives its value; an error of the build becomes the state.
+template <typename T>
+class BuiltElement : public ValueElement<T> {
+public:
+    using Build = std::function<T(Ref&)>;
+
+    BuiltElement(ProviderContainer& container, const ProviderBase& key, const Build& build)
+        : ValueElement<T>(container, key), build_(build) {}
+
+private:
+    void performBuild() override {
+        try {
+            this->setValue(build_(this->ref()));
+        } catch (...) {
+            this->setError(std::current_exception());
+        }
+    }
+
+    const Build& build_;
+};
+
+}  // namespace detail
+
 // A value computed from other providers:
 //   inline const auto activeSchoolYearProvider = Provider<int>([](Ref& ref) { ... });
 // When its build throws, watching or reading it rethrows that error.
@@ -36,22 +61,7 @@ public:
     }
 
 private:
-    class Element final : public ValueElement<T> {
-    public:
-        Element(ProviderContainer& container, const ProviderBase& key, const Build& build)
-            : ValueElement<T>(container, key), build_(build) {}
-
-    private:
-        void performBuild() override {
-            try {
-                this->setValue(build_(this->ref()));
-            } catch (...) {
-                this->setError(std::current_exception());
-            }
-        }
-
-        const Build& build_;
-    };
+    using Element = detail::BuiltElement<T>;
 
     Build build_;
 };

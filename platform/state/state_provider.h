@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/state/ref.h"
+#include "platform/state/provider.h"
 #include "platform/state/state_controller.h"
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -42,30 +41,12 @@ public:
     }
 
 private:
-    class Element final : public ValueElement<T>, public StateController<T> {
+    class Element final : public detail::BuiltElement<T>, public StateController<T> {
     public:
-        Element(ProviderContainer& container, const ProviderBase& key, const Build& build)
-            : ValueElement<T>(container, key), build_(build) {}
+        using detail::BuiltElement<T>::BuiltElement;
 
         const T& state() const override { return this->get(); }
-        void setState(T next) override {
-            if (this->isBuilding()) {
-                this->setValue(std::move(next));
-            } else {
-                this->publish(std::move(next));
-            }
-        }
-
-    private:
-        void performBuild() override {
-            try {
-                this->setValue(build_(this->ref()));
-            } catch (...) {
-                this->setError(std::current_exception());
-            }
-        }
-
-        const Build& build_;
+        void setState(T next) override { this->publish(std::move(next)); }
     };
 
     static StateController<T>& controllerOf(ElementBase& element) { return static_cast<Element&>(element); }

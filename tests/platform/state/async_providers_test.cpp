@@ -160,7 +160,8 @@ TEST(StreamProviderRulesTest, AStreamAnsweringWhileListenedToGivesDataAtOnce) {
 
 // Answers after `delayMs`, or fails when `value` is negative.
 QCoro::Task<int> answerLater(int value, int delayMs) {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    auto pause = QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    co_await pause;
     if (value < 0)
         throw std::runtime_error("bad request");
     co_return value;
@@ -193,7 +194,8 @@ TEST(FutureProviderTest, ARebuildIgnoresTheEarlierResultAndKeepsTheValueWhileLoa
 
 // Waits, then reads through its Ref; says what happened in `outcome`.
 QCoro::Task<int> readLater(Ref& ref, const StateProvider<int>* input, QString* outcome) {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    auto pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+    co_await pause;
     try {
         const int value = ref.read(*input);
         *outcome = "read";

@@ -18,7 +18,8 @@ namespace {
 class FakeStore {
 public:
     QCoro::Task<> write(QString key, QString value) {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_await pause;
         if (failWrites)
             throw std::runtime_error("disk full");
         values[key] = value;
