@@ -67,6 +67,17 @@ AutoStartService regService() {
     return AutoStartService(std::make_unique<RegistryRunKeyBackend>(), programPath);
 }
 
+// What a switch failed with; a test failure (and an empty exception) when it did not fail.
+AutoStartException failureOf(QCoro::Task<> task) {
+    try {
+        await(std::move(task));
+    } catch (const AutoStartException& error) {
+        return error;
+    }
+    ADD_FAILURE() << "the switch did not fail";
+    return AutoStartException({}, {});
+}
+
 TEST(AutoStartRegistry, PassesTheExactArgumentListsWithTheQuotedProgramPath) {
     FakeRegTool reg;
     auto service = regService();
@@ -108,21 +119,15 @@ TEST(AutoStartRegistry, FailuresCarryTheirCodeAndTheToolsError) {
     FakeRegTool reg;
     auto service = regService();
     reg.answer(5, "ERROR: Access is denied.", "some output");
-    try {
-        await(service.enable());
-        FAIL();
-    } catch (const AutoStartException& e) {
-        EXPECT_EQ(e.code(), "reg-add-failed");
-        EXPECT_EQ(e.message(), QString::fromUtf8("자동 실행 등록에 실패했어요 (ERROR: Access is denied.)"));
-    }
-    try {
-        await(service.disable());
-        FAIL();
-    } catch (const AutoStartException& e) {
-        EXPECT_EQ(e.code(), "reg-delete-failed");
-        EXPECT_EQ(e.message(), QString::fromUtf8("자동 실행 해제에 실패했어요 (ERROR: Access is denied.)"));
-        EXPECT_EQ(e.toString(), "AutoStartException(reg-delete-failed): " + e.message());
-    }
+
+    const AutoStartException on = failureOf(service.enable());
+    EXPECT_EQ(on.code(), "reg-add-failed");
+    EXPECT_EQ(on.message(), QString::fromUtf8("자동 실행 등록에 실패했어요 (ERROR: Access is denied.)"));
+
+    const AutoStartException off = failureOf(service.disable());
+    EXPECT_EQ(off.code(), "reg-delete-failed");
+    EXPECT_EQ(off.message(), QString::fromUtf8("자동 실행 해제에 실패했어요 (ERROR: Access is denied.)"));
+    EXPECT_EQ(off.toString(), "AutoStartException(reg-delete-failed): " + off.message());
 }
 
 TEST(AutoStartRegistry, WithoutTheToolTheSwitchIsOffAndTurningOnFails) {
@@ -131,20 +136,14 @@ TEST(AutoStartRegistry, WithoutTheToolTheSwitchIsOffAndTurningOnFails) {
     qputenv("PATH", empty.path().toUtf8());
     auto service = regService();
     EXPECT_FALSE(await(service.isEnabled()));
-    try {
-        await(service.enable());
-        FAIL();
-    } catch (const AutoStartException& e) {
-        EXPECT_EQ(e.code(), "reg-add-failed");
-        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("자동 실행 등록 중 오류: "))) << e.what();
-    }
-    try {
-        await(service.disable());
-        FAIL();
-    } catch (const AutoStartException& e) {
-        EXPECT_EQ(e.code(), "reg-delete-failed");
-        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("자동 실행 해제 중 오류: "))) << e.what();
-    }
+
+    const AutoStartException on = failureOf(service.enable());
+    EXPECT_EQ(on.code(), "reg-add-failed");
+    EXPECT_TRUE(on.message().startsWith(QString::fromUtf8("자동 실행 등록 중 오류: "))) << on.what();
+
+    const AutoStartException off = failureOf(service.disable());
+    EXPECT_EQ(off.code(), "reg-delete-failed");
+    EXPECT_TRUE(off.message().startsWith(QString::fromUtf8("자동 실행 해제 중 오류: "))) << off.what();
     qputenv("PATH", oldPath);
 }
 
@@ -173,7 +172,8 @@ TEST(AutoStartDesktop, WritesAndRemovesTheAutostartEntry) {
     EXPECT_TRUE(await(service.isEnabled()));
     QFile entry(config.filePath("autostart/quillory.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(entry.readAll().contains(R"(Exec="/opt/My Apps/quil\\$ory")" "\n"));
+    EXPECT_TRUE(entry.readAll().contains(R"(Exec="/opt/My Apps/quil\\$ory")"
+                                         "\n"));
     entry.close();
 
     await(service.disable());
@@ -195,7 +195,8 @@ TEST(AutoStartDesktop, ExecLineKeepsEveryCharacterOfThePath) {
              {"/opt/back\\slash", R"(Exec="/opt/back\\\\slash")"},
              {"/opt/100%", R"(Exec="/opt/100%%")"}}) {
         EXPECT_TRUE(DesktopAutostartBackend::entryContents(path).contains(exec + '\n'))
-            << path.toStdString() << "\n" << DesktopAutostartBackend::entryContents(path).toStdString();
+            << path.toStdString() << "\n"
+            << DesktopAutostartBackend::entryContents(path).toStdString();
     }
 }
 
