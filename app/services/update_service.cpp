@@ -82,6 +82,14 @@ bool topLevelNumberIsInteger(const QByteArray& json, const QString& key) {
     return false;
 }
 
+bool isOnAllowedHost(const QUrl& url, const QStringList& allowedHosts) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString host = url.host().toLower();
+    return std::any_of(allowedHosts.cbegin(), allowedHosts.cend(),
+                       [&](const QString& allowed) { return allowed.trimmed().toLower() == host; });
+}
+
 bool isValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = decoder.decode(bytes);
@@ -169,11 +177,7 @@ bool UpdateService::isStoreInstallation(const QString& programPath) {
 }
 
 bool UpdateService::isAllowedInstallerUrl(const QUrl& url) const {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString host = url.host().toLower();
-    return std::any_of(settings_.allowedHosts.cbegin(), settings_.allowedHosts.cend(),
-                       [&](const QString& allowed) { return allowed.trimmed().toLower() == host; });
+    return isOnAllowedHost(url, settings_.allowedHosts);
 }
 
 http::HttpClient UpdateService::newClient(std::chrono::milliseconds connectTimeout) const {
@@ -183,6 +187,8 @@ http::HttpClient UpdateService::newClient(std::chrono::milliseconds connectTimeo
 QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
     if (isStoreInstallation(QCoreApplication::applicationFilePath()))
         co_return std::nullopt;
+    // Nothing of this service is used once the request is under way: the service may go meanwhile.
+    const QStringList allowedHosts = settings_.allowedHosts;
     try {
         // Only connecting is timed: once the answer has begun it may take as long as it needs.
         auto client = newClient(settings_.connectTimeout);
@@ -195,7 +201,8 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
         if (!info)
             co_return std::nullopt;
         const QUrl installer(info->installerUrl, QUrl::StrictMode);
-        if (!isAllowedInstallerUrl(installer) || installer.scheme().toLower() != QStringLiteral("https")) {
+        if (!isOnAllowedHost(installer, allowedHosts) ||
+            installer.scheme().toLower() != QStringLiteral("https")) {
             co_return std::nullopt;
         }
         if (!isNewer(info->version, info->buildNumber))

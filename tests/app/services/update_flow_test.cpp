@@ -56,6 +56,16 @@ TEST_F(UpdateFlowTest, OffersANewerReleaseFromAnAllowedHttpsHost) {
     EXPECT_EQ(info->version, "1.6.0");
 }
 
+TEST_F(UpdateFlowTest, ACheckOutlivesTheServiceThatStartedIt) {
+    server.setReply("/latest.json", CannedReply::json(manifest(server.url("/setup").toString(), "ab")));
+    auto service = std::make_unique<UpdateService>(settings);
+    auto check = service->checkForUpdate();
+    service.reset();
+    const auto info = await(std::move(check));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->version, "1.6.0");
+}
+
 TEST_F(UpdateFlowTest, EveryFailedCheckOffersNothing) {
     const QString https = server.url("/setup").toString();
     QString http = https;
