@@ -4,20 +4,24 @@
 //
 // Declare providers as global constants in headers (each object is its own identity):
 //   inline const auto activeSchoolYearProvider = Provider<int>([](Ref& ref) { ... ref.watch(...) ... });
-//   inline const auto selectedWeekProvider = StateProvider<QDateTime>([](Ref&) { return currentWeekMonday();
-//   }); inline const auto themeModeProvider = NotifierProvider<ThemeModeNotifier>(); inline const auto
-//   studentsProvider = StreamProvider<QList<Student>>([](Ref& ref) { return ...stream...; }); inline const
-//   auto schoolsProvider = FutureProvider<QList<School>>(&loadSchools);  // QCoro::Task<T>(Ref&) inline const
-//   auto attendanceMonthProvider = StreamProviderFamily<AttendanceMonth, QString>(
-//       [](Ref& ref, const QString& month) { ... });               // attendanceMonthProvider(month)
-//   Kind::autoDispose(build) makes one that goes when nothing uses it; the others live with the container.
+//   inline const auto selectedWeekProvider =
+//       StateProvider<QDateTime>([](Ref&) { return currentWeekMonday(); });
+//   inline const auto themeModeProvider = NotifierProvider<ThemeModeNotifier>();
+//   inline const auto studentsProvider =
+//       StreamProvider<QList<Student>>([](Ref& ref) { return ...stream...; });
+//   inline const auto schoolsProvider =
+//       FutureProvider<QList<School>>(&loadSchools);  // QCoro::Task<QList<School>> loadSchools(Ref&)
+//   inline const auto attendanceMonthProvider = StreamProviderFamily<AttendanceMonth, QString>(
+//       [](Ref& ref, const QString& month) { ... });  // attendanceMonthProvider(month)
+// Kind::autoDispose(build) makes one that goes when nothing uses it; the others live with the container.
 //
 // Inside a build: ref.watch (rebuild on change), ref.read, ref.listen(previous, next), ref.onDispose.
 // Change state: ref.read(selectedWeekProvider.notifier).setState(...),
-// ref.read(themeModeProvider.notifier).setMode(...). Streams and futures give AsyncValue<T>, which keeps the
-// previous value while reloading or failed. main: ProviderContainer
-// container({sharedPreferencesProvider.overrideWithValue(store)});
-//       ProviderScope scope(container);
+// ref.read(themeModeProvider.notifier).setMode(...). Streams and futures give AsyncValue<T>, which keeps
+// the previous value while reloading or failed.
+// main:
+//   ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store)});
+//   ProviderScope scope(container);
 // Widgets: a Consumer child calls the widget's refresh once per event-loop turn after watched changes.
 // Tests: a container of their own with overrides; tests/support/stream_controller.h drives streams.
 #include "platform/state/async_value.h"
