@@ -147,8 +147,10 @@ QString styleSheetFor(const Theme& theme) {
                  .arg(css(c.surfaceAlt));
     sheet += QStringLiteral(
                  "QToolButton { background: transparent; border: none; border-radius: 8px; padding: 4px; }\n"
-                 "QToolButton:hover { background: %1; }\n")
-                 .arg(css(c.surfaceAlt));
+                 "QToolButton:hover { background: %1; }\n"
+                 "QToolButton[raised=\"true\"] { background: %2; border: 1px solid %3; }\n"
+                 "QToolButton[raised=\"true\"]:hover { background: %1; }\n")
+                 .arg(css(c.surfaceAlt), css(c.surface), css(c.border));
 
     // Text fields: filled, rounded, outlined in the accent colour while focused.
     sheet +=

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/core/theme/app_colors_extension.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace quillory {
+
+namespace ui {
+class IconButton;
+}
+class SidebarEntry;
+
+struct SidebarItem {
+    QString path;
+    char16_t icon;
+    QString label;
+    // What a specialist teacher sees: none when the page is not theirs.
+    std::optional<QString> specialistLabel;
+    char16_t specialistIcon;
+    QColor AppColorsExtension::*accent;  // colours the selection dot
+};
+
+// The menu of the shell's pages. It shows the location and reports what the user asks for; the shell
+// decides (navigation, the collapsed flag).
+class LeftSidebar : public QWidget {
+    Q_OBJECT
+public:
+    static const QList<SidebarItem>& items();
+    // The entries a teacher sees, relabelled for a specialist teacher.
+    static QList<SidebarItem> itemsFor(bool specialist);
+
+    explicit LeftSidebar(bool inDrawer, QWidget* parent = nullptr);
+
+    void setLocation(const QString& location);
+    void setCollapsed(bool collapsed);
+    void setSpecialist(bool specialist);
+    bool isCollapsed() const { return collapsed_; }
+    bool isInDrawer() const { return inDrawer_; }
+
+signals:
+    void navigateRequested(const QString& path);
+    void collapseToggleRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuildEntries();
+    void updateHeaderAndFooter();
+
+    bool inDrawer_;
+    bool collapsed_ = false;
+    bool specialist_ = false;
+    QString location_;
+    ui::IconButton* collapseButton_;
+    QVBoxLayout* headerRow_;
+    QVBoxLayout* entries_;
+    QLabel* footer_;
+    QList<SidebarEntry*> entryWidgets_;
+};
+
+}  // namespace quillory
