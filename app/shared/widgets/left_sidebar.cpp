@@ -71,11 +71,12 @@ LeftSidebar::LeftSidebar(bool inDrawer, QWidget* parent) : QWidget(parent), inDr
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget(scroll);
-    list->setAutoFillBackground(false);
     entries_ = new QVBoxLayout(list);
     entries_->setContentsMargins(0, 0, 0, 0);
     entries_->setSpacing(8);
     scroll->setWidget(list);
+    // The sidebar paints its own surface behind the list.
+    list->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
