@@ -1,0 +1,46 @@
+#include "app/services/export_service.h"
+
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace quillory {
+namespace {
+
+const QString kWorkbookMime = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+const QString kPdfMime = QStringLiteral("application/pdf");
+
+// The part after the last "."; none without a ".".
+QString extensionOf(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot + 1);
+}
+
+}  // namespace
+
+QList<plugins::FileTypeGroup> ExportService::typeGroupsFor(const QString& mimeType, const QString& fileName) {
+    const QString extension = extensionOf(fileName);
+    if (mimeType == kWorkbookMime || extension == QLatin1String("xlsx")) {
+        return {{QStringLiteral("Excel (xlsx)"), {QStringLiteral("xlsx")}}};
+    }
+    if (mimeType == kPdfMime || extension == QLatin1String("pdf")) {
+        return {{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+    }
+    return {{QStringLiteral("All files"), {}}};
+}
+
+QCoro::Task<std::optional<QString>> ExportService::saveFile(QByteArray bytes, QString mimeType,
+                                                             QString fileName) const {
+    const plugins::SaveLocationRequest request{fileName, typeGroupsFor(mimeType, fileName), QString()};
+    auto choosing = fileSelector_.getSaveLocation(request);
+    const std::optional<QString> path = co_await choosing;
+    if (!path) co_return std::nullopt;
+    // Written beside the target and moved over it once synced, so a failure never leaves half a file.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw std::runtime_error(QStringLiteral("파일을 저장하지 못했어요: %1").arg(file.errorString()).toStdString());
+    }
+    co_return path;
+}
+
+}  // namespace quillory

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/services/platform_clients.h"
+#include "platform/plugins/clients/file_selector_client.h"
+#include "platform/state/provider.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quillory {
+
+// The one way the program writes a file for the user: the save-file dialog, then the bytes.
+class ExportService {
+public:
+    explicit ExportService(plugins::FileSelectorClient fileSelector) : fileSelector_(fileSelector) {}
+
+    // The chosen path once the bytes are on disk (replacing a file there), or none when the user cancelled.
+    // Throws std::runtime_error when the file cannot be written.
+    QCoro::Task<std::optional<QString>> saveFile(QByteArray bytes, QString mimeType, QString fileName) const;
+
+    // What the dialog offers for a file: the workbook or the PDF group, else all files.
+    static QList<plugins::FileTypeGroup> typeGroupsFor(const QString& mimeType, const QString& fileName);
+
+private:
+    plugins::FileSelectorClient fileSelector_;
+};
+
+inline const state::Provider<ExportService> exportServiceProvider(
+    [](state::Ref& ref) { return ExportService(ref.watch(fileSelectorProvider)); });
+
+}  // namespace quillory
