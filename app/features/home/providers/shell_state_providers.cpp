@@ -1,0 +1,35 @@
+#include "app/features/home/providers/shell_state_providers.h"
+
+#include "app/features/settings/providers/settings_providers.h"
+
+namespace quillory {
+namespace {
+
+const QString kThemeModeKey = QStringLiteral("theme_mode");
+
+}  // namespace
+
+AppThemeMode ThemeModeNotifier::build() {
+    return themeModeFromName(ref().read(sharedPreferencesProvider)->getString(kThemeModeKey));
+}
+
+QCoro::Task<> ThemeModeNotifier::setMode(AppThemeMode mode) {
+    setState(mode);
+    auto store = ref().read(sharedPreferencesProvider);
+    auto writing = store->setString(kThemeModeKey, themeModeName(mode));
+    co_await writing;
+}
+
+bool SidebarCollapsedNotifier::build() {
+    return ref().read(sharedPreferencesProvider)->getBool(key_).value_or(whenMissing_);
+}
+
+QCoro::Task<> SidebarCollapsedNotifier::toggle() {
+    const bool collapsed = !state();
+    setState(collapsed);
+    auto store = ref().read(sharedPreferencesProvider);
+    auto writing = store->setBool(key_, collapsed);
+    co_await writing;
+}
+
+}  // namespace quillory

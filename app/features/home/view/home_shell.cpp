@@ -1,0 +1,110 @@
+#include "app/features/home/view/home_shell.h"
+
+#include "app/core/router/router_provider.h"
+#include "app/core/theme/app_colors_extension.h"
+#include "app/features/demo/widgets/demo_banner.h"
+#include "app/features/home/providers/shell_state_providers.h"
+#include "app/features/home/widgets/shell_body.h"
+#include "app/features/settings/providers/settings_providers.h"
+#include "app/shared/widgets/custom_title_bar.h"
+#include "app/shared/widgets/right_sidebar_visibility.h"
+#include "platform/state/consumer.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quillory {
+namespace {
+
+// A failed preference write keeps the new state for this run; the next run starts from what is stored.
+QCoro::Task<> reportingFailure(QCoro::Task<> toggle) {
+    try {
+        co_await toggle;
+    } catch (const std::exception& error) {
+        qDebug() << "[HomeShell] could not store the sidebar state:" << error.what();
+    }
+}
+
+// The right sidebar's own content comes with its page; until then the panel is an empty surface.
+class RightSidebarPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const AppColorsExtension& colors = AppColorsContext::colors(this);
+        QPainter painter(this);
+        painter.fillRect(rect(), colors.surface);
+        painter.fillRect(QRect(0, 0, 1, height()), colors.border);
+    }
+};
+
+}  // namespace
+
+HomeShell::HomeShell(QWidget* parent)
+    : QWidget(parent),
+      titleBar_(new CustomTitleBar(this)),
+      demoBanner_(new DemoBanner(this)),
+      updateBannerSlot_(new QWidget(this)),
+      body_(new ShellBody(this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(titleBar_);
+    column->addWidget(demoBanner_);
+    auto* updateLayout = new QVBoxLayout(updateBannerSlot_);
+    updateLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(updateBannerSlot_);
+    column->addWidget(body_, 1);
+    body_->setRightSidebar(new RightSidebarPanel);
+
+    consumer_ = new state::Consumer(this, [this] { refresh(); });
+    state::ProviderContainer& container = consumer_->container();
+    connect(body_, &ShellBody::navigateRequested, this,
+            [&container](const QString& path) { container.read(routerProvider)->go(path); });
+    connect(body_, &ShellBody::leftToggleRequested, this,
+            [&container] { reportingFailure(container.read(leftSidebarCollapsedProvider.notifier).toggle()); });
+    connect(body_, &ShellBody::rightToggleRequested, this,
+            [&container] { reportingFailure(container.read(rightSidebarCollapsedProvider.notifier).toggle()); });
+    connect(body_, &ShellBody::scaleChanged, this, &HomeShell::applyScale);
+    refresh();
+}
+
+void HomeShell::refresh() {
+    const bool leftCollapsed = consumer_->watch(leftSidebarCollapsedProvider);
+    const bool rightCollapsed = consumer_->watch(rightSidebarCollapsedProvider);
+    const auto settings = consumer_->watch(schoolSettingsProvider);
+    const bool specialist = consumer_->watch(teacherModeProvider) == TeacherMode::specialist;
+    body_->setSpecialist(specialist);
+    body_->setLeftCollapsed(leftCollapsed);
+    body_->setRightCollapsed(rightCollapsed);
+    body_->setRightHidden(shouldHideRightSidebar(settings, location_));
+}
+
+void HomeShell::setLocation(const QString& location) {
+    location_ = location;
+    body_->setLocation(location);
+    refresh();
+}
+
+void HomeShell::setPage(QWidget* page) { body_->setPage(page); }
+
+QWidget* HomeShell::page() const { return body_->page(); }
+
+void HomeShell::setBaseTheme(ui::ThemePtr theme) {
+    baseTheme_ = std::move(theme);
+    ui::applyTheme(this, baseTheme_->withTextScale(scale_));
+}
+
+void HomeShell::applyScale(double scale) {
+    scale_ = scale;
+    if (baseTheme_) ui::applyTheme(this, baseTheme_->withTextScale(scale_));
+}
+
+void HomeShell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), AppColorsContext::colors(this).background);
+}
+
+}  // namespace quillory

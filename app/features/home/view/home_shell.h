@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/theme.h"
+
+#include <QWidget>
+
+namespace quillory {
+
+namespace state {
+class Consumer;
+}
+class CustomTitleBar;
+class DemoBanner;
+class ShellBody;
+
+// The frame around every signed-in page: the title bar, the demo and update banners, and below them the
+// page between the left and the right sidebar. The shell stays while its pages change.
+class HomeShell : public QWidget {
+    Q_OBJECT
+public:
+    explicit HomeShell(QWidget* parent = nullptr);
+
+    // The route's matched location and the page shown for it (taken; the previous page goes).
+    void setLocation(const QString& location);
+    void setPage(QWidget* page);
+    QWidget* page() const;
+    // The theme the shell scales its text in.
+    void setBaseTheme(ui::ThemePtr theme);
+    // Where the update banner goes.
+    QWidget* updateBannerSlot() const { return updateBannerSlot_; }
+    ShellBody* body() const { return body_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+    void applyScale(double scale);
+
+    state::Consumer* consumer_;
+    CustomTitleBar* titleBar_;
+    DemoBanner* demoBanner_;
+    QWidget* updateBannerSlot_;
+    ShellBody* body_;
+    QString location_;
+    ui::ThemePtr baseTheme_;
+    double scale_ = 1;
+};
+
+}  // namespace quillory
