@@ -22,6 +22,7 @@ public:
 
     // The route's matched location and the page shown for it (taken; the previous page goes).
     void setLocation(const QString& location);
+    const QString& location() const { return location_; }
     void setPage(QWidget* page);
     QWidget* page() const;
     // The theme the shell scales its text in.
