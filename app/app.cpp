@@ -28,7 +28,8 @@ QuilloryApp::~QuilloryApp() {
 
 void QuilloryApp::refresh() {
     const AppThemeMode mode = consumer_->watch(themeModeProvider);
-    if (mode == mode_) return;
+    if (mode == mode_)
+        return;
     mode_ = mode;
     applyTheme(themeForMode(mode));
 }
@@ -42,11 +43,13 @@ bool QuilloryApp::event(QEvent* event) {
 }
 
 void QuilloryApp::applyTheme(ui::ThemePtr theme) {
-    if (theme_ && theme_->dark == theme->dark) return;
+    if (theme_ && theme_->dark == theme->dark)
+        return;
     theme_ = theme;
     ui::setDefaultTheme(theme);
     applyThemeWithTransition(this, theme);
-    if (shell_) shell_->setBaseTheme(theme);
+    if (shell_)
+        shell_->setBaseTheme(theme);
 }
 
 void QuilloryApp::show(const router::RouterState& state) {
@@ -66,7 +69,8 @@ void QuilloryApp::show(const router::RouterState& state) {
         shell_ = shell;
     }
     // Pages inside the shell switch without a transition; the shell and its sidebars stay.
-    if (shell_->page() && shell_->location() == route.path) return;
+    if (shell_->page() && shell_->location() == route.path)
+        return;
     shell_->setLocation(route.path);
     shell_->setPage(createScreen(route.path));
 }
@@ -81,7 +85,8 @@ void QuilloryApp::replaceCurrent(QWidget* page) {
 
 void QuilloryApp::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (current_) current_->setGeometry(rect());
+    if (current_)
+        current_->setGeometry(rect());
 }
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/theme/app_theme_mode.h"
+#include "app/features/home/view/home_shell.h"
 #include "platform/router/router.h"
 #include "platform/ui/theme.h"
 
@@ -14,7 +15,6 @@ namespace quillory {
 namespace state {
 class Consumer;
 }
-class HomeShell;
 
 // The root view: shows the router's page (a page of its own, or the shell with its page inside) in the
 // theme the theme mode picks.

@@ -7,7 +7,8 @@
 namespace quillory {
 namespace {
 
-const QString kWorkbookMime = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+const QString kWorkbookMime =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
 const QString kPdfMime = QStringLiteral("application/pdf");
 
 // The part after the last "."; none without a ".".
@@ -30,15 +31,17 @@ QList<plugins::FileTypeGroup> ExportService::typeGroupsFor(const QString& mimeTy
 }
 
 QCoro::Task<std::optional<QString>> ExportService::saveFile(QByteArray bytes, QString mimeType,
-                                                             QString fileName) const {
+                                                            QString fileName) const {
     const plugins::SaveLocationRequest request{fileName, typeGroupsFor(mimeType, fileName), QString()};
     auto choosing = fileSelector_.getSaveLocation(request);
     const std::optional<QString> path = co_await choosing;
-    if (!path) co_return std::nullopt;
+    if (!path)
+        co_return std::nullopt;
     // Written beside the target and moved over it once synced, so a failure never leaves half a file.
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw std::runtime_error(QStringLiteral("파일을 저장하지 못했어요: %1").arg(file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("파일을 저장하지 못했어요: %1").arg(file.errorString()).toStdString());
     }
     co_return path;
 }

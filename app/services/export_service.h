@@ -29,7 +29,8 @@ private:
     plugins::FileSelectorClient fileSelector_;
 };
 
-inline const state::Provider<ExportService> exportServiceProvider(
-    [](state::Ref& ref) { return ExportService(ref.watch(fileSelectorProvider)); });
+inline const state::Provider<ExportService> exportServiceProvider([](state::Ref& ref) {
+    return ExportService(ref.watch(fileSelectorProvider));
+});
 
 }  // namespace quillory

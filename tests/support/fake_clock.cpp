@@ -2,8 +2,12 @@
 
 namespace quillory::test {
 
-FakeClock::FakeClock(QDateTime now) : now_(std::move(now)) { Clock::install(this); }
+FakeClock::FakeClock(QDateTime now) : now_(std::move(now)) {
+    Clock::install(this);
+}
 
-FakeClock::~FakeClock() { Clock::install(nullptr); }
+FakeClock::~FakeClock() {
+    Clock::install(nullptr);
+}
 
 }  // namespace quillory::test

@@ -16,7 +16,8 @@ namespace quillory::test {
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired())
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qWait(1);
     }
@@ -25,7 +26,8 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 50
 
 // Lets every event already posted run (a few turns of the loop).
 inline void drainEvents() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 namespace detail {
@@ -59,8 +61,10 @@ T await(QCoro::Task<T>&& task, int timeoutMs = 30000) {
     std::exception_ptr error;
     bool done = false;
     auto runner = detail::capture<T>(std::move(task), &result, &error, &done);
-    if (!waitUntil([&] { return done; }, timeoutMs)) throw std::runtime_error("task did not finish in time");
-    if (error) std::rethrow_exception(error);
+    if (!waitUntil([&] { return done; }, timeoutMs))
+        throw std::runtime_error("task did not finish in time");
+    if (error)
+        std::rethrow_exception(error);
     return std::move(*result);
 }
 
@@ -68,8 +72,10 @@ inline void await(QCoro::Task<>&& task, int timeoutMs = 30000) {
     std::exception_ptr error;
     bool done = false;
     auto runner = detail::capture(std::move(task), &error, &done);
-    if (!waitUntil([&] { return done; }, timeoutMs)) throw std::runtime_error("task did not finish in time");
-    if (error) std::rethrow_exception(error);
+    if (!waitUntil([&] { return done; }, timeoutMs))
+        throw std::runtime_error("task did not finish in time");
+    if (error)
+        std::rethrow_exception(error);
 }
 
 }  // namespace quillory::test

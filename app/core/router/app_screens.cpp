@@ -6,15 +6,21 @@
 namespace quillory {
 
 QString pageTitle(const QString& path) {
-    if (path == QLatin1String("/login")) return QStringLiteral("로그인");
-    if (path == QLatin1String("/signup")) return QStringLiteral("회원가입");
-    if (path == QLatin1String("/ime-test")) return QStringLiteral("입력기 테스트");
+    if (path == QLatin1String("/login"))
+        return QStringLiteral("로그인");
+    if (path == QLatin1String("/signup"))
+        return QStringLiteral("회원가입");
+    if (path == QLatin1String("/ime-test"))
+        return QStringLiteral("입력기 테스트");
     for (const SidebarItem& item : LeftSidebar::items()) {
-        if (item.path == path) return item.label;
+        if (item.path == path)
+            return item.label;
     }
     return path;
 }
 
-QWidget* createScreen(const QString& path) { return new PreparingPage(pageTitle(path)); }
+QWidget* createScreen(const QString& path) {
+    return new PreparingPage(pageTitle(path));
+}
 
 }  // namespace quillory

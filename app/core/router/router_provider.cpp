@@ -12,14 +12,16 @@ using SignInState = state::AsyncValue<std::optional<AppUser>>;
 using SettingsState = state::AsyncValue<SchoolSettings>;
 
 SignInStatus signInStatusOf(const SignInState& signIn) {
-    if (signIn.isLoading()) return SignInStatus::Loading;
+    if (signIn.isLoading())
+        return SignInStatus::Loading;
     const std::optional<AppUser>* user = signIn.value() ? &*signIn.value() : nullptr;
     return user && user->has_value() ? SignInStatus::SignedIn : SignInStatus::SignedOut;
 }
 
 // A missing value, a loading state and an error state have no teacher mode.
 std::optional<TeacherMode> teacherModeOf(const std::optional<SettingsState>& settings) {
-    if (!settings || settings->kind() != SettingsState::Kind::data) return std::nullopt;
+    if (!settings || settings->kind() != SettingsState::Kind::data)
+        return std::nullopt;
     return settings->value()->teacherMode;
 }
 
@@ -37,11 +39,13 @@ std::shared_ptr<router::Router> buildRouter(state::Ref& ref) {
     // The notifier belongs to the router, so both go with the provider.
     auto* notifier = new RouterRefreshNotifier;
     notifier->setParent(router.get());
-    QObject::connect(notifier, &RouterRefreshNotifier::refreshRequested, router.get(), &router::Router::refresh);
+    QObject::connect(notifier, &RouterRefreshNotifier::refreshRequested, router.get(),
+                     &router::Router::refresh);
     ref.listen(authStateProvider, [notifier](const auto&, const auto&) { notifier->notify(); });
     ref.listen(schoolSettingsProvider,
                [notifier](const std::optional<SettingsState>& previous, const SettingsState& next) {
-                   if (teacherModeOf(previous) != teacherModeOf(next)) notifier->notify();
+                   if (teacherModeOf(previous) != teacherModeOf(next))
+                       notifier->notify();
                });
     return router;
 }

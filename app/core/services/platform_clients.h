@@ -14,10 +14,12 @@ inline const state::Provider<engine::Messenger*> messengerProvider([](state::Ref
     throw std::logic_error("messengerProvider must be overridden in main");
 });
 
-inline const state::Provider<plugins::WindowManagerClient> windowManagerProvider(
-    [](state::Ref& ref) { return plugins::WindowManagerClient(*ref.watch(messengerProvider)); });
+inline const state::Provider<plugins::WindowManagerClient> windowManagerProvider([](state::Ref& ref) {
+    return plugins::WindowManagerClient(*ref.watch(messengerProvider));
+});
 
-inline const state::Provider<plugins::FileSelectorClient> fileSelectorProvider(
-    [](state::Ref& ref) { return plugins::FileSelectorClient(*ref.watch(messengerProvider)); });
+inline const state::Provider<plugins::FileSelectorClient> fileSelectorProvider([](state::Ref& ref) {
+    return plugins::FileSelectorClient(*ref.watch(messengerProvider));
+});
 
 }  // namespace quillory

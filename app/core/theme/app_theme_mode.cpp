@@ -20,16 +20,19 @@ QString themeModeName(AppThemeMode mode) {
 }
 
 AppThemeMode themeModeFromName(const std::optional<QString>& name) {
-    if (!name) return AppThemeMode::dark;
+    if (!name)
+        return AppThemeMode::dark;
     for (AppThemeMode mode : {AppThemeMode::light, AppThemeMode::dark, AppThemeMode::system}) {
-        if (*name == themeModeName(mode)) return mode;
+        if (*name == themeModeName(mode))
+            return mode;
     }
     return AppThemeMode::dark;
 }
 
 bool systemPrefersDark() {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return true;
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return true;
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 

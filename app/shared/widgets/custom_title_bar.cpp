@@ -41,21 +41,23 @@ CustomTitleBar::CustomTitleBar(QWidget* parent)
     auto* minimize = new WindowButton(ui::icons::minus, 14, QStringLiteral("최소화"), false, this);
     maximizeButton_ = new WindowButton(ui::icons::square, 14, QStringLiteral("최대화"), false, this);
     auto* close = new WindowButton(ui::icons::close, 14, QStringLiteral("닫기"), true, this);
-    for (WindowButton* button : {minimize, maximizeButton_, close}) row->addWidget(button);
+    for (WindowButton* button : {minimize, maximizeButton_, close})
+        row->addWidget(button);
 
-    connect(minimize, &QAbstractButton::clicked, this, [this] { ignoringFailure(windowManager_.minimize()); });
+    connect(minimize, &QAbstractButton::clicked, this,
+            [this] { ignoringFailure(windowManager_.minimize()); });
     connect(maximizeButton_, &QAbstractButton::clicked, this, [this] { toggleMaximized(); });
     connect(close, &QAbstractButton::clicked, this, [this] { ignoringFailure(windowManager_.close()); });
 
-    events_ = windowManager_.subscribe([this](plugins::WindowEvent event) {
-        setMaximized(event == plugins::WindowEvent::Maximize);
-    });
+    events_ = windowManager_.subscribe(
+        [this](plugins::WindowEvent event) { setMaximized(event == plugins::WindowEvent::Maximize); });
     askMaximized();
 }
 
 void CustomTitleBar::setMaximized(bool maximized) {
     maximized_ = maximized;
-    maximizeButton_->setIcon(maximized ? ui::icons::overlappingSquares : ui::icons::square, maximized ? 12 : 14,
+    maximizeButton_->setIcon(maximized ? ui::icons::overlappingSquares : ui::icons::square,
+                             maximized ? 12 : 14,
                              maximized ? QStringLiteral("복원") : QStringLiteral("최대화"));
 }
 
@@ -64,7 +66,8 @@ QCoro::Task<> CustomTitleBar::askMaximized() {
     try {
         auto asking = windowManager_.isMaximized();
         const bool maximized = co_await asking;
-        if (self) self->setMaximized(maximized);
+        if (self)
+            self->setMaximized(maximized);
     } catch (const std::exception& error) {
         qDebug() << "[CustomTitleBar] isMaximized failed:" << error.what();
     }
@@ -74,7 +77,8 @@ QCoro::Task<> CustomTitleBar::startMove() {
     const plugins::WindowManagerClient windowManager = windowManager_;
     try {
         auto asking = windowManager.isFullScreen();
-        if (co_await asking) co_return;
+        if (co_await asking)
+            co_return;
         auto moving = windowManager.startSystemMove();
         co_await moving;
     } catch (const std::exception& error) {
@@ -89,14 +93,15 @@ QCoro::Task<> CustomTitleBar::toggleMaximized() {
 }
 
 void CustomTitleBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        pressedAt_ = event->position().toPoint();
     QWidget::mousePressEvent(event);
 }
 
 void CustomTitleBar::mouseMoveEvent(QMouseEvent* event) {
     // A drag (not a press) moves the window, so a double click still reaches the bar.
-    if (pressedAt_ && (event->position().toPoint() - *pressedAt_).manhattanLength() >=
-                          QApplication::startDragDistance()) {
+    if (pressedAt_ &&
+        (event->position().toPoint() - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
         pressedAt_.reset();
         startMove();
     }
@@ -109,7 +114,8 @@ void CustomTitleBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CustomTitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) toggleMaximized();
+    if (event->button() == Qt::LeftButton)
+        toggleMaximized();
     QWidget::mouseDoubleClickEvent(event);
 }
 

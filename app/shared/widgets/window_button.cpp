@@ -12,15 +12,15 @@ constexpr int kHoverMs = 120;
 const QColor kCloseRed(0xFFE81123);
 
 QColor mix(const QColor& from, const QColor& to, double t) {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
-                            from.greenF() + (to.greenF() - from.greenF()) * t,
-                            from.blueF() + (to.blueF() - from.blueF()) * t,
-                            from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+    return QColor::fromRgbF(
+        from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
+        from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
 }
 
 }  // namespace
 
-WindowButton::WindowButton(char16_t icon, int iconSize, const QString& tooltip, bool closeStyle, QWidget* parent)
+WindowButton::WindowButton(char16_t icon, int iconSize, const QString& tooltip, bool closeStyle,
+                           QWidget* parent)
     : QAbstractButton(parent), closeStyle_(closeStyle) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

@@ -10,7 +10,8 @@ namespace quillory {
 class WindowButton : public QAbstractButton {
     Q_OBJECT
 public:
-    WindowButton(char16_t icon, int iconSize, const QString& tooltip, bool closeStyle, QWidget* parent = nullptr);
+    WindowButton(char16_t icon, int iconSize, const QString& tooltip, bool closeStyle,
+                 QWidget* parent = nullptr);
     void setIcon(char16_t icon, int iconSize, const QString& tooltip);
     QSize sizeHint() const override { return {46, 32}; }
 

@@ -37,26 +37,34 @@ WindowEdgeResizer::WindowEdgeResizer(QWidget* root, plugins::WindowManagerClient
 
 Qt::Edges WindowEdgeResizer::edgesAt(const QPoint& point, const QSize& size) {
     Qt::Edges edges;
-    if (point.x() < kGrip) edges |= Qt::LeftEdge;
-    if (point.x() >= size.width() - kGrip) edges |= Qt::RightEdge;
-    if (point.y() < kGrip) edges |= Qt::TopEdge;
-    if (point.y() >= size.height() - kGrip) edges |= Qt::BottomEdge;
+    if (point.x() < kGrip)
+        edges |= Qt::LeftEdge;
+    if (point.x() >= size.width() - kGrip)
+        edges |= Qt::RightEdge;
+    if (point.y() < kGrip)
+        edges |= Qt::TopEdge;
+    if (point.y() >= size.height() - kGrip)
+        edges |= Qt::BottomEdge;
     return edges;
 }
 
 bool WindowEdgeResizer::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (maximized_ || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) || !watched->isWidgetType()) {
+    if (maximized_ || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) ||
+        !watched->isWidgetType()) {
         return false;
     }
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != root_->window()) return false;
+    if (widget->window() != root_->window())
+        return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const Qt::Edges edges = edgesAt(root_->mapFromGlobal(mouse->globalPosition()).toPoint(), root_->size());
     if (type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton) {
         if (edges) {
-            if (cursorSet_) QApplication::changeOverrideCursor(cursorFor(edges));
-            else QApplication::setOverrideCursor(cursorFor(edges));
+            if (cursorSet_)
+                QApplication::changeOverrideCursor(cursorFor(edges));
+            else
+                QApplication::setOverrideCursor(cursorFor(edges));
             cursorSet_ = true;
         } else if (cursorSet_) {
             QApplication::restoreOverrideCursor();

@@ -7,7 +7,8 @@ namespace quillory {
 
 const state::Provider<bool> isDemoUserProvider([](state::Ref& ref) {
     const auto signIn = ref.watch(authStateProvider);
-    if (signIn.kind() != state::AsyncValue<std::optional<AppUser>>::Kind::data) return false;
+    if (signIn.kind() != state::AsyncValue<std::optional<AppUser>>::Kind::data)
+        return false;
     const std::optional<AppUser>& user = *signIn.value();
     return user && user->uid == AppConfig::demoUid();
 });

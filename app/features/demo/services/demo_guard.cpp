@@ -9,8 +9,8 @@
 
 namespace quillory {
 
-const QString DemoGuard::kWriteMessage =
-    QStringLiteral("체험 모드에서는 저장·수정이 제한돼요. 가입하면 내 반 데이터로 자유롭게 사용할 수 있어요.");
+const QString DemoGuard::kWriteMessage = QStringLiteral(
+    "체험 모드에서는 저장·수정이 제한돼요. 가입하면 내 반 데이터로 자유롭게 사용할 수 있어요.");
 const QString DemoGuard::kExportMessage =
     QStringLiteral("체험 모드에서는 내보내기가 비활성화됩니다. 가입하면 이용 가능해요.");
 
@@ -23,8 +23,10 @@ bool DemoGuard::blockExport(QWidget* context, state::ProviderContainer& containe
 }
 
 bool DemoGuard::block(QWidget* context, state::ProviderContainer& container, const QString& message) {
-    if (!container.read(isDemoUserProvider)) return false;
-    if (context) showMessage(context, message);
+    if (!container.read(isDemoUserProvider))
+        return false;
+    if (context)
+        showMessage(context, message);
     return true;
 }
 

@@ -45,7 +45,9 @@ DemoBanner::DemoBanner(QWidget* parent) : QWidget(parent) {
     refresh();
 }
 
-void DemoBanner::refresh() { setVisible(consumer_->watch(isDemoUserProvider)); }
+void DemoBanner::refresh() {
+    setVisible(consumer_->watch(isDemoUserProvider));
+}
 
 void DemoBanner::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -54,10 +56,13 @@ void DemoBanner::resizeEvent(QResizeEvent* event) {
 
 void DemoBanner::setCompact(bool compact) {
     compact_ = compact;
-    text_->setText(compact ? QStringLiteral("체험 모드 · 저장 안 됨") : QStringLiteral("체험 모드 — 저장·수정은 제한돼요"));
+    text_->setText(compact ? QStringLiteral("체험 모드 · 저장 안 됨")
+                           : QStringLiteral("체험 모드 — 저장·수정은 제한돼요"));
     ui::setTextRole(text_, compact ? ui::TextRole::BodySmall : ui::TextRole::Body);
     signUp_->setText(compact ? QStringLiteral("가입하기") : QStringLiteral("가입하고 내 데이터 시작하기"));
-    signUp_->setIcon(compact ? QIcon() : ui::glyphIcon(ui::icons::arrowForward, AppColorsContext::colors(this).accent, 16));
+    signUp_->setIcon(compact
+                         ? QIcon()
+                         : ui::glyphIcon(ui::icons::arrowForward, AppColorsContext::colors(this).accent, 16));
     signUp_->setLayoutDirection(compact ? Qt::LeftToRight : Qt::RightToLeft);  // the arrow after the text
 }
 
@@ -71,7 +76,8 @@ QCoro::Task<> DemoBanner::leaveDemoForSignUp() {
     } catch (const std::exception& error) {
         qDebug() << "[DemoBanner] sign-out failed, going on:" << error.what();
     }
-    if (self) container.read(routerProvider)->go(QStringLiteral("/signup"));
+    if (self)
+        container.read(routerProvider)->go(QStringLiteral("/signup"));
 }
 
 void DemoBanner::paintEvent(QPaintEvent*) {

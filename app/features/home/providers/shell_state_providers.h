@@ -24,7 +24,8 @@ public:
     QCoro::Task<> toggle();
 
 protected:
-    SidebarCollapsedNotifier(QString key, bool whenMissing) : key_(std::move(key)), whenMissing_(whenMissing) {}
+    SidebarCollapsedNotifier(QString key, bool whenMissing)
+        : key_(std::move(key)), whenMissing_(whenMissing) {}
 
 private:
     QString key_;
@@ -33,12 +34,14 @@ private:
 
 class LeftSidebarCollapsedNotifier : public SidebarCollapsedNotifier {
 public:
-    LeftSidebarCollapsedNotifier() : SidebarCollapsedNotifier(QStringLiteral("left_sidebar_collapsed"), true) {}
+    LeftSidebarCollapsedNotifier()
+        : SidebarCollapsedNotifier(QStringLiteral("left_sidebar_collapsed"), true) {}
 };
 
 class RightSidebarCollapsedNotifier : public SidebarCollapsedNotifier {
 public:
-    RightSidebarCollapsedNotifier() : SidebarCollapsedNotifier(QStringLiteral("right_sidebar_collapsed"), false) {}
+    RightSidebarCollapsedNotifier()
+        : SidebarCollapsedNotifier(QStringLiteral("right_sidebar_collapsed"), false) {}
 };
 
 inline const auto themeModeProvider = state::NotifierProvider<ThemeModeNotifier>();

@@ -63,10 +63,12 @@ HomeShell::HomeShell(QWidget* parent)
     state::ProviderContainer& container = consumer_->container();
     connect(body_, &ShellBody::navigateRequested, this,
             [&container](const QString& path) { container.read(routerProvider)->go(path); });
-    connect(body_, &ShellBody::leftToggleRequested, this,
-            [&container] { reportingFailure(container.read(leftSidebarCollapsedProvider.notifier).toggle()); });
-    connect(body_, &ShellBody::rightToggleRequested, this,
-            [&container] { reportingFailure(container.read(rightSidebarCollapsedProvider.notifier).toggle()); });
+    connect(body_, &ShellBody::leftToggleRequested, this, [&container] {
+        reportingFailure(container.read(leftSidebarCollapsedProvider.notifier).toggle());
+    });
+    connect(body_, &ShellBody::rightToggleRequested, this, [&container] {
+        reportingFailure(container.read(rightSidebarCollapsedProvider.notifier).toggle());
+    });
     connect(body_, &ShellBody::scaleChanged, this, &HomeShell::applyScale);
     refresh();
 }
@@ -88,9 +90,13 @@ void HomeShell::setLocation(const QString& location) {
     refresh();
 }
 
-void HomeShell::setPage(QWidget* page) { body_->setPage(page); }
+void HomeShell::setPage(QWidget* page) {
+    body_->setPage(page);
+}
 
-QWidget* HomeShell::page() const { return body_->page(); }
+QWidget* HomeShell::page() const {
+    return body_->page();
+}
 
 void HomeShell::setBaseTheme(ui::ThemePtr theme) {
     baseTheme_ = std::move(theme);
@@ -99,7 +105,8 @@ void HomeShell::setBaseTheme(ui::ThemePtr theme) {
 
 void HomeShell::applyScale(double scale) {
     scale_ = scale;
-    if (baseTheme_) ui::applyTheme(this, baseTheme_->withTextScale(scale_));
+    if (baseTheme_)
+        ui::applyTheme(this, baseTheme_->withTextScale(scale_));
 }
 
 void HomeShell::paintEvent(QPaintEvent*) {

@@ -13,7 +13,8 @@ namespace {
 // Pictures of the shell for people to look at (not compared): set QUILLORY_SCREENSHOT_DIR to write them.
 TEST(ShellScreenshots, BothThemesWideAndNarrow) {
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
     QDir().mkpath(folder);
     ui::loadFontFolder(QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts"));
     for (const bool dark : {true, false}) {
@@ -29,9 +30,8 @@ TEST(ShellScreenshots, BothThemesWideAndNarrow) {
             root.show();
             test::drainEvents();
             QTest::qWait(300);
-            const QString name = QStringLiteral("%1/shell-%2-%3.png")
-                                     .arg(folder, dark ? "dark" : "light")
-                                     .arg(size.width());
+            const QString name =
+                QStringLiteral("%1/shell-%2-%3.png").arg(folder, dark ? "dark" : "light").arg(size.width());
             EXPECT_TRUE(root.grab().save(name));
         }
     }
