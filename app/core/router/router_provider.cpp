@@ -8,13 +8,13 @@
 namespace quillory {
 namespace {
 
-using SignInState = state::AsyncValue<std::optional<AppUser>>;
+using SignInState = state::AsyncValue<std::optional<cloud::AuthUser>>;
 using SettingsState = state::AsyncValue<SchoolSettings>;
 
 SignInStatus signInStatusOf(const SignInState& signIn) {
     if (signIn.isLoading())
         return SignInStatus::Loading;
-    const std::optional<AppUser>* user = signIn.value() ? &*signIn.value() : nullptr;
+    const std::optional<cloud::AuthUser>* user = signIn.value() ? &*signIn.value() : nullptr;
     return user && user->has_value() ? SignInStatus::SignedIn : SignInStatus::SignedOut;
 }
 

@@ -7,9 +7,9 @@ namespace quillory {
 
 const state::Provider<bool> isDemoUserProvider([](state::Ref& ref) {
     const auto signIn = ref.watch(authStateProvider);
-    if (signIn.kind() != state::AsyncValue<std::optional<AppUser>>::Kind::data)
+    if (signIn.kind() != state::AsyncValue<std::optional<cloud::AuthUser>>::Kind::data)
         return false;
-    const std::optional<AppUser>& user = *signIn.value();
+    const std::optional<cloud::AuthUser>& user = *signIn.value();
     return user && user->uid == AppConfig::demoUid();
 });
 

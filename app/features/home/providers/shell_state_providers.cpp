@@ -1,6 +1,6 @@
 #include "app/features/home/providers/shell_state_providers.h"
 
-#include "app/features/settings/providers/settings_providers.h"
+#include "app/features/auth/providers/auth_providers.h"
 
 namespace quillory {
 namespace {

@@ -8,6 +8,7 @@
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/custom_title_bar.h"
 #include "app/shared/widgets/right_sidebar_visibility.h"
+#include "app/shared/widgets/update_banner.h"
 #include "platform/state/consumer.h"
 
 #include <QDebug>
@@ -46,16 +47,14 @@ HomeShell::HomeShell(QWidget* parent)
     : QWidget(parent),
       titleBar_(new CustomTitleBar(this)),
       demoBanner_(new DemoBanner(this)),
-      updateBannerSlot_(new QWidget(this)),
+      updateBanner_(new UpdateBanner(this)),
       body_(new ShellBody(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(titleBar_);
     column->addWidget(demoBanner_);
-    auto* updateLayout = new QVBoxLayout(updateBannerSlot_);
-    updateLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(updateBannerSlot_);
+    column->addWidget(updateBanner_);
     column->addWidget(body_, 1);
     body_->setRightSidebar(new RightSidebarPanel);
 

@@ -12,6 +12,7 @@ class Consumer;
 class CustomTitleBar;
 class DemoBanner;
 class ShellBody;
+class UpdateBanner;
 
 // The frame around every signed-in page: the title bar, the demo and update banners, and below them the
 // page between the left and the right sidebar. The shell stays while its pages change.
@@ -27,8 +28,6 @@ public:
     QWidget* page() const;
     // The theme the shell scales its text in.
     void setBaseTheme(ui::ThemePtr theme);
-    // Where the update banner goes.
-    QWidget* updateBannerSlot() const { return updateBannerSlot_; }
     ShellBody* body() const { return body_; }
 
 protected:
@@ -41,7 +40,7 @@ private:
     state::Consumer* consumer_;
     CustomTitleBar* titleBar_;
     DemoBanner* demoBanner_;
-    QWidget* updateBannerSlot_;
+    UpdateBanner* updateBanner_;
     ShellBody* body_;
     QString location_;
     ui::ThemePtr baseTheme_;
