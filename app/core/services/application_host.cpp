@@ -1,0 +1,93 @@
+#include "app/core/services/application_host.h"
+
+#include "app/app.h"
+#include "app/core/services/firebase_service.h"
+#include "app/core/services/platform_clients.h"
+#include "app/core/services/startup_error_page.h"
+#include "app/core/services/window_options.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/theme/app_typography.h"
+#include "app/features/auth/providers/auth_providers.h"
+#include "platform/engine/app_entry.h"
+#include "platform/intl/korean_date_format.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/state/provider_scope.h"
+#include "platform/ui/accessible_names.h"
+#include "platform/ui/fonts.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace quillory {
+
+ApplicationHost::ApplicationHost(engine::AppContext& context) : QWidget(context.rootView()), context_(context) {}
+
+ApplicationHost::~ApplicationHost() {
+    // The views go before the state they watch and the clients they call.
+    delete page_;
+    scope_.reset();
+    container_.reset();
+}
+
+QCoro::Task<> ApplicationHost::start() {
+    QPointer<ApplicationHost> self(this);
+    QString failedStep;
+    try {
+        ui::installAccessibleNames(*qApp);
+        intl::koreanLocale();
+        ui::loadFontFolder(context_.assetsPath() + QStringLiteral("/fonts"));
+        AppTypography::warmUp();
+        ui::setDefaultTheme(AppTheme::darkTheme());
+
+        failedStep = QStringLiteral("데이터 저장소를 시작하지 못했어요.");
+        cloud_ = std::make_unique<cloud::CloudApp>(context_.messenger());
+        auto initializing = FirebaseService::initialize(cloud_.get());
+        co_await initializing;
+        if (!self) co_return;
+
+        failedStep = QStringLiteral("설정 파일을 열지 못했어요.");
+        preferences_ = std::make_unique<prefs::PreferencesStore>();
+
+        failedStep = QStringLiteral("창을 준비하지 못했어요.");
+        const plugins::WindowManagerClient windowManager(context_.messenger());
+        auto applying = applyWindowOptions(windowManager, WindowOptions{});
+        co_await applying;
+        if (!self) co_return;
+        showAndFocus(windowManager);  // not waited for
+
+        failedStep = QStringLiteral("화면을 만들지 못했어요.");
+        container_ = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
+            sharedPreferencesProvider.overrideWithValue(preferences_.get()),
+            cloudAppProvider.overrideWithValue(cloud_.get()),
+            messengerProvider.overrideWithValue(&context_.messenger()),
+        });
+        scope_ = std::make_unique<state::ProviderScope>(*container_);
+        app_ = new QuilloryApp;
+        showPage(app_);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "[Startup] %s %s\n", qPrintable(failedStep), error.what());
+        if (self) fail(failedStep + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+    }
+}
+
+void ApplicationHost::fail(const QString& reason) {
+    ui::applyTheme(this, AppTheme::darkTheme());
+    showPage(new StartupErrorPage(reason));
+}
+
+void ApplicationHost::showPage(QWidget* page) {
+    delete page_;
+    page_ = page;
+    page_->setParent(this);
+    page_->setGeometry(rect());
+    page_->show();
+}
+
+void ApplicationHost::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (page_) page_->setGeometry(rect());
+}
+
+}  // namespace quillory
