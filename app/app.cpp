@@ -17,8 +17,8 @@ QuilloryApp::QuilloryApp(QWidget* parent) : QWidget(parent) {
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
     router_ = consumer_->watch(routerProvider);
-    connect(router_.get(), &router::Router::stateChanged, this, &QuilloryApp::show);
-    show(router_->state());
+    connect(router_.get(), &router::Router::stateChanged, this, &QuilloryApp::showRoute);
+    showRoute(router_->state());
 }
 
 QuilloryApp::~QuilloryApp() {
@@ -52,7 +52,7 @@ void QuilloryApp::applyTheme(ui::ThemePtr theme) {
         shell_->setBaseTheme(theme);
 }
 
-void QuilloryApp::show(const router::RouterState& state) {
+void QuilloryApp::showRoute(const router::RouterState& state) {
     if (state.isError()) {
         replaceCurrent(new router::RouterErrorPage(state));
         return;

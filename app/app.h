@@ -34,7 +34,7 @@ protected:
 private:
     void refresh();
     void applyTheme(ui::ThemePtr theme);
-    void show(const router::RouterState& state);
+    void showRoute(const router::RouterState& state);
     void replaceCurrent(QWidget* page);
 
     state::Consumer* consumer_;

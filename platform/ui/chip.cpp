@@ -47,7 +47,7 @@ void Chip::paintEvent(QPaintEvent*) {
     QPainterPath pill;
     pill.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     painter.fillPath(pill, fill);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setPen(QPen(theme.colors.primary, 1.5));
         painter.drawPath(pill);
     }

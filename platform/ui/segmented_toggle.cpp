@@ -66,7 +66,7 @@ protected:
         }
         painter.setFont(font);
         painter.drawText(textRect, Qt::AlignCenter, text());
-        if (hasFocus()) {
+        if (showsFocusRing(this)) {
             painter.setPen(QPen(theme.colors.primary, 1.5));
             painter.drawPath(shape);
         }

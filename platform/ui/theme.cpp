@@ -112,6 +112,10 @@ void setDefaultTheme(ThemePtr theme) {
     defaultTheme() = std::move(theme);
 }
 
+bool showsFocusRing(const QWidget* widget) {
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void setTextRole(QWidget* widget, TextRole role) {
     widget->setProperty("textRole", QString::fromLatin1(styleSheetName(role)));
     repolish(widget);

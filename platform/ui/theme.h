@@ -103,6 +103,9 @@ ThemePtr themePtrOf(const QWidget* widget);
 // The theme used where no ancestor carries one.
 void setDefaultTheme(ThemePtr theme);
 
+// Whether a custom-drawn control shows its focus ring: focused, and focus last moved by the keyboard.
+bool showsFocusRing(const QWidget* widget);
+
 // Marks a widget to be drawn with a text style and colour of the theme (through the style sheet).
 void setTextRole(QWidget* widget, TextRole role);
 void setTextColor(QWidget* widget, TextColor color);

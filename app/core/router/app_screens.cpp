@@ -1,7 +1,11 @@
 #include "app/core/router/app_screens.h"
 
+#include "app/core/router/app_routes.h"
+#include "app/shared/widgets/custom_title_bar.h"
 #include "app/shared/widgets/left_sidebar.h"
 #include "app/shared/widgets/preparing_page.h"
+
+#include <QVBoxLayout>
 
 namespace quillory {
 

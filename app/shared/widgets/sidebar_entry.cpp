@@ -98,7 +98,7 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
         tint.setAlphaF(0.16 * emphasis_);
         painter.fillPath(shape, tint);
     }
-    if (hasFocus()) {
+    if (ui::showsFocusRing(this)) {
         painter.setPen(QPen(colors.accent, 1.5));
         painter.drawPath(shape);
     }

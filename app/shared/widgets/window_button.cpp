@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
 
 #include <QPainter>
 
@@ -69,7 +70,7 @@ void WindowButton::paintEvent(QPaintEvent*) {
     painter.setPen(closeStyle_ ? mix(idle, Qt::white, hover_) : idle);
     painter.setFont(ui::iconFont(iconSize_));
     painter.drawText(rect(), Qt::AlignCenter, QString(QChar(icon_)));
-    if (hasFocus()) {
+    if (ui::showsFocusRing(this)) {
         painter.setPen(QPen(colors.accent, 1.5));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }

@@ -1,8 +1,8 @@
+#include "app/features/demo/services/demo_guard.h"
 #include "app/core/constants/app_config.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/demo/providers/demo_providers.h"
-#include "app/features/demo/services/demo_guard.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/modal_host.h"
@@ -26,6 +26,7 @@ protected:
         window.resize(900, 700);
         page = new QWidget(&window);
         window.show();
+        container.read(isDemoUserProvider);  // listening from here on, as the running program is
     }
 
     void signIn(const QString& uid) { auth.add(cloud::AuthUser{uid, "t@example.com"}); }
@@ -42,7 +43,8 @@ protected:
     QWidget window;
     QWidget* page = nullptr;
     test::StreamController<std::optional<cloud::AuthUser>> auth{"auth"};
-    state::ProviderContainer container{{authStateProvider.overrideWith([this](state::Ref&) { return auth.stream(); })}};
+    state::ProviderContainer container{
+        {authStateProvider.overrideWith([this](state::Ref&) { return auth.stream(); })}};
 };
 
 TEST_F(DemoGuardTest, TheDemoFlagFollowsTheSignInState) {
