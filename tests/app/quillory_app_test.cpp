@@ -5,6 +5,7 @@
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/home/view/home_shell.h"
 #include "app/features/home/widgets/shell_body.h"
+#include "app/shared/widgets/custom_title_bar.h"
 #include "app/shared/widgets/left_sidebar.h"
 #include "app/shared/widgets/preparing_page.h"
 #include "app/shared/widgets/sidebar_entry.h"
@@ -64,6 +65,8 @@ TEST_F(QuilloryAppTest, ASignedOutUserLandsOnTheSignInPage) {
     ASSERT_TRUE(waitUntil([&] { return location() == "/login"; }));
     ASSERT_TRUE(waitUntil([&] { return app->shell() == nullptr; }));
     EXPECT_EQ(shownTitle(), "로그인");
+    EXPECT_NE(app->currentPage()->findChild<CustomTitleBar*>(),
+              nullptr);  // the window can still be moved and closed
 }
 
 TEST_F(QuilloryAppTest, ASignedInUserGetsTheShellAndEveryMenuEntryNavigates) {

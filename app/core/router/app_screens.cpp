@@ -24,7 +24,17 @@ QString pageTitle(const QString& path) {
 }
 
 QWidget* createScreen(const QString& path) {
-    return new PreparingPage(pageTitle(path));
+    auto* page = new PreparingPage(pageTitle(path));
+    if (!kPagesOpenWithoutSignIn.contains(path))
+        return page;
+    // Pages outside the shell carry the window's title bar themselves.
+    auto* framed = new QWidget;
+    auto* column = new QVBoxLayout(framed);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new CustomTitleBar(framed));
+    column->addWidget(page, 1);
+    return framed;
 }
 
 }  // namespace quillory
