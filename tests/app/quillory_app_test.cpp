@@ -13,6 +13,7 @@
 #include "platform/ui/fonts.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_window_manager.h"
+#include "tests/support/loopback_services.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ protected:
                    {{"schoolYear", 2026}, {"teacherMode", mode}});
     }
 
+    test::LoopbackServices services;
     test::CloudFixture cloud;
     test::FakeWindowManager window{cloud.messenger()};
     QTemporaryDir folder;

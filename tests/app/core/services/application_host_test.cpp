@@ -4,6 +4,7 @@
 #include "platform/engine/app_entry.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_window_manager.h"
+#include "tests/support/loopback_services.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ QString shownText(const QWidget& page) {
 class ApplicationHostTest : public ::testing::Test {
 protected:
     void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+
+    test::LoopbackServices services;
 };
 
 TEST_F(ApplicationHostTest, AFailingStepShowsWhyAndItsButtonEndsWithExitCodeOne) {
