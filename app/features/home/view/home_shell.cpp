@@ -1,6 +1,7 @@
 #include "app/features/home/view/home_shell.h"
 
 #include "app/core/router/router_provider.h"
+#include "app/core/services/migration_providers.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/demo/widgets/demo_banner.h"
 #include "app/features/home/providers/shell_state_providers.h"
@@ -73,6 +74,8 @@ HomeShell::HomeShell(QWidget* parent)
 }
 
 void HomeShell::refresh() {
+    // Watching the migration runs it for each new sign-in while the shell is up; its value is not shown.
+    consumer_->watch(phase95MigrationProvider);
     const bool leftCollapsed = consumer_->watch(leftSidebarCollapsedProvider);
     const bool rightCollapsed = consumer_->watch(rightSidebarCollapsedProvider);
     const auto settings = consumer_->watch(schoolSettingsProvider);
