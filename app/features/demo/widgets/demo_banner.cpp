@@ -4,6 +4,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/demo/providers/demo_providers.h"
+#include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -28,9 +29,8 @@ DemoBanner::DemoBanner(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kStripe + 12, 4, 12, 4);
     row->setSpacing(10);
-    auto* sparkle = new QLabel(QString(QChar(ui::icons::sparkle)), this);
-    sparkle->setFont(ui::iconFont(20));
-    sparkle->setObjectName(QStringLiteral("demoSparkle"));
+    auto* sparkle = new GlyphLabel(
+        ui::icons::sparkle, 20, [](const AppColorsExtension& colors) { return colors.pastelPink; }, this);
     row->addWidget(sparkle);
     text_ = new QLabel(this);
     text_->setWordWrap(true);
@@ -47,6 +47,12 @@ DemoBanner::DemoBanner(QWidget* parent) : QWidget(parent) {
 
 void DemoBanner::refresh() {
     setVisible(consumer_->watch(isDemoUserProvider));
+}
+
+void DemoBanner::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        setCompact(compact_);  // the arrow takes the new accent
 }
 
 void DemoBanner::resizeEvent(QResizeEvent* event) {
