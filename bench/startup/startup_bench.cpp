@@ -1,7 +1,9 @@
 // Process start to the first shown frame: the program `quillory` (running the real application library
-// inside the probe, which reports the window's appearance and closes it) against a bare Qt Widgets window.
+// inside the probe, which reports the window's appearance and closes it) for a signed-in teacher with a
+// school year of records, whose first frame is the shell, against a bare Qt Widgets window.
 // Both start the same way, on the Qt platform of the environment (offscreen when none is set); the program
 // runs from a temporary copy with folders of its own.
+#include "bench/startup/teacher_year.h"
 #include "tests/support/program_bundle.h"
 
 #include <QCoreApplication>
@@ -44,12 +46,19 @@ void measureToMarker(benchmark::State& state, const QString& program, const QPro
     }
 }
 
-void quilloryToFirstFrame(benchmark::State& state) {
+void signedInTeacherToFirstFrame(benchmark::State& state) {
     quillory::test::ProgramBundle bundle(QStringLiteral(QUILLORY_BUNDLE_DIR),
                                          QStringLiteral(QUILLORY_PROBE_APP));
     bundle.environment().insert("QUILLORY_PROBE_DELEGATE",
                                 QStringLiteral(QUILLORY_BUNDLE_DIR "/data/app.so"));
     bundle.environment().insert("QUILLORY_PROBE_CLOSE_WHEN_SHOWN", "1");
+    // The services the shell reaches by itself at start (update check, web fonts) point at a closed local
+    // port.
+    bundle.environment().insert("QUILLORY_UPDATE_MANIFEST_URL", "http://127.0.0.1:9/latest.json");
+    bundle.environment().insert("QUILLORY_FONTS_SERVICE_URL", "http://127.0.0.1:9/css2");
+    quillory::bench::prepareSignedInTeacherWithAYear(
+        bundle.path("home/XDG_DATA_HOME/quillory"),
+        bundle.path("home/XDG_CONFIG_HOME/quillory/settings.ini"));
     // The first start of a user creates the data store and the demo account; the benchmark times the others.
     QProcess firstStart;
     firstStart.setProcessEnvironment(bundle.environment());
@@ -57,7 +66,7 @@ void quilloryToFirstFrame(benchmark::State& state) {
     firstStart.waitForFinished(60000);
     measureToMarker(state, bundle.program(), bundle.environment(), "quillory-probe: shown");
 }
-BENCHMARK(quilloryToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(signedInTeacherToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void bareWindowToFirstShow(benchmark::State& state) {
     measureToMarker(state, QStringLiteral(QUILLORY_BARE_WINDOW), platformEnvironment(), "bare-window: shown");

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory::bench {
+
+// Signs a homeroom teacher in on the cloud store in `dataFolder` (the session the program restores at
+// start) and gives them a school year of records: settings, a class of 25, a year of class logs and
+// attendance months. The program's built-in settings file must be the one `settingsFile` names.
+void prepareSignedInTeacherWithAYear(const QString& dataFolder, const QString& settingsFile);
+
+}  // namespace quillory::bench
