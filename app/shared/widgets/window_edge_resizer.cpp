@@ -32,6 +32,8 @@ QCoro::Task<> startResize(plugins::WindowManagerClient windowManager, Qt::Edges 
 
 WindowEdgeResizer::WindowEdgeResizer(QWidget* root, plugins::WindowManagerClient windowManager)
     : QObject(root), root_(root), windowManager_(windowManager) {
+    events_ = windowManager_.subscribe(
+        [this](plugins::WindowEvent event) { maximized_ = event == plugins::WindowEvent::Maximize; });
     qApp->installEventFilter(this);
 }
 

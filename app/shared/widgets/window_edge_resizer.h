@@ -15,8 +15,8 @@ class WindowEdgeResizer : public QObject {
 public:
     static constexpr int kGrip = 6;
 
+    // Follows the window's maximise and un-maximise events; the program starts un-maximised.
     WindowEdgeResizer(QWidget* root, plugins::WindowManagerClient windowManager);
-    void setMaximized(bool maximized) { maximized_ = maximized; }
 
     // The edges within the grip of a point of the root view.
     static Qt::Edges edgesAt(const QPoint& point, const QSize& size);
@@ -27,6 +27,7 @@ protected:
 private:
     QWidget* root_;
     plugins::WindowManagerClient windowManager_;
+    engine::Subscription events_;
     bool maximized_ = false;
     bool cursorSet_ = false;
 };
