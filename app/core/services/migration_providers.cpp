@@ -46,8 +46,9 @@ QCoro::Task<bool> migrateAfterSignIn(state::Ref& ref) {
         ref.onDispose([settings] { settings->giveUp(); });
         auto decided = qCoro(settings.get(), &SettingsYearWait::decided);
         co_await decided;
-        if (!settings->year)
-            co_return false;  // signed out or in again meanwhile
+        // Signed out or in again meanwhile, or the container (and the cloud clients with it) went away.
+        if (!settings->year || !ref.mounted())
+            co_return false;
     }
 
     auto run = service->migrateIfNeeded(*settings->year);
