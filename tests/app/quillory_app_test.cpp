@@ -3,6 +3,7 @@
 #include "app/core/services/platform_clients.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/auth/providers/auth_providers.h"
+#include "app/features/auth/view/login_screen.h"
 #include "app/features/home/view/home_shell.h"
 #include "app/features/home/widgets/shell_body.h"
 #include "app/shared/widgets/custom_title_bar.h"
@@ -66,7 +67,7 @@ TEST_F(QuilloryAppTest, ASignedOutUserLandsOnTheSignInPage) {
     EXPECT_NE(app->shell(), nullptr);  // the shell is built while the sign-in state loads
     ASSERT_TRUE(waitUntil([&] { return location() == "/login"; }));
     ASSERT_TRUE(waitUntil([&] { return app->shell() == nullptr; }));
-    EXPECT_EQ(shownTitle(), "로그인");
+    EXPECT_NE(qobject_cast<LoginScreen*>(app->currentPage()), nullptr);
     EXPECT_NE(app->currentPage()->findChild<CustomTitleBar*>(),
               nullptr);  // the window can still be moved and closed
 }

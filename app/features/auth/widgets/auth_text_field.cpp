@@ -5,6 +5,7 @@
 #include "platform/ui/theme.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -39,8 +40,8 @@ AuthTextField::AuthTextField(Options options, QWidget* parent)
     if (options_.obscureText)
         line->setEchoMode(QLineEdit::Password);
     if (options_.icon != 0) {
-        line->addAction(ui::glyphIcon(options_.icon, ui::themeOf(this).colors.textSecondary, kIconSize),
-                        QLineEdit::LeadingPosition);
+        icon_ = line->addAction(QIcon(), QLineEdit::LeadingPosition);
+        applyIconColor();
     }
     layout->addWidget(field_);
     setFocusProxy(field_);
@@ -60,6 +61,17 @@ AuthTextField::AuthTextField(Options options, QWidget* parent)
             focusNextChild();
         }
     });
+}
+
+void AuthTextField::applyIconColor() {
+    if (icon_)
+        icon_->setIcon(ui::glyphIcon(options_.icon, ui::themeOf(this).colors.textSecondary, kIconSize));
+}
+
+void AuthTextField::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyIconColor();
 }
 
 QString AuthTextField::finishedText() {

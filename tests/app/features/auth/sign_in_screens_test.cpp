@@ -1,0 +1,263 @@
+#include "app/core/constants/app_config.h"
+#include "app/features/auth/view/login_screen.h"
+#include "app/features/auth/view/signup_screen.h"
+#include "app/features/auth/widgets/auth_text_field.h"
+#include "app/features/demo/services/demo_guard.h"
+#include "platform/cloud/channel_names.h"
+#include "platform/cloud_native/cloud_channels.h"
+#include "platform/engine/channel_error.h"
+#include "tests/app/app_test_fixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+
+namespace quillory {
+namespace {
+
+using test::waitUntil;
+
+const QString kPassword = test::CloudFixture::kPassword;
+
+// Answers a call with what another messenger's handler of the same channel answers.
+QCoro::Task<> forward(engine::Messenger* to, QString method, QVariant arguments, engine::MethodReply reply) {
+    try {
+        auto answered = to->invoke(cloud::channels::kAuth, method, arguments);
+        const QVariant result = co_await answered;
+        reply.success(result);
+    } catch (const engine::ChannelError& error) {
+        reply.error(error.code(), error.message(), error.details());
+    }
+}
+
+class SignInScreensTest : public test::AppTest {
+protected:
+    // An account that exists but is signed out, as on a shared school computer.
+    QString existingAccount(const QString& email) {
+        cloud.signInNewUser(email);
+        cloud.signOut();
+        return email;
+    }
+    QString errorUnder(const QString& fieldName) {
+        for (AuthTextField* field : app->findChildren<AuthTextField*>()) {
+            if (field->isVisible() && field->edit()->accessibleName() == fieldName)
+                return field->errorText();
+        }
+        return QStringLiteral("<no field>");
+    }
+    void signUpAs(const QString& name, const QString& email, const QString& password,
+                  const QString& confirmation) {
+        type("성함", name);
+        type("이메일", email);
+        type("비밀번호", password);
+        type("비밀번호 확인", confirmation);
+        click("회원가입");
+    }
+    // A Google account, as the desktop flow would have made it (the service does not check signatures).
+    void existingGoogleAccount(const QString& email) {
+        const QJsonObject claims{{"iss", "https://accounts.google.com"},
+                                 {"aud", AppConfig::googleClientId()},
+                                 {"exp", double(QDateTime::currentSecsSinceEpoch() + 3600)},
+                                 {"sub", "google-subject"},
+                                 {"email", email}};
+        const auto part = [](const QByteArray& json) {
+            return json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        };
+        cloud.services().accounts().signInWithGoogle(
+            QString::fromLatin1(part(R"({"alg":"RS256"})") + '.' +
+                                part(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + ".sig"));
+        cloud.signOut();
+    }
+};
+
+TEST_F(SignInScreensTest, ChecksTheFieldsOnlyWhenSigningInAndSendsNothingInvalid) {
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    EXPECT_EQ(errorUnder("이메일"), QString());  // nothing while typing
+
+    click("로그인");
+    EXPECT_EQ(errorUnder("이메일"), QStringLiteral("이메일을 입력해주세요"));
+    EXPECT_EQ(errorUnder("비밀번호"), QStringLiteral("비밀번호를 입력해주세요"));
+
+    existingAccount(QStringLiteral("kim@school.kr"));
+    type("이메일", "kim@school.kr");
+    type("비밀번호", "12345");
+    click("로그인");
+    EXPECT_EQ(errorUnder("비밀번호"), QStringLiteral("비밀번호는 6자 이상이에요"));
+    test::drainEvents();
+    EXPECT_EQ(signedInUid(), std::nullopt);
+    EXPECT_EQ(location(), QStringLiteral("/login"));
+}
+
+TEST_F(SignInScreensTest, ALoginIdSignsInAsItsAddressInTheLoginIdDomain) {
+    existingAccount(QStringLiteral("kimteacher@") + AppConfig::loginIdDomain());
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    type("이메일", " KimTeacher ");
+    type("비밀번호", kPassword);
+    click("로그인");
+    ASSERT_TRUE(reaches("/dashboard"));
+    EXPECT_NE(signedInUid(), std::nullopt);
+    EXPECT_EQ(preferences.getString(QStringLiteral("last_login_method")), QStringLiteral("email"));
+}
+
+TEST_F(SignInScreensTest, RefusalsOfTheAccountServiceReadInKoreanAndKeepWhatWasTyped) {
+    existingAccount(QStringLiteral("kim@school.kr"));
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    type("이메일", "kim@school.kr");
+    type("비밀번호", "not-the-password");
+    click("로그인");
+    EXPECT_TRUE(showsMessage(QStringLiteral("비밀번호가 일치하지 않아요")));
+    EXPECT_EQ(field("이메일")->text(), QStringLiteral("kim@school.kr"));
+    EXPECT_TRUE(button("로그인")->isEnabled());
+
+    type("이메일", "nobody@school.kr");
+    type("비밀번호", kPassword);
+    click("로그인");
+    EXPECT_TRUE(showsMessage(QStringLiteral("가입되지 않은 이메일이에요")));
+    EXPECT_EQ(location(), QStringLiteral("/login"));
+}
+
+TEST_F(SignInScreensTest, ANewTeacherSignsUpIsSignedOutAndThenSignsIn) {
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    click("회원가입");
+    ASSERT_TRUE(reaches("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+
+    signUpAs(QStringLiteral(" 김하늘 "), QStringLiteral("Haneul.Kim@School.kr"), kPassword, kPassword);
+    ASSERT_TRUE(reaches("/login"));
+    EXPECT_TRUE(showsMessage(QStringLiteral("회원가입이 완료됐어요. 로그인해주세요")));
+    EXPECT_EQ(signedInUid(), std::nullopt);
+
+    ASSERT_TRUE(waitUntil([&] { return field("이메일") != nullptr; }));
+    type("이메일", "haneul.kim@school.kr");
+    type("비밀번호", kPassword);
+    click("로그인");
+    ASSERT_TRUE(reaches("/dashboard"));
+    EXPECT_EQ(cloud.auth().currentUser()->displayName, QStringLiteral("김하늘"));
+}
+
+TEST_F(SignInScreensTest, SignUpChecksEveryFieldBeforeAskingTheService) {
+    startApp(QStringLiteral("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+    signUpAs(QStringLiteral(" 김 "), QStringLiteral("kimteacher"), QStringLiteral("secret1"),
+             QStringLiteral("secret2"));
+    EXPECT_EQ(errorUnder("성함"), QStringLiteral("성함은 2자 이상이에요"));
+    EXPECT_EQ(errorUnder("이메일"), QStringLiteral("이메일 형식이 올바르지 않아요"));
+    EXPECT_EQ(errorUnder("비밀번호"), QString());
+    EXPECT_EQ(errorUnder("비밀번호 확인"), QStringLiteral("비밀번호가 일치하지 않아요"));
+    test::drainEvents();
+    EXPECT_EQ(location(), QStringLiteral("/signup"));
+    EXPECT_TRUE(cloud.services()
+                    .accounts()
+                    .signInMethods(QStringLiteral("kimteacher@") + AppConfig::loginIdDomain())
+                    .isEmpty());
+}
+
+TEST_F(SignInScreensTest, AnAddressTakenByAGoogleAccountPointsToTheGoogleButton) {
+    existingGoogleAccount(QStringLiteral("park@school.kr"));
+    existingAccount(QStringLiteral("lee@school.kr"));
+    startApp(QStringLiteral("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+
+    signUpAs(QStringLiteral("이선생"), QStringLiteral("lee@school.kr"), kPassword, kPassword);
+    EXPECT_TRUE(showsMessage(QStringLiteral("이미 가입된 이메일이에요")));
+
+    signUpAs(QStringLiteral("박선생"), QStringLiteral("PARK@school.kr"), kPassword, kPassword);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("Google 로그인으로 가입된 이메일이에요")));
+    EXPECT_TRUE(
+        showsText(QStringLiteral("park@school.kr 은 Google 로그인으로 가입된 계정이에요.\n\n로그인 화면에서 "
+                                 "\"Google로 로그인\" 버튼을 눌러주세요.")));
+    click("로그인 화면으로");
+    EXPECT_TRUE(reaches("/login"));
+}
+
+TEST_F(SignInScreensTest, AnAccountMadeButNotSignedOutIsReportedAsMadeAndSignedIn) {
+    // The account service refuses only the sign-out; everything else goes to the real one.
+    engine::Messenger relay;
+    cloud_native::registerAuthChannels(relay, cloud.services());
+    cloud.messenger().setMethodHandler(
+        cloud::channels::kAuth,
+        [&relay](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+            if (method == QLatin1String("signOut")) {
+                reply.error(QStringLiteral("network-request-failed"), QStringLiteral("연결이 끊겼어요"));
+                return;
+            }
+            forward(&relay, method, arguments, reply);
+        });
+    startApp(QStringLiteral("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+
+    signUpAs(QStringLiteral("최선생"), QStringLiteral("choi@school.kr"), kPassword, kPassword);
+    ASSERT_TRUE(waitUntil([&] { return !messageBarText().isEmpty(); }));
+    EXPECT_EQ(
+        messageBarText(),
+        QStringLiteral(
+            "회원가입이 완료됐어요. 로그아웃하지 못해 새 계정으로 로그인된 상태예요 (연결이 끊겼어요)"));
+    EXPECT_FALSE(messageBarText().contains(QStringLiteral("실패")));
+    EXPECT_NE(signedInUid(), std::nullopt);
+}
+
+TEST_F(SignInScreensTest, PasswordResetShowsTheServicesHonestAnswer) {
+    existingAccount(QStringLiteral("kim@school.kr"));
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    type("이메일", "kimteacher");  // a login ID: the dialog wants a full address
+    click("비밀번호 찾기");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("비밀번호 재설정")));
+    QLineEdit* address = field("이메일");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->text(), QStringLiteral("kimteacher"));
+    EXPECT_TRUE(address->hasFocus());
+
+    click("재설정 이메일 보내기");
+    EXPECT_TRUE(showsText(QStringLiteral("이메일 형식이 올바르지 않아요")));
+
+    type("이메일", "kim@school.kr");
+    click("재설정 이메일 보내기");
+    EXPECT_TRUE(
+        showsMessage(QStringLiteral("이 컴퓨터에 저장된 계정은 이메일로 비밀번호를 재설정할 수 없어요")));
+    EXPECT_NE(topDialog(), nullptr);  // still open with the address typed
+    EXPECT_EQ(field("이메일")->text(), QStringLiteral("kim@school.kr"));
+    EXPECT_TRUE(button("취소")->isEnabled());
+}
+
+TEST_F(SignInScreensTest, TheDemoEntrySignsIntoTheReadOnlyDemoAccount) {
+    cloud.signInNewUser(QStringLiteral("teacher@school.kr"));
+    startApp(QStringLiteral("/login?demo=1"));
+    // A teacher still signed in is signed out first.
+    ASSERT_TRUE(waitUntil([&] { return signedInUid() == AppConfig::demoUid(); }));
+    ASSERT_TRUE(reaches("/dashboard"));
+
+    // Leaving the demo signs it out and shows the plain sign-in page.
+    go(QStringLiteral("/login?leave-demo=1"));
+    ASSERT_TRUE(waitUntil([&] { return location() == QStringLiteral("/login"); }));
+    EXPECT_TRUE(waitUntil([&] { return !signedInUid(); }));
+
+    click("먼저 둘러보기 (가입 없이 체험)");
+    ASSERT_TRUE(waitUntil([&] { return signedInUid() == AppConfig::demoUid(); }));
+    EXPECT_TRUE(reaches("/dashboard"));
+}
+
+TEST_F(SignInScreensTest, LeavingTheDemoLeavesAnyOtherTeacherSignedIn) {
+    const QString uid = cloud.signInNewUser(QStringLiteral("teacher@school.kr")).uid;
+    startApp(QStringLiteral("/login?leave-demo=1"));
+    ASSERT_TRUE(waitUntil([&] { return location() == QStringLiteral("/login?leave-demo=1"); }));
+    test::drainEvents();
+    QTest::qWait(50);
+    EXPECT_EQ(signedInUid(), uid);
+}
+
+TEST_F(SignInScreensTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    app->resize(1280, 800);
+    takeScreenshots(QStringLiteral("sign-in"), [&] { return app.get(); });
+}
+
+}  // namespace
+}  // namespace quillory
