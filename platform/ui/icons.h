@@ -63,6 +63,7 @@ inline constexpr char16_t checkBoxOutlineBlank = 0xe835;
 inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t howToReg = 0xe174;
 inline constexpr char16_t personOff = 0xe510;
+inline constexpr char16_t expandMore = 0xe5cf;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

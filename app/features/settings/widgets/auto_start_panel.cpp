@@ -8,14 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace quillory {
 
 namespace {
-
-enum Slot { spinnerSlot, switchSlot, failedSlot };
 
 const QString kLabel = QStringLiteral("컴퓨터 시작 시 자동 실행");
 
@@ -36,17 +33,16 @@ AutoStartPanel::AutoStartPanel(QWidget* parent) : QWidget(parent) {
     texts->addWidget(caption);
     row->addLayout(texts, 1);
 
-    control_ = new QStackedWidget(this);
-    control_->insertWidget(spinnerSlot, new ui::Spinner(18, control_));
-    switch_ = new ui::SwitchButton(control_);
+    // One of three stands at the right end: the spinner, the switch, or why there is no switch.
+    spinner_ = new ui::Spinner(18, this);
+    switch_ = new ui::SwitchButton(this);
     switch_->setAccessibleName(kLabel);
-    control_->insertWidget(switchSlot, switch_);
-    auto* failed = new QLabel(QStringLiteral("자동 실행 상태를 확인하지 못했어요"), control_);
-    ui::setTextRole(failed, ui::TextRole::BodySmall);
-    ui::setTextColor(failed, ui::TextColor::Error);
-    control_->insertWidget(failedSlot, failed);
-    control_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    row->addWidget(control_, 0, Qt::AlignVCenter);
+    failed_ = new QLabel(QStringLiteral("자동 실행 상태를 확인하지 못했어요"), this);
+    ui::setTextRole(failed_, ui::TextRole::BodySmall);
+    ui::setTextColor(failed_, ui::TextColor::Error);
+    for (QWidget* control :
+         {static_cast<QWidget*>(spinner_), static_cast<QWidget*>(switch_), static_cast<QWidget*>(failed_)})
+        row->addWidget(control, 0, Qt::AlignVCenter);
     connect(switch_, &QAbstractButton::clicked, this, &AutoStartPanel::toggled);
 }
 
@@ -54,10 +50,10 @@ void AutoStartPanel::setState(const state::AsyncValue<bool>& enabled) {
     if (enabled.hasValue()) {
         const QSignalBlocker quiet(switch_);
         switch_->setChecked(*enabled.value());
-        control_->setCurrentIndex(switchSlot);
-    } else {
-        control_->setCurrentIndex(enabled.hasError() ? failedSlot : spinnerSlot);
     }
+    switch_->setVisible(enabled.hasValue());
+    failed_->setVisible(!enabled.hasValue() && enabled.hasError());
+    spinner_->setVisible(!enabled.hasValue() && !enabled.hasError());
 }
 
 }  // namespace quillory

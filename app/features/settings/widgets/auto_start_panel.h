@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QLabel;
-class QStackedWidget;
 
 namespace quillory {
 
@@ -12,8 +11,9 @@ template <typename T>
 class AsyncValue;
 }
 namespace ui {
+class Spinner;
 class SwitchButton;
-}
+}  // namespace ui
 
 // Start at log-in: the label, a one-line caption and a switch showing the state read last; a small
 // spinner while it is read, and a short note instead of the switch when it could not be read.
@@ -29,8 +29,9 @@ signals:
     void toggled(bool on);
 
 private:
-    QStackedWidget* control_;
+    ui::Spinner* spinner_;
     ui::SwitchButton* switch_;
+    QLabel* failed_;
 };
 
 }  // namespace quillory

@@ -8,6 +8,7 @@
 #include "platform/state/provider_scope.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -100,16 +100,12 @@ NeisSchoolSearchDialog::NeisSchoolSearchDialog(QWidget* parent) : ui::Dialog(QSt
     errorLayout->addStretch(1);
     area_->insertWidget(errorPage, errorBox);
 
-    auto* scroll = new QScrollArea(area_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* listBox = new QWidget(scroll);
+    auto* listBox = new QWidget;
     list_ = new QVBoxLayout(listBox);
     list_->setContentsMargins(0, 0, 4, 0);
     list_->setSpacing(8);
     list_->addStretch(1);
-    scroll->setWidget(listBox);
-    area_->insertWidget(listPage, scroll);
+    area_->insertWidget(listPage, ui::scrollPage(listBox, area_));
 
     message_ = new QLabel(area_);
     message_->setAlignment(Qt::AlignCenter);

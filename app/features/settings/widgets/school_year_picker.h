@@ -20,6 +20,9 @@ public:
 
 signals:
     void yearPicked(int year);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace quillory

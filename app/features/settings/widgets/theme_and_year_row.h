@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/core/theme/app_theme_mode.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class QStackedWidget;
+
+namespace quillory {
+
+namespace ui {
+class SegmentedToggle;
+}
+class SchoolYearPicker;
+
+// The theme picker (light, dark, system) and the school-year picker with their labels: side by side when
+// there are at least 440 px, the theme above the year when narrower. While the year is unknown a small
+// spinner stands in its place and the caption under the row is hidden.
+class ThemeAndYearRow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kOneRowWidth = 440;
+
+    explicit ThemeAndYearRow(QWidget* parent = nullptr);
+
+    void setThemeMode(AppThemeMode mode);
+    void setSchoolYear(std::optional<int> year);
+    bool isOneRow() const { return oneRow_; }
+
+    ui::SegmentedToggle* themePicker() const { return themePicker_; }
+    SchoolYearPicker* yearPicker() const { return yearPicker_; }
+    QLabel* caption() const { return caption_; }
+
+signals:
+    void themePicked(AppThemeMode mode);
+    void yearPicked(int year);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(bool oneRow);
+
+    QGridLayout* grid_;
+    QLabel* themeLabel_;
+    ui::SegmentedToggle* themePicker_;
+    QLabel* yearLabel_;
+    QStackedWidget* yearSlot_;
+    SchoolYearPicker* yearPicker_;
+    QLabel* caption_;
+    bool oneRow_ = true;
+};
+
+}  // namespace quillory

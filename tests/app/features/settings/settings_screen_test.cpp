@@ -1,0 +1,306 @@
+#include "app/features/settings/view/settings_screen.h"
+#include "app/core/constants/app_config.h"
+#include "app/features/demo/services/demo_guard.h"
+#include "app/features/home/providers/shell_state_providers.h"
+#include "app/features/settings/providers/auto_start_providers.h"
+#include "app/features/settings/widgets/account_info.h"
+#include "app/features/settings/widgets/auto_start_panel.h"
+#include "app/features/settings/widgets/neis_school_search_dialog.h"
+#include "app/features/settings/widgets/school_panel.h"
+#include "app/features/settings/widgets/school_tile.h"
+#include "app/features/settings/widgets/school_year_picker.h"
+#include "app/features/settings/widgets/settings_section.h"
+#include "app/features/settings/widgets/teacher_mode_panel.h"
+#include "app/features/settings/widgets/theme_and_year_row.h"
+#include "platform/ui/segmented_toggle.h"
+#include "platform/ui/switch_button.h"
+#include "platform/ui/text_field.h"
+#include "tests/app/app_test_fixture.h"
+#include "tests/support/neis_replies.h"
+
+#include <QInputMethodEvent>
+#include <QPushButton>
+
+namespace quillory {
+namespace {
+
+using test::waitUntil;
+
+// Start at log-in as the desktop would keep it, in memory; it can be told to refuse.
+struct AutoStartState {
+    bool enabled = false;
+    bool refuses = false;
+};
+
+class MemoryAutoStart : public AutoStartBackend {
+public:
+    explicit MemoryAutoStart(std::shared_ptr<AutoStartState> state) : state_(std::move(state)) {}
+    QCoro::Task<bool> isEnabled() override { co_return state_->enabled; }
+    QCoro::Task<> enable(QString) override {
+        if (state_->refuses)
+            throw AutoStartException(QStringLiteral("reg-add-failed"),
+                                     QStringLiteral("자동 실행을 등록하지 못했어요"));
+        state_->enabled = true;
+        co_return;
+    }
+    QCoro::Task<> disable() override {
+        state_->enabled = false;
+        co_return;
+    }
+
+private:
+    std::shared_ptr<AutoStartState> state_;
+};
+
+const QByteArray kKey = "0123456789abcdef0123456789abcdef";
+
+class SettingsScreenTest : public test::AppTest {
+protected:
+    SettingsScreenTest() : SettingsScreenTest(std::make_shared<AutoStartState>()) {}
+
+    void openSettingsAs(const QString& email) {
+        uid = cloud.signInNewUser(email).uid;
+        openSettings();
+    }
+    void openSettings() {
+        startApp(QStringLiteral("/settings"));
+        ASSERT_TRUE(reaches("/settings"));
+        ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
+    }
+    SettingsScreen* screen() { return shown<SettingsScreen>(); }
+    void seedSettings(const QVariantMap& data) { cloud.seed("users/" + uid + "/settings/school", data); }
+    QVariantMap storedSettings() {
+        return test::await(cloud.db().doc("users/" + uid + "/settings/school").get()).data();
+    }
+    void pickYear(int year) {
+        SchoolYearPicker* picker = screen()->themeAndYearRow()->yearPicker();
+        ASSERT_TRUE(waitUntil([&] { return picker->isVisible(); }));
+        const int index = picker->findData(year);
+        picker->setCurrentIndex(index);
+        emit picker->activated(index);
+    }
+    void answerDialog(const QString& title, const QString& button) {
+        ASSERT_TRUE(dialogOpens(title));
+        click(button);
+        ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    }
+
+    std::shared_ptr<AutoStartState> autoStart;
+    QString uid;
+    test::ScopedEnv neisRoot{"QUILLORY_NEIS_SERVICE_ROOT", services.server().url("/hub").toString().toUtf8()};
+    test::ScopedEnv neisKey{"QUILLORY_NEIS_API_KEY", kKey};
+
+private:
+    explicit SettingsScreenTest(std::shared_ptr<AutoStartState> state)
+        : test::AppTest({autoStartServiceProvider.overrideWith([state](state::Ref&) {
+              return std::make_shared<AutoStartService>(std::make_unique<MemoryAutoStart>(state),
+                                                        QStringLiteral("/opt/quillory/quillory"));
+          })}),
+          autoStart(std::move(state)) {}
+};
+
+TEST_F(SettingsScreenTest, ShowsTheAccountAndTheApplication) {
+    openSettingsAs(QStringLiteral("kimteacher@") + AppConfig::loginIdDomain());
+    AccountInfo* account = screen()->accountInfo();
+    // A login ID is shown bare; an account without a name is "사용자".
+    EXPECT_TRUE(
+        waitUntil([&] { return account->idLabel()->accessibleName() == QStringLiteral("kimteacher"); }));
+    EXPECT_EQ(account->nameLabel()->text(), QStringLiteral("사용자"));
+    EXPECT_TRUE(showsText(QStringLiteral("v1.5.0")));
+    EXPECT_TRUE(showsText(AppConfig::developerCredit()));
+    for (const char* section : {"계정", "앱 환경", "교사 모드", "자동 실행", "학교 설정", "앱 정보"})
+        EXPECT_NE(shown<SettingsSection>(QString::fromUtf8(section)), nullptr) << section;
+}
+
+TEST_F(SettingsScreenTest, TheThemeChangesAtOnceAndIsRemembered) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    const bool wasDark = ui::themeOf(screen()).dark;
+    EXPECT_TRUE(wasDark);  // a fresh installation starts dark
+    click("라이트");
+    ASSERT_TRUE(waitUntil([&] { return !ui::themeOf(screen()).dark; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return preferences.getString(QStringLiteral("theme_mode")) == QStringLiteral("light"); }));
+    EXPECT_EQ(screen()->themeAndYearRow()->themePicker()->selectedValue(),
+              static_cast<int>(AppThemeMode::light));
+}
+
+TEST_F(SettingsScreenTest, SwitchingTheSchoolYearAsksFirstAndKeepsTheOldData) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    seedSettings({{"schoolYear", 2026}, {"teacherMode", "homeroom"}});
+    ASSERT_TRUE(showsText(QStringLiteral("현재 2026학년도 데이터를 표시 중이에요")));
+
+    pickYear(2026);  // the year already shown: nothing happens
+    test::drainEvents();
+    EXPECT_EQ(topDialog(), nullptr);
+
+    pickYear(2027);
+    answerDialog(QStringLiteral("2027학년도로 전환"), QStringLiteral("취소"));
+    EXPECT_EQ(storedSettings().value("schoolYear").toInt(), 2026);
+    EXPECT_EQ(screen()->themeAndYearRow()->yearPicker()->value(), 2026);
+
+    pickYear(2027);
+    answerDialog(QStringLiteral("2027학년도로 전환"), QStringLiteral("전환"));
+    EXPECT_TRUE(showsMessage(QStringLiteral("2027학년도로 전환됐어요. 기존 데이터는 삭제되지 않아요.")));
+    EXPECT_EQ(storedSettings().value("schoolYear").toInt(), 2027);
+    EXPECT_TRUE(showsText(QStringLiteral("현재 2027학년도 데이터를 표시 중이에요")));
+}
+
+TEST_F(SettingsScreenTest, AYearOutsideTheListShowsNoneAndAFailedSwitchSaysSo) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    seedSettings({{"schoolYear", 2025}});
+    ASSERT_TRUE(showsText(QStringLiteral("현재 2025학년도 데이터를 표시 중이에요")));
+    EXPECT_EQ(screen()->themeAndYearRow()->yearPicker()->value(), std::nullopt);
+    EXPECT_EQ(screen()->themeAndYearRow()->yearPicker()->count(), 25);
+
+    cloud.faults().failCommit(1);
+    pickYear(2026);
+    answerDialog(QStringLiteral("2026학년도로 전환"), QStringLiteral("전환"));
+    ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("학년도 전환 실패: ")); }));
+    EXPECT_EQ(storedSettings().value("schoolYear").toInt(), 2025);
+}
+
+TEST_F(SettingsScreenTest, TheTeacherModeChangesOnlyWhenItDiffers) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    TeacherModePanel* panel = screen()->teacherModePanel();
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+    EXPECT_TRUE(panel->chip(TeacherMode::homeroom)->isChecked());
+
+    panel->chip(TeacherMode::homeroom)->click();  // already chosen: no write, no word
+    test::drainEvents();
+    QTest::qWait(100);
+    EXPECT_EQ(messageBarText(), QString());
+    EXPECT_FALSE(test::await(cloud.db().doc("users/" + uid + "/settings/school").get()).exists());
+
+    panel->chip(TeacherMode::specialist)->click();
+    EXPECT_TRUE(showsMessage(QStringLiteral("전담 교사 모드로 전환됐어요.")));
+    EXPECT_EQ(storedSettings().value("teacherMode").toString(), QStringLiteral("specialist"));
+    EXPECT_TRUE(waitUntil([&] { return panel->chip(TeacherMode::specialist)->isChecked(); }));
+    EXPECT_TRUE(
+        showsText(QStringLiteral("전담 교사 모드: 전담설정·전담 수업일지·전담 평가를 사용할 수 있어요")));
+
+    cloud.faults().failCommit(1);
+    panel->chip(TeacherMode::homeroom)->click();
+    EXPECT_TRUE(showsMessage(QStringLiteral("교사 모드를 바꾸지 못했어요. 인터넷 연결을 확인해 주세요.")));
+    EXPECT_TRUE(panel->chip(TeacherMode::specialist)->isChecked());
+}
+
+TEST_F(SettingsScreenTest, TheSchoolComesFromTheNeisSearch) {
+    services.server().setReply("/hub/schoolInfo",
+                               test::CannedReply::json(test::neisSchoolReply({test::neisSchoolRow(
+                                   "B10", "7010057", "서울개봉초등학교", "서울특별시 구로구 개봉로 1")})));
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    ASSERT_TRUE(showsText(QStringLiteral("학교가 선택되지 않았어요")));
+    EXPECT_EQ(screen()->linkStatusBadge()->text(), QStringLiteral("미연동"));
+
+    click("학교 검색");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
+    auto* dialog = qobject_cast<NeisSchoolSearchDialog*>(topDialog());
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("개봉"));
+    QCoreApplication::sendEvent(dialog->searchField()->edit(), &typed);
+    ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
+    click("서울개봉초등학교");
+
+    EXPECT_TRUE(showsText(QStringLiteral("서울개봉초등학교")));
+    EXPECT_TRUE(showsText(QStringLiteral("서울특별시교육청 · 초등학교")));
+    EXPECT_TRUE(waitUntil([&] { return screen()->linkStatusBadge()->text() == QStringLiteral("연동됨"); }));
+    EXPECT_EQ(storedSettings().value("school").toMap().value("schoolCode").toString(),
+              QStringLiteral("7010057"));
+    EXPECT_NE(button("변경"), nullptr);
+
+    click("변경");  // a search closed without a pick changes nothing
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
+    click("닫기");
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_EQ(messageBarText(), QString());
+    EXPECT_EQ(storedSettings().value("school").toMap().value("schoolName").toString(),
+              QStringLiteral("서울개봉초등학교"));
+}
+
+TEST_F(SettingsScreenTest, StartAtLogInFollowsWhatTheDesktopKeeps) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    ui::SwitchButton* toggle = screen()->autoStartPanel()->switchButton();
+    ASSERT_TRUE(waitUntil([&] { return toggle->isVisible(); }));
+    EXPECT_FALSE(toggle->isChecked());
+
+    toggle->click();
+    EXPECT_TRUE(showsMessage(QStringLiteral("자동 실행이 등록됐어요")));
+    EXPECT_TRUE(autoStart->enabled);
+    EXPECT_TRUE(waitUntil([&] { return toggle->isChecked(); }));
+
+    toggle->click();
+    EXPECT_TRUE(showsMessage(QStringLiteral("자동 실행이 해제됐어요")));
+    EXPECT_FALSE(autoStart->enabled);
+
+    autoStart->refuses = true;
+    toggle->click();
+    EXPECT_TRUE(showsMessage(QStringLiteral("자동 실행을 등록하지 못했어요")));
+    EXPECT_TRUE(waitUntil([&] { return !toggle->isChecked(); }));  // back to what was read last
+}
+
+TEST_F(SettingsScreenTest, SigningOutAsksFirstAndEndsOnTheSignInPage) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    click("로그아웃");
+    answerDialog(QStringLiteral("로그아웃"), QStringLiteral("취소"));
+    EXPECT_NE(signedInUid(), std::nullopt);
+
+    click("로그아웃");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
+    ASSERT_TRUE(waitUntil([&] { return topDialog()->findChildren<QPushButton*>().size() == 2; }));
+    topDialog()->findChildren<QPushButton*>().last()->click();  // "로그아웃" in the dialog
+    EXPECT_TRUE(reaches("/login"));
+    EXPECT_EQ(signedInUid(), std::nullopt);
+}
+
+TEST_F(SettingsScreenTest, TheDemoAccountMayLookButNotChange) {
+    services.server().setReply("/hub/schoolInfo",
+                               test::CannedReply::json(test::neisSchoolReply(
+                                   {test::neisSchoolRow("B10", "7010057", "서울개봉초등학교", "")})));
+    uid = cloud.signInDemo().uid;
+    openSettings();
+
+    TeacherModePanel* panel = screen()->teacherModePanel();
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+    panel->chip(TeacherMode::homeroom)->click();  // even the chosen chip tells why
+    EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
+
+    pickYear(2027);
+    EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
+    EXPECT_EQ(topDialog(), nullptr);
+
+    click("학교 검색");  // searching is allowed, saving is not
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("개봉"));
+    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                                &typed);
+    ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
+    click("서울개봉초등학교");
+    EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
+    EXPECT_TRUE(showsText(QStringLiteral("학교가 선택되지 않았어요")));
+
+    click("다크");  // the theme is the device's own
+    EXPECT_TRUE(waitUntil(
+        [&] { return preferences.getString(QStringLiteral("theme_mode")) == QStringLiteral("dark"); }));
+}
+
+TEST_F(SettingsScreenTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    uid = cloud.signInNewUser(QStringLiteral("kimteacher@") + AppConfig::loginIdDomain()).uid;
+    test::await(cloud.auth().updateDisplayName(QStringLiteral("김하늘")));
+    seedSettings({{"schoolYear", 2026},
+                  {"teacherMode", "homeroom"},
+                  {"school", QVariantMap{{"officeCode", "B10"},
+                                         {"officeName", "서울특별시교육청"},
+                                         {"schoolCode", "7010057"},
+                                         {"schoolName", "서울개봉초등학교"},
+                                         {"schoolKind", "초등학교"},
+                                         {"address", "서울특별시 구로구 개봉로 1"}}}});
+    openSettings();
+    ASSERT_TRUE(showsText(QStringLiteral("서울개봉초등학교")));
+    takeScreenshots(QStringLiteral("settings"), [&] { return app.get(); });
+}
+
+}  // namespace
+}  // namespace quillory
