@@ -8,7 +8,7 @@
 #include "app/features/home/widgets/shell_body.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/custom_title_bar.h"
-#include "app/shared/widgets/right_sidebar_visibility.h"
+#include "app/shared/widgets/right_sidebar/right_sidebar.h"
 #include "app/shared/widgets/update_banner.h"
 #include "platform/state/consumer.h"
 
@@ -28,20 +28,6 @@ QCoro::Task<> reportingFailure(QCoro::Task<> toggle) {
     }
 }
 
-// The right sidebar's own content comes with its page; until then the panel is an empty surface.
-class RightSidebarPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const AppColorsExtension& colors = AppColorsContext::colors(this);
-        QPainter painter(this);
-        painter.fillRect(rect(), colors.surface);
-        painter.fillRect(QRect(0, 0, 1, height()), colors.border);
-    }
-};
-
 }  // namespace
 
 HomeShell::HomeShell(QWidget* parent)
@@ -57,7 +43,8 @@ HomeShell::HomeShell(QWidget* parent)
     column->addWidget(demoBanner_);
     column->addWidget(updateBanner_);
     column->addWidget(body_, 1);
-    body_->setRightSidebar(new RightSidebarPanel);
+    rightSidebar_ = new RightSidebar;
+    body_->setRightSidebar(rightSidebar_);
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     state::ProviderContainer& container = consumer_->container();
@@ -89,6 +76,7 @@ void HomeShell::refresh() {
 void HomeShell::setLocation(const QString& location) {
     location_ = location;
     body_->setLocation(location);
+    rightSidebar_->setLocation(location);
     refresh();
 }
 

@@ -11,6 +11,7 @@ class Consumer;
 }
 class CustomTitleBar;
 class DemoBanner;
+class RightSidebar;
 class ShellBody;
 class UpdateBanner;
 
@@ -42,6 +43,7 @@ private:
     DemoBanner* demoBanner_;
     UpdateBanner* updateBanner_;
     ShellBody* body_;
+    RightSidebar* rightSidebar_;
     QString location_;
     ui::ThemePtr baseTheme_;
     double scale_ = 1;

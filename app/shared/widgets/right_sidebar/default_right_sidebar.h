@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quillory {
+
+// The shell's own right panel for a homeroom teacher: the collapse button, then the class summary, the
+// latest work logs, upcoming dates, the student search and the missing proof papers in one scrolling
+// column.
+class DefaultRightSidebar : public QWidget {
+    Q_OBJECT
+public:
+    explicit DefaultRightSidebar(QWidget* parent = nullptr);
+};
+
+}  // namespace quillory

@@ -1,0 +1,247 @@
+#include "app/shared/widgets/right_sidebar/right_sidebar.h"
+#include "app/data/providers/shared_data_providers.h"
+#include "app/features/calendar/providers/calendar_providers.h"
+#include "app/features/demo/services/demo_guard.h"
+#include "app/features/home/providers/shell_state_providers.h"
+#include "app/features/home/view/home_shell.h"
+#include "app/features/home/widgets/shell_body.h"
+#include "app/shared/widgets/right_sidebar/default_right_sidebar.h"
+#include "app/shared/widgets/right_sidebar/student_search_section.h"
+#include "platform/ui/text_field.h"
+#include "tests/app/app_test_fixture.h"
+#include "tests/support/fake_clock.h"
+
+#include <QPushButton>
+
+namespace quillory {
+namespace {
+
+using test::await;
+using test::waitUntil;
+
+const QDate kMonday(2026, 3, 16);
+
+class RightSidebarTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        test::AppTest::SetUp();
+        uid = cloud.signInNewUser(QStringLiteral("kim@school.kr")).uid;
+    }
+
+    void addStudents(int count) {
+        static const QStringList names{"김하늘", "이바다", "박3호", "최구름", "정하늘", "한별", "윤하늘"};
+        for (int number = 1; number <= count; ++number) {
+            cloud.seed(QStringLiteral("users/%1/years/2026/students/s%2").arg(uid).arg(number),
+                       {{"name", names.value(number - 1, QStringLiteral("학생%1").arg(number))},
+                        {"grade", 3},
+                        {"classNumber", 2},
+                        {"number", number}});
+        }
+    }
+    void mark(int number, const QDate& day, AttendanceMark mark, std::optional<AttendanceDocs> docs = {},
+              const QString& note = {}) {
+        await(container.read(attendanceRepositoryProvider)
+                  ->setRangeForStudent(QStringLiteral("s%1").arg(number), day, day, mark, note, docs));
+    }
+    RightSidebar* sidebar() { return shown<RightSidebar>(); }
+    // The visible rows of the missing-papers section, as read out.
+    QStringList missingRows() {
+        QStringList rows;
+        for (QPushButton* row : sidebar()->findChildren<QPushButton*>()) {
+            if (row->isVisible() && row->accessibleName().endsWith(QStringLiteral(" 제출 완료로 표시")))
+                rows.append(row->accessibleName().chopped(QStringLiteral(" 제출 완료로 표시").size()));
+        }
+        return rows;
+    }
+    bool sidebarShows(const QString& text) {
+        return waitUntil([&] {
+            for (QWidget* widget : sidebar()->findChildren<QWidget*>()) {
+                if (!widget->isVisible())
+                    continue;
+                if (widget->accessibleName() == text)
+                    return true;
+                if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() == text)
+                    return true;
+            }
+            return false;
+        });
+    }
+
+    test::FakeClock clock{QDateTime(kMonday, QTime(9, 0))};
+    QString uid;
+};
+
+TEST_F(RightSidebarTest, SummarisesTodaysClass) {
+    addStudents(5);
+    // A sick absence, a lateness, and an absence of a pupil no longer on the roster.
+    cloud.seed(QStringLiteral("users/%1/years/2026/attendance/2026-03").arg(uid),
+               {{"marks", QVariantMap{{"s1", QVariantMap{{"16", "sickAbsent"}}},
+                                      {"s2", QVariantMap{{"16", "otherLate"}}},
+                                      {"gone", QVariantMap{{"16", "unauthorizedAbsent"}}}}}});
+    startApp();
+    ASSERT_TRUE(
+        waitUntil([&] { return sidebar() && sidebar()->content() == RightSidebarContent::homeroomDefault; }));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("총원 5명")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("출석 2명")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("결석 2명")));
+}
+
+TEST_F(RightSidebarTest, AnEmptyRosterAndEmptyListsSaySo) {
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("등록된 학생이 없어요")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("업무일지가 없어요")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("다가오는 일정 없음")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("미제출 출결 서류 없음")));
+}
+
+TEST_F(RightSidebarTest, MissingPapersAreMarkedSubmittedWithOneTap) {
+    addStudents(3);
+    const QDate friday = kMonday.addDays(-3);
+    mark(1, friday, AttendanceMark::sickAbsent, std::nullopt, QStringLiteral("병원 진료"));
+    mark(1, kMonday, AttendanceMark::sickAbsent);
+    mark(2, kMonday, AttendanceMark::acknowledgedAbsent, AttendanceDocs{.reportDoc = true});
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 2; }));
+    EXPECT_EQ(missingRows(), (QStringList{"1. 김하늘 · 3/13~3/16 결석신고서", "2. 이바다 · 3/16 신청서"}));
+
+    button(QStringLiteral("1. 김하늘 · 3/13~3/16 결석신고서 제출 완료로 표시"))->click();
+    ASSERT_TRUE(waitUntil([&] { return missingRows() == QStringList{"2. 이바다 · 3/16 신청서"}; }));
+    const AttendanceMonth march = AttendanceMonth::fromFirestore(
+        await(cloud.db().doc(QStringLiteral("users/%1/years/2026/attendance/2026-03").arg(uid)).get()));
+    EXPECT_EQ(march.markOf("s1", 13), AttendanceMark::sickAbsent);
+    EXPECT_TRUE(march.docsOf("s1", 13).sickDoc);
+    EXPECT_TRUE(march.docsOf("s1", 16).sickDoc);
+    EXPECT_EQ(march.personalNoteOf("s1", 13), QStringLiteral("병원 진료"));  // the note stays
+
+    button(QStringLiteral("2. 이바다 · 3/16 신청서 제출 완료로 표시"))->click();
+    EXPECT_TRUE(sidebarShows(QStringLiteral("미제출 출결 서류 없음")));
+}
+
+TEST_F(RightSidebarTest, SevenRangesShowSixAndCountTheRest) {
+    addStudents(7);
+    for (int number = 1; number <= 7; ++number)
+        mark(number, kMonday, AttendanceMark::sickAbsent);
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 6; }));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("+1건 더")));
+}
+
+TEST_F(RightSidebarTest, TheStudentSearchWaitsForAPauseAndKeepsItsText) {
+    addStudents(7);
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && field("학생 검색"); }));
+    type("학생 검색", "3");
+    EXPECT_EQ(container.read(studentSearchQueryProvider), QString());  // not before the pause
+    ASSERT_TRUE(waitUntil([&] { return container.read(studentSearchQueryProvider) == QStringLiteral("3"); }));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("3번 박3호")));
+
+    type("학생 검색", "하늘");
+    EXPECT_TRUE(sidebarShows(QStringLiteral("7번 윤하늘")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("1번 김하늘")));
+
+    // The panel is made anew on the class log's page and back; the text survives.
+    go(QStringLiteral("/class-log"));
+    ASSERT_TRUE(waitUntil([&] { return sidebar()->content() == RightSidebarContent::homeroomClassLog; }));
+    go(QStringLiteral("/dashboard"));
+    ASSERT_TRUE(waitUntil([&] { return field("학생 검색") != nullptr; }));
+    EXPECT_EQ(field("학생 검색")->text(), QStringLiteral("하늘"));
+
+    type("학생 검색", "없는이름");
+    EXPECT_TRUE(sidebarShows(QStringLiteral("검색 결과가 없어요")));
+}
+
+TEST_F(RightSidebarTest, ListsTheLatestWorkLogsAndUpcomingDates) {
+    for (int i = 1; i <= 10; ++i) {
+        WorkLogEntry entry;
+        entry.title = i == 10 ? QString() : QStringLiteral("업무 %1").arg(i);
+        entry.createdAt = QDateTime(kMonday, QTime(8, i));
+        entry.isCompleted = i == 9;
+        entry.category = i == 9 ? QStringLiteral("행정") : QString();
+        await(container.read(workLogRepositoryProvider)->add(entry));
+    }
+    await(container.read(localScheduleRepositoryProvider)
+              ->addSchedule({.title = QStringLiteral("학부모 상담"),
+                             .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
+                             .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
+                             .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
+                             .colorHex = QStringLiteral("#A0C4FF")}));
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("(제목 없음)")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("업무 9 (완료)")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("+2개 더")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("3/18 (수) 학부모 상담")));
+}
+
+TEST_F(RightSidebarTest, TheChevronCollapsesThePanelAndItIsRemembered) {
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("오른쪽 사이드바 접기")) != nullptr; }));
+    click(QStringLiteral("오른쪽 사이드바 접기"));
+    EXPECT_TRUE(waitUntil([&] { return container.read(rightSidebarCollapsedProvider); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return preferences.getBool(QStringLiteral("right_sidebar_collapsed")) == true; }));
+}
+
+TEST_F(RightSidebarTest, TheDemoAccountCannotMarkPapers) {
+    cloud.signOut();
+    uid = cloud.signInDemo().uid;
+    cloud.seed(QStringLiteral("users/%1/students/s1").arg(uid), {{"name", "김하늘"}, {"number", 1}});
+    cloud.seed(QStringLiteral("users/%1/attendance/2026-03").arg(uid),
+               {{"marks", QVariantMap{{"s1", QVariantMap{{"16", "sickAbsent"}}}}}});
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 1; }));
+    button(QStringLiteral("1. 김하늘 · 3/16 결석신고서 제출 완료로 표시"))->click();
+    EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
+    QTest::qWait(100);
+    EXPECT_EQ(missingRows().size(), 1);
+}
+
+TEST_F(RightSidebarTest, FailedSettingsOfferARetry) {
+    state::ProviderContainer failing{
+        {schoolSettingsProvider.overrideWithValue(state::AsyncValue<SchoolSettings>::error(
+            std::make_exception_ptr(cloud::CloudError(QStringLiteral("permission-denied"), QString()))))}};
+    state::ProviderScope inner{failing};
+    RightSidebar panel;
+    panel.resize(240, 600);
+    panel.show();
+    EXPECT_EQ(panel.content(), RightSidebarContent::settingsError);
+    ASSERT_NE(panel.findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(panel.findChild<QPushButton*>()->text(), QStringLiteral("다시 시도"));
+}
+
+TEST_F(RightSidebarTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    addStudents(7);
+    const QDate friday = kMonday.addDays(-3);
+    mark(1, friday, AttendanceMark::sickAbsent);
+    mark(1, kMonday, AttendanceMark::sickAbsent);
+    mark(3, kMonday, AttendanceMark::acknowledgedAbsent);
+    mark(5, kMonday, AttendanceMark::sickLate);
+    for (const QString& title :
+         {QStringLiteral("현장체험학습 가정통신문 발송"), QStringLiteral("학부모 상담 주간 일정 정리"),
+          QStringLiteral("교육과정 평가계획 제출")}) {
+        WorkLogEntry entry;
+        entry.title = title;
+        entry.createdAt = QDateTime(kMonday, QTime(8, 0));
+        entry.category = title.startsWith(QStringLiteral("교육")) ? QStringLiteral("교무") : QString();
+        entry.isCompleted = title.startsWith(QStringLiteral("현장"));
+        await(container.read(workLogRepositoryProvider)->add(entry));
+    }
+    await(container.read(localScheduleRepositoryProvider)
+              ->addSchedule({.title = QStringLiteral("학부모 상담"),
+                             .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
+                             .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
+                             .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
+                             .colorHex = QStringLiteral("#A0C4FF")}));
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 3; }));
+    type("학생 검색", "하늘");
+    ASSERT_TRUE(sidebarShows(QStringLiteral("1번 김하늘")));
+    takeScreenshots(QStringLiteral("right-sidebar"), [&] { return sidebar(); });
+    takeScreenshots(QStringLiteral("dashboard-with-right-sidebar"), [&] { return app.get(); });
+}
+
+}  // namespace
+}  // namespace quillory
