@@ -1,6 +1,10 @@
 #include "app/core/router/app_screens.h"
 
 #include "app/core/router/app_routes.h"
+#include "app/features/auth/view/login_screen.h"
+#include "app/features/auth/view/signup_screen.h"
+#include "app/features/ime_test/view/ime_test_screen.h"
+#include "app/features/settings/view/settings_screen.h"
 #include "app/shared/widgets/custom_title_bar.h"
 #include "app/shared/widgets/left_sidebar.h"
 #include "app/shared/widgets/preparing_page.h"
@@ -24,6 +28,14 @@ QString pageTitle(const QString& path) {
 }
 
 QWidget* createScreen(const QString& path) {
+    if (path == QLatin1String("/login"))
+        return new LoginScreen;
+    if (path == QLatin1String("/signup"))
+        return new SignupScreen;
+    if (path == QLatin1String("/ime-test"))
+        return new ImeTestScreen;
+    if (path == QLatin1String("/settings"))
+        return new SettingsScreen;
     auto* page = new PreparingPage(pageTitle(path));
     if (!kPagesOpenWithoutSignIn.contains(path))
         return page;
