@@ -5,6 +5,9 @@
 #include "app/core/services/platform_clients.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/home/providers/shell_state_providers.h"
+#include "platform/cloud/channel_names.h"
+#include "platform/cloud_native/cloud_channels.h"
+#include "platform/engine/channel_error.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
@@ -132,11 +135,34 @@ protected:
         }
     }
 
+    // The account service refuses calls of one method with "network-request-failed"; every other call goes
+    // on to the real service.
+    void refuseAccountCall(const QString& refused, const QString& message) {
+        accountRelay_ = std::make_unique<engine::Messenger>();
+        cloud_native::registerAuthChannels(*accountRelay_, cloud.services());
+        cloud.messenger().setMethodHandler(
+            cloud::channels::kAuth, [this, refused, message](const QString& method, const QVariant& arguments,
+                                                             const engine::MethodReply& reply) {
+                if (method == refused) {
+                    reply.error(QStringLiteral("network-request-failed"), message);
+                    return;
+                }
+                forward(accountRelay_.get(), method, arguments, reply);
+            });
+    }
+
+    // Marks the user's legacy data as already moved, so no migration commits run beside the test's own
+    // (a test that fails "the next commit" must own that commit).
+    void skipLegacyMigration(const QString& uid) {
+        cloud.seed(QStringLiteral("users/%1/settings/phase95_migration").arg(uid), {{"legacyMigrated", true}});
+    }
+
     std::optional<QString> signedInUid() { return quillory::signedInUid(container.read(authStateProvider)); }
 
     LoopbackServices services;
     CloudFixture cloud;
     FakeWindowManager windowManager{cloud.messenger()};
+    std::unique_ptr<engine::Messenger> accountRelay_;  // see refuseAccountCall
     QTemporaryDir folder;
     prefs::PreferencesStore preferences{folder.filePath(QStringLiteral("preferences.ini"))};
     state::ProviderContainer container;
@@ -144,6 +170,17 @@ protected:
     std::unique_ptr<QuilloryApp> app;
 
 private:
+    static QCoro::Task<> forward(engine::Messenger* to, QString method, QVariant arguments,
+                                 engine::MethodReply reply) {
+        try {
+            auto answered = to->invoke(cloud::channels::kAuth, method, arguments);
+            const QVariant result = co_await answered;
+            reply.success(result);
+        } catch (const engine::ChannelError& error) {
+            reply.error(error.code(), error.message(), error.details());
+        }
+    }
+
     std::vector<state::Override> withPlatform(std::vector<state::Override> overrides) {
         overrides.push_back(sharedPreferencesProvider.overrideWithValue(&preferences));
         overrides.push_back(cloudAppProvider.overrideWithValue(&cloud.app()));

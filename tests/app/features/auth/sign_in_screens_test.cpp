@@ -3,11 +3,9 @@
 #include "app/features/auth/view/signup_screen.h"
 #include "app/features/auth/widgets/auth_text_field.h"
 #include "app/features/demo/services/demo_guard.h"
-#include "platform/cloud/channel_names.h"
-#include "platform/cloud_native/cloud_channels.h"
-#include "platform/engine/channel_error.h"
 #include "tests/app/app_test_fixture.h"
 
+#include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -18,17 +16,6 @@ namespace {
 using test::waitUntil;
 
 const QString kPassword = test::CloudFixture::kPassword;
-
-// Answers a call with what another messenger's handler of the same channel answers.
-QCoro::Task<> forward(engine::Messenger* to, QString method, QVariant arguments, engine::MethodReply reply) {
-    try {
-        auto answered = to->invoke(cloud::channels::kAuth, method, arguments);
-        const QVariant result = co_await answered;
-        reply.success(result);
-    } catch (const engine::ChannelError& error) {
-        reply.error(error.code(), error.message(), error.details());
-    }
-}
 
 class SignInScreensTest : public test::AppTest {
 protected:
@@ -71,6 +58,7 @@ protected:
 };
 
 TEST_F(SignInScreensTest, ChecksTheFieldsOnlyWhenSigningInAndSendsNothingInvalid) {
+    existingAccount(QStringLiteral("kim@school.kr"));
     startApp();
     ASSERT_TRUE(reaches("/login"));
     EXPECT_EQ(errorUnder("이메일"), QString());  // nothing while typing
@@ -79,7 +67,6 @@ TEST_F(SignInScreensTest, ChecksTheFieldsOnlyWhenSigningInAndSendsNothingInvalid
     EXPECT_EQ(errorUnder("이메일"), QStringLiteral("이메일을 입력해주세요"));
     EXPECT_EQ(errorUnder("비밀번호"), QStringLiteral("비밀번호를 입력해주세요"));
 
-    existingAccount(QStringLiteral("kim@school.kr"));
     type("이메일", "kim@school.kr");
     type("비밀번호", "12345");
     click("로그인");
@@ -139,6 +126,33 @@ TEST_F(SignInScreensTest, ANewTeacherSignsUpIsSignedOutAndThenSignsIn) {
     EXPECT_EQ(cloud.auth().currentUser()->displayName, QStringLiteral("김하늘"));
 }
 
+TEST_F(SignInScreensTest, ASyllableStillBeingComposedIsPartOfTheNameSignedUpWith) {
+    startApp(QStringLiteral("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+    QLineEdit* name = field("성함");
+    name->setFocus();
+    for (const auto& [commit, preedit] : {std::pair{"", "ㄱ"},
+                                          {"", "기"},
+                                          {"", "김"},
+                                          {"김", "ㅎ"},
+                                          {"", "하"},
+                                          {"하", "ㄴ"},
+                                          {"", "느"},
+                                          {"", "늘"}}) {
+        QInputMethodEvent event(QString::fromUtf8(preedit), {});
+        event.setCommitString(QString::fromUtf8(commit));
+        QCoreApplication::sendEvent(name, &event);
+    }
+    EXPECT_EQ(name->text(), QStringLiteral("김하"));  // "늘" is still being composed
+    type("이메일", "haneul@school.kr");
+    type("비밀번호", kPassword);
+    type("비밀번호 확인", kPassword);
+    click("회원가입");
+    ASSERT_TRUE(showsMessage(QStringLiteral("회원가입이 완료됐어요. 로그인해주세요")));
+    cloud.signIn(QStringLiteral("haneul@school.kr"));
+    EXPECT_EQ(cloud.auth().currentUser()->displayName, QStringLiteral("김하늘"));
+}
+
 TEST_F(SignInScreensTest, SignUpChecksEveryFieldBeforeAskingTheService) {
     startApp(QStringLiteral("/signup"));
     ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
@@ -175,18 +189,7 @@ TEST_F(SignInScreensTest, AnAddressTakenByAGoogleAccountPointsToTheGoogleButton)
 }
 
 TEST_F(SignInScreensTest, AnAccountMadeButNotSignedOutIsReportedAsMadeAndSignedIn) {
-    // The account service refuses only the sign-out; everything else goes to the real one.
-    engine::Messenger relay;
-    cloud_native::registerAuthChannels(relay, cloud.services());
-    cloud.messenger().setMethodHandler(
-        cloud::channels::kAuth,
-        [&relay](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
-            if (method == QLatin1String("signOut")) {
-                reply.error(QStringLiteral("network-request-failed"), QStringLiteral("연결이 끊겼어요"));
-                return;
-            }
-            forward(&relay, method, arguments, reply);
-        });
+    refuseAccountCall(QStringLiteral("signOut"), QStringLiteral("연결이 끊겼어요"));
     startApp(QStringLiteral("/signup"));
     ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
 

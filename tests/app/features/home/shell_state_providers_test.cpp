@@ -1,5 +1,5 @@
-#include "app/features/auth/providers/auth_providers.h"
 #include "app/features/home/providers/shell_state_providers.h"
+#include "app/features/auth/providers/auth_providers.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>

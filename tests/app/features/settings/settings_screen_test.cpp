@@ -3,6 +3,7 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "app/features/settings/providers/auto_start_providers.h"
+#include "app/features/settings/providers/settings_providers.h"
 #include "app/features/settings/widgets/account_info.h"
 #include "app/features/settings/widgets/auto_start_panel.h"
 #include "app/features/settings/widgets/neis_school_search_dialog.h"
@@ -60,6 +61,7 @@ protected:
 
     void openSettingsAs(const QString& email) {
         uid = cloud.signInNewUser(email).uid;
+        skipLegacyMigration(uid);
         openSettings();
     }
     void openSettings() {
@@ -248,6 +250,87 @@ TEST_F(SettingsScreenTest, SigningOutAsksFirstAndEndsOnTheSignInPage) {
     ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
     ASSERT_TRUE(waitUntil([&] { return topDialog()->findChildren<QPushButton*>().size() == 2; }));
     topDialog()->findChildren<QPushButton*>().last()->click();  // "로그아웃" in the dialog
+    EXPECT_TRUE(reaches("/login"));
+    EXPECT_EQ(signedInUid(), std::nullopt);
+}
+
+TEST_F(SettingsScreenTest, FailedSavesAndSignOutsAreReported) {
+    services.server().setReply("/hub/schoolInfo",
+                               test::CannedReply::json(test::neisSchoolReply(
+                                   {test::neisSchoolRow("B10", "7010057", "서울개봉초등학교", "")})));
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    cloud.faults().failCommit(1);
+    click("학교 검색");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("개봉"));
+    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                                &typed);
+    ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
+    click("서울개봉초등학교");
+    EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("학교 저장 실패: ")); }));
+    EXPECT_EQ(screen()->linkStatusBadge()->text(), QStringLiteral("미연동"));
+
+    refuseAccountCall(QStringLiteral("signOut"), QStringLiteral("연결이 끊겼어요"));
+    click("로그아웃");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
+    topDialog()->findChildren<QPushButton*>().last()->click();
+    EXPECT_TRUE(showsMessage(QStringLiteral("로그아웃 실패: 연결이 끊겼어요")));
+    EXPECT_EQ(location(), QStringLiteral("/settings"));
+}
+
+// A new teacher's first visit, end to end: sign up, sign in, set up the year, the school, the mode and
+// the theme, and sign out.
+TEST_F(SettingsScreenTest, ANewTeacherSetsEverythingUpAndSignsOut) {
+    services.server().setReply("/hub/schoolInfo",
+                               test::CannedReply::json(test::neisSchoolReply(
+                                   {test::neisSchoolRow("B10", "7010057", "서울개봉초등학교", "")})));
+    startApp(QStringLiteral("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+    type("성함", "김하늘");
+    type("이메일", "haneul@school.kr");
+    type("비밀번호", test::CloudFixture::kPassword);
+    type("비밀번호 확인", test::CloudFixture::kPassword);
+    click("회원가입");
+    ASSERT_TRUE(reaches("/login"));
+    ASSERT_TRUE(waitUntil([&] { return field("이메일") != nullptr; }));
+    type("이메일", "haneul@school.kr");
+    type("비밀번호", test::CloudFixture::kPassword);
+    click("로그인");
+    ASSERT_TRUE(reaches("/dashboard"));
+    ASSERT_TRUE(waitUntil([&] { return app->shell() != nullptr; }));
+    uid = *signedInUid();
+
+    go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
+    pickYear(2027);
+    answerDialog(QStringLiteral("2027학년도로 전환"), QStringLiteral("전환"));
+    ASSERT_TRUE(waitUntil([&] { return container.read(activeSchoolYearProvider) == 2027; }));
+
+    click("학교 검색");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("개봉"));
+    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                                &typed);
+    ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
+    click("서울개봉초등학교");
+    ASSERT_TRUE(waitUntil([&] { return screen()->linkStatusBadge()->text() == QStringLiteral("연동됨"); }));
+
+    screen()->teacherModePanel()->chip(TeacherMode::specialist)->click();
+    ASSERT_TRUE(waitUntil([&] { return container.read(teacherModeProvider) == TeacherMode::specialist; }));
+    click("라이트");
+    ASSERT_TRUE(waitUntil([&] { return !ui::themeOf(screen()).dark; }));
+
+    const QVariantMap stored = storedSettings();
+    EXPECT_EQ(stored.value("schoolYear").toInt(), 2027);
+    EXPECT_EQ(stored.value("teacherMode").toString(), QStringLiteral("specialist"));
+    EXPECT_EQ(stored.value("school").toMap().value("schoolName").toString(),
+              QStringLiteral("서울개봉초등학교"));
+
+    click("로그아웃");
+    ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
+    topDialog()->findChildren<QPushButton*>().last()->click();
     EXPECT_TRUE(reaches("/login"));
     EXPECT_EQ(signedInUid(), std::nullopt);
 }

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         test::AppTest::SetUp();
         uid = cloud.signInNewUser(QStringLiteral("kim@school.kr")).uid;
+        skipLegacyMigration(uid);
     }
 
     void addStudents(int count) {
@@ -116,6 +117,20 @@ TEST_F(RightSidebarTest, MissingPapersAreMarkedSubmittedWithOneTap) {
 
     button(QStringLiteral("2. 이바다 · 3/16 신청서 제출 완료로 표시"))->click();
     EXPECT_TRUE(sidebarShows(QStringLiteral("미제출 출결 서류 없음")));
+}
+
+TEST_F(RightSidebarTest, AFailedWriteWhileMarkingPapersIsReportedAndStopsTheRest) {
+    addStudents(1);
+    const QDate friday = kMonday.addDays(-3);
+    mark(1, friday, AttendanceMark::sickAbsent);
+    mark(1, kMonday, AttendanceMark::sickAbsent);
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 1; }));
+    cloud.faults().failCommit(2);  // Friday is written, Monday is not
+    button(QStringLiteral("1. 김하늘 · 3/13~3/16 결석신고서 제출 완료로 표시"))->click();
+    EXPECT_TRUE(
+        waitUntil([&] { return messageBarText().startsWith(QStringLiteral("서류 제출 표시 실패: ")); }));
+    EXPECT_TRUE(waitUntil([&] { return missingRows() == QStringList{"1. 김하늘 · 3/16 결석신고서"}; }));
 }
 
 TEST_F(RightSidebarTest, SevenRangesShowSixAndCountTheRest) {
