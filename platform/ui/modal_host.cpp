@@ -64,6 +64,7 @@ ModalLayer::ModalLayer(QWidget* window, Dialog* dialog) : QWidget(window), dialo
     dialog_->setParent(this);
     setGeometry(window->rect());
     window->installEventFilter(this);
+    dialog_->installEventFilter(this);
     connect(dialog_, &Dialog::finished, this, &ModalLayer::finishLayer);
     keepFocusInsideDialogs();
     show();
@@ -81,6 +82,9 @@ ModalLayer::~ModalLayer() {
 bool ModalLayer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // The content grew or shrank (a message under a field, say): size the dialog to it again.
+    if (watched == dialog_ && event->type() == QEvent::LayoutRequest)
+        placeDialog();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -102,6 +106,9 @@ void ModalLayer::resizeEvent(QResizeEvent* event) {
 }
 
 void ModalLayer::placeDialog() {
+    // Sized as styled: the window's style sheet pads fields and buttons, and a dialog that was never
+    // shown has not taken it yet.
+    dialog_->ensurePolished();
     const QSize hint = dialog_->sizeHint();
     if (dialog_->placement() == Dialog::Placement::BottomSheet) {
         const int w = qMin(width(), kMaxSheetWidth);

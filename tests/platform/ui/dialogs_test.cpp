@@ -3,6 +3,7 @@
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/wait.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,17 @@ TEST_F(DialogsTest, ButtonEndsTheDialogWithItsResultAndRemovesTheLayer) {
     EXPECT_EQ(**result, QVariant(QStringLiteral("saved")));
     EXPECT_TRUE(openDialogs(page).isEmpty());
     EXPECT_TRUE(waitUntil([&] { return window->findChildren<ModalLayer*>().isEmpty(); }));
+}
+
+TEST_F(DialogsTest, ADialogFollowsItsContentWhenItGrows) {
+    auto result = open(withField(QStringLiteral("편집")));
+    Dialog* dialog = openDialogs(page).first();
+    const int before = dialog->height();
+    auto* message = new QLabel(QStringLiteral("이메일 형식이 올바르지 않아요"));
+    message->setMinimumHeight(80);
+    dialog->contentLayout()->addWidget(message);
+    EXPECT_TRUE(waitUntil([&] { return dialog->height() >= before + 80; }));
+    dialog->dismiss();
 }
 
 TEST_F(DialogsTest, ScrimTapDismissesOnlyWhenTheDialogAllowsIt) {

@@ -31,7 +31,6 @@ public:
     ThemeAndYearRow* themeAndYearRow() const { return themeAndYear_; }
     TeacherModePanel* teacherModePanel() const { return teacherMode_; }
     AutoStartPanel* autoStartPanel() const { return autoStart_; }
-    SchoolPanel* schoolPanel() const { return school_; }
     LinkStatusBadge* linkStatusBadge() const { return linkBadge_; }
 
 protected:

@@ -16,7 +16,6 @@ public:
     void setAccount(const QString& name, const QString& loginId);
     QLabel* nameLabel() const { return name_; }
     QLabel* idLabel() const { return id_; }
-    QPushButton* signOutButton() const { return signOut_; }
 
 signals:
     void signOutRequested();

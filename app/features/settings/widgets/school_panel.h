@@ -22,9 +22,6 @@ public:
     explicit SchoolPanel(QWidget* parent = nullptr);
 
     void setSettings(const state::AsyncValue<SchoolSettings>& settings);
-    QPushButton* button() const { return button_; }
-    QLabel* title() const { return title_; }
-    QLabel* detail() const { return detail_; }
 
 signals:
     void selectRequested();

@@ -31,7 +31,6 @@ class LinkStatusBadge : public QWidget {
 public:
     explicit LinkStatusBadge(QWidget* parent = nullptr);
     void setLinked(bool linked);
-    bool isLinked() const { return linked_; }
     QString text() const;
     QSize sizeHint() const override;
 

@@ -33,7 +33,6 @@ public:
 
     ui::SegmentedToggle* themePicker() const { return themePicker_; }
     SchoolYearPicker* yearPicker() const { return yearPicker_; }
-    QLabel* caption() const { return caption_; }
 
 signals:
     void themePicked(AppThemeMode mode);

@@ -101,6 +101,15 @@ private:
           autoStart(std::move(state)) {}
 };
 
+TEST(ThemeAndYearRowTest, PutsThemeAndYearSideBySideFrom440Pixels) {
+    ThemeAndYearRow row;
+    row.show();
+    for (const auto& [width, oneRow] : {std::pair{439, false}, {440, true}, {300, false}, {640, true}}) {
+        row.resize(width, row.sizeHint().height());
+        EXPECT_EQ(row.isOneRow(), oneRow) << width;
+    }
+}
+
 TEST_F(SettingsScreenTest, ShowsTheAccountAndTheApplication) {
     openSettingsAs(QStringLiteral("kimteacher@") + AppConfig::loginIdDomain());
     AccountInfo* account = screen()->accountInfo();
