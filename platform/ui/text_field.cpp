@@ -30,6 +30,22 @@ TextField::TextField(const QString& label, const QString& hint, QWidget* parent)
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this, &TextField::textEdited);
+    connect(edit_, &QLineEdit::textChanged, this, &TextField::announceShownText);
+}
+
+QString TextField::shownText() const {
+    QString shown = edit_->text();
+    if (composing_)
+        shown.insert(edit_->cursorPosition(), preedit_);
+    return shown;
+}
+
+void TextField::announceShownText() {
+    const QString shown = shownText();
+    if (shown == lastShownText_)
+        return;
+    lastShownText_ = shown;
+    emit shownTextChanged(shown);
 }
 
 void TextField::setText(const QString& text) {
@@ -69,6 +85,8 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
         const bool wasComposing = composing_;
         preedit_ = input->preeditString();
         composing_ = !preedit_.isEmpty();
+        // Told once the line edit has applied the event's committed text as well.
+        QMetaObject::invokeMethod(this, &TextField::announceShownText, Qt::QueuedConnection);
         if (wasComposing && !composing_ && pendingText_) {
             // Apply once the committed text has reached the line edit.
             QTimer::singleShot(0, this, [this] {

@@ -22,20 +22,27 @@ public:
     void setText(const QString& text);
     void setError(bool error);
     bool isComposing() const { return composing_; }
+    // The text as the user sees it: with a syllable still being composed at the cursor.
+    QString shownText() const;
     // Ends a composition in progress as the input method would: call before reading the text for an action.
     void commitComposition();
 
 signals:
     // Emitted for the user's edits only, as QLineEdit::textEdited.
     void textEdited(const QString& text);
+    // Emitted whenever shownText changes, by typing, composing or setText; for live filters.
+    void shownTextChanged(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void announceShownText();
+
     QLineEdit* edit_;
     bool composing_ = false;
     QString preedit_;
+    QString lastShownText_;
     std::optional<QString> pendingText_;
 };
 

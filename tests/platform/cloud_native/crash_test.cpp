@@ -26,6 +26,11 @@ TEST_F(CrashTest, AKilledWriterLeavesWholeBatchesOnly) {
         QProcess writer;
         writer.start(QStringLiteral(CRASH_WRITER), {file});
         ASSERT_TRUE(writer.waitForStarted());
+        // Every other run is killed only after a first commit, so that some batches go through even on a
+        // slow, loaded machine; the others may die before, during or after their first one.
+        if (run % 2 == 1) {
+            ASSERT_TRUE(writer.waitForReadyRead(60000)) << "the writer announced no batch";
+        }
         QThread::msleep(random.bounded(20, 400));
         writer.kill();
         writer.waitForFinished();

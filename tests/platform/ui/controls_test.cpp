@@ -113,6 +113,27 @@ TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
     EXPECT_TRUE(test::waitUntil([&] { return field->text() == QStringLiteral("김철"); }));
 }
 
+TEST_F(ControlsTest, ShownTextFollowsEveryStepOfAComposition) {
+    auto* field = add(new TextField(QStringLiteral("검색")));
+    QStringList shown;
+    QObject::connect(field, &TextField::shownTextChanged,
+                     [&shown](const QString& text) { shown.append(text); });
+    field->setText(QStringLiteral("윤하"));
+    field->edit()->setCursorPosition(1);  // composing in the middle of the text
+    const struct {
+        const char* commit;
+        const char* preedit;
+    } steps[] = {{"", "ㄱ"}, {"", "김"}, {"김", "ㅇ"}, {"", ""}};
+    for (const auto& step : steps) {
+        QInputMethodEvent event(QString::fromUtf8(step.preedit), {});
+        event.setCommitString(QString::fromUtf8(step.commit));
+        QCoreApplication::sendEvent(field->edit(), &event);
+        test::drainEvents();
+    }
+    EXPECT_EQ(shown, (QStringList{"윤하", "윤ㄱ하", "윤김하", "윤김ㅇ하", "윤김하"}));
+    EXPECT_EQ(field->shownText(), field->text());
+}
+
 TEST_F(ControlsTest, SyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReadsTheText) {
     auto* field = add(new TextField(QStringLiteral("성함")));
     auto* other = add(new QLineEdit);

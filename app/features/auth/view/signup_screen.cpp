@@ -193,6 +193,13 @@ QCoro::Task<> SignupScreen::signUp() {
     }
     if (!self)
         co_return;
+    if (emailInUse) {
+        // The page stays busy while the service is asked how that address signs in.
+        auto answer = handleEmailAlreadyInUse();
+        co_await answer;
+        if (!self)
+            co_return;
+    }
     setBusy(false);
     if (signedOut) {
         ui::Message done{QStringLiteral("회원가입이 완료됐어요. 로그인해주세요"), ui::MessageKind::Success};
@@ -207,9 +214,7 @@ QCoro::Task<> SignupScreen::signUp() {
             ui::MessageKind::Information};
         signedIn.durationMs = 6000;
         ui::MessageBar::show(this, signedIn);
-    } else if (emailInUse) {
-        handleEmailAlreadyInUse();
-    } else {
+    } else if (!emailInUse) {
         showError(failure);
     }
 }

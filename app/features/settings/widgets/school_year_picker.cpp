@@ -4,6 +4,7 @@
 #include "platform/ui/theme.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace quillory {
 
@@ -25,6 +26,10 @@ void SchoolYearPicker::paintEvent(QPaintEvent* event) {
     painter.setPen(ui::themeOf(this).colors.textSecondary);
     painter.drawText(QRect(width() - 32, 0, 24, height()), Qt::AlignCenter,
                      QString(QChar(ui::icons::expandMore)));
+}
+
+void SchoolYearPicker::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 void SchoolYearPicker::setValue(int year) {

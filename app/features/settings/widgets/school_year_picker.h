@@ -23,6 +23,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The wheel scrolls the page: a closed picker never changes the year under a passing pointer.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace quillory

@@ -79,9 +79,10 @@ StudentSearchSection::StudentSearchSection(QWidget* parent) : QWidget(parent) {
 
     debounce_.setSingleShot(true);
     debounce_.setInterval(kDebounceMs);
-    connect(field_->edit(), &QLineEdit::textChanged, &debounce_, qOverload<>(&QTimer::start));
+    // A syllable still being composed counts: typing "김" and pausing finds every 김.
+    connect(field_, &ui::TextField::shownTextChanged, &debounce_, qOverload<>(&QTimer::start));
     connect(&debounce_, &QTimer::timeout, this, [this] {
-        consumer_->read(studentSearchQueryProvider.notifier).setState(field_->text().trimmed());
+        consumer_->read(studentSearchQueryProvider.notifier).setState(field_->shownText().trimmed());
     });
     refresh();
 }

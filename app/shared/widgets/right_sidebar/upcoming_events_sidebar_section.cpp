@@ -1,6 +1,7 @@
 #include "app/shared/widgets/right_sidebar/upcoming_events_sidebar_section.h"
 
 #include "app/features/calendar/providers/calendar_providers.h"
+#include "app/features/class_management/providers/school_event_providers.h"
 #include "app/shared/widgets/right_sidebar/overflow_line.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "app/shared/widgets/right_sidebar/upcoming_items.h"
@@ -91,9 +92,9 @@ UpcomingEventsSidebarSection::UpcomingEventsSidebarSection(QWidget* parent) : QW
 void UpcomingEventsSidebarSection::refresh() {
     const auto events = valueOrEmpty(consumer_->watch(upcomingLocalEventsProvider));
     const auto schedules = valueOrEmpty(consumer_->watch(upcomingLocalSchedulesProvider));
-    // School events join the list once the class set-up's providers exist.
-    const QList<UpcomingItem> items =
-        collectUpcomingItems(events, schedules, {}, UpcomingWindow::startingToday(Clock::current().now()));
+    const auto schoolEvents = valueOrEmpty(consumer_->watch(allSchoolEventsProvider));
+    const QList<UpcomingItem> items = collectUpcomingItems(
+        events, schedules, schoolEvents, UpcomingWindow::startingToday(Clock::current().now()));
     sidebar_parts::clear(rows_);
     if (items.isEmpty()) {
         rows_->addWidget(sidebar_parts::note(QStringLiteral("다가오는 일정 없음"), this));

@@ -21,6 +21,7 @@
 
 #include <QInputMethodEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 
 namespace quillory {
 namespace {
@@ -100,6 +101,23 @@ private:
           })}),
           autoStart(std::move(state)) {}
 };
+
+TEST(SchoolYearPickerTest, TheWheelOverAClosedPickerLeavesTheYearAlone) {
+    SchoolYearPicker picker;
+    picker.setValue(2027);
+    picker.show();
+    int picks = 0;
+    QObject::connect(&picker, &SchoolYearPicker::yearPicked, [&picks](int) { ++picks; });
+    const QPointF centre = QRectF(picker.rect()).center();
+    for (const int delta : {-120, 120, -120}) {
+        QWheelEvent wheel(centre, picker.mapToGlobal(centre), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&picker, &wheel);
+        EXPECT_FALSE(wheel.isAccepted());
+    }
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(picker.value(), 2027);
+}
 
 TEST(ThemeAndYearRowTest, PutsThemeAndYearSideBySideFrom440Pixels) {
     ThemeAndYearRow row;

@@ -1,6 +1,7 @@
 #include "app/shared/widgets/right_sidebar/right_sidebar.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/calendar/providers/calendar_providers.h"
+#include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "app/features/home/view/home_shell.h"
@@ -11,6 +12,7 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
 
+#include <QInputMethodEvent>
 #include <QPushButton>
 
 namespace quillory {
@@ -164,6 +166,16 @@ TEST_F(RightSidebarTest, TheStudentSearchWaitsForAPauseAndKeepsItsText) {
 
     type("학생 검색", "없는이름");
     EXPECT_TRUE(sidebarShows(QStringLiteral("검색 결과가 없어요")));
+
+    // A syllable still being composed is searched for as shown.
+    type("학생 검색", "");
+    for (const char* preedit : {"ㅇ", "윤"}) {
+        QInputMethodEvent composing(QString::fromUtf8(preedit), {});
+        QCoreApplication::sendEvent(field("학생 검색"), &composing);
+    }
+    ASSERT_TRUE(
+        waitUntil([&] { return container.read(studentSearchQueryProvider) == QStringLiteral("윤"); }));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("7번 윤하늘")));
 }
 
 TEST_F(RightSidebarTest, ListsTheLatestWorkLogsAndUpcomingDates) {
@@ -181,12 +193,18 @@ TEST_F(RightSidebarTest, ListsTheLatestWorkLogsAndUpcomingDates) {
                              .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
                              .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
                              .colorHex = QStringLiteral("#A0C4FF")}));
+    // Began yesterday and still runs: listed under its first day.
+    await(container.read(schoolEventRepositoryProvider)
+              ->add({.title = QStringLiteral("과학 주간"),
+                     .date = kMonday.addDays(-1),
+                     .endDate = kMonday.addDays(1)}));
     startApp();
     ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }));
     EXPECT_TRUE(sidebarShows(QStringLiteral("(제목 없음)")));
     EXPECT_TRUE(sidebarShows(QStringLiteral("업무 9 (완료)")));
     EXPECT_TRUE(sidebarShows(QStringLiteral("+2개 더")));
     EXPECT_TRUE(sidebarShows(QStringLiteral("3/18 (수) 학부모 상담")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("3/15 (일) 과학 주간")));
 }
 
 TEST_F(RightSidebarTest, TheChevronCollapsesThePanelAndItIsRemembered) {
@@ -250,6 +268,11 @@ TEST_F(RightSidebarTest, Screenshots) {
                              .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
                              .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
                              .colorHex = QStringLiteral("#A0C4FF")}));
+    // Began yesterday and still runs: listed under its first day.
+    await(container.read(schoolEventRepositoryProvider)
+              ->add({.title = QStringLiteral("과학 주간"),
+                     .date = kMonday.addDays(-1),
+                     .endDate = kMonday.addDays(1)}));
     startApp();
     ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 3; }));
     type("학생 검색", "하늘");
