@@ -8,4 +8,10 @@ QCoro::Task<std::optional<UpdateInfo>> checkForUpdateOnce(state::Ref& ref) {
     co_return co_await check;
 }
 
+const state::Provider<std::shared_ptr<UpdateService>> updateServiceProvider([](state::Ref&) {
+    return std::make_shared<UpdateService>();
+});
+
+const state::FutureProvider<std::optional<UpdateInfo>> updateInfoProvider(&checkForUpdateOnce);
+
 }  // namespace quillory

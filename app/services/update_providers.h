@@ -7,12 +7,11 @@
 
 namespace quillory {
 
-inline const auto updateServiceProvider = state::Provider<std::shared_ptr<UpdateService>>(
-    [](state::Ref&) { return std::make_shared<UpdateService>(); });
+extern const state::Provider<std::shared_ptr<UpdateService>> updateServiceProvider;
 
 QCoro::Task<std::optional<UpdateInfo>> checkForUpdateOnce(state::Ref& ref);
 
 // The result of the one update check of this run; nothing refreshes it.
-inline const auto updateInfoProvider = state::FutureProvider<std::optional<UpdateInfo>>(&checkForUpdateOnce);
+extern const state::FutureProvider<std::optional<UpdateInfo>> updateInfoProvider;
 
 }  // namespace quillory

@@ -14,7 +14,7 @@ namespace quillory::state {
 
 // Providers of one kind keyed by an argument (an int, a QDate, a QString, a std::pair or tuple; it
 // needs operator<). Each argument has its own provider, state and lifetime:
-//   inline const auto attendanceMonthProvider = StreamProviderFamily<AttendanceMonth, QString>(
+//   const StreamProviderFamily<AttendanceMonth, QString> attendanceMonthProvider(
 //       [](Ref& ref, const QString& month) { ... });
 //   ref.watch(attendanceMonthProvider(month));
 template <typename P, typename Arg>

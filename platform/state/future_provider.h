@@ -43,7 +43,7 @@ public:
 
 // The result of an asynchronous computation as an AsyncValue; a rebuild ignores the earlier result and
 // keeps the last value while loading again. Watch inputs before the first co_await:
-//   inline const auto schoolsProvider = FutureProvider<QList<School>>(&loadSchools);
+//   const FutureProvider<QList<School>> schoolsProvider(&loadSchools);
 //   QCoro::Task<QList<School>> loadSchools(Ref& ref);
 template <typename T>
 class FutureProvider : public detail::AsyncProvider<FutureProvider<T>, T, QCoro::Task<T>> {

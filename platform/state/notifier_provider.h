@@ -17,7 +17,7 @@ namespace quillory::state {
 //       AppThemeMode build() override;            // the initial state; may ref().watch(...)
 //       QCoro::Task<> setMode(AppThemeMode mode); // setState(mode), then store it
 //   };
-//   inline const auto themeModeProvider = NotifierProvider<ThemeModeNotifier>();
+//   const NotifierProvider<ThemeModeNotifier> themeModeProvider;
 //   ref.watch(themeModeProvider) gives the state; ref.read(themeModeProvider.notifier) the notifier.
 // One notifier lives as long as its provider; build() runs again when something it watched changes.
 template <typename T>

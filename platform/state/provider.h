@@ -35,7 +35,7 @@ private:
 }  // namespace detail
 
 // A value computed from other providers:
-//   inline const auto activeSchoolYearProvider = Provider<int>([](Ref& ref) { ... });
+//   const Provider<int> activeSchoolYearProvider([](Ref& ref) { ... });
 // When its build throws, watching or reading it rethrows that error.
 template <typename T>
 class Provider : public ProviderBase {

@@ -2,16 +2,15 @@
 
 // Everything needed to declare, watch and test providers.
 //
-// Declare providers as global constants in headers (each object is its own identity):
-//   inline const auto activeSchoolYearProvider = Provider<int>([](Ref& ref) { ... ref.watch(...) ... });
-//   inline const auto selectedWeekProvider =
-//       StateProvider<QDateTime>([](Ref&) { return currentWeekMonday(); });
-//   inline const auto themeModeProvider = NotifierProvider<ThemeModeNotifier>();
-//   inline const auto studentsProvider =
-//       StreamProvider<QList<Student>>([](Ref& ref) { return ...stream...; });
-//   inline const auto schoolsProvider =
-//       FutureProvider<QList<School>>(&loadSchools);  // QCoro::Task<QList<School>> loadSchools(Ref&)
-//   inline const auto attendanceMonthProvider = StreamProviderFamily<AttendanceMonth, QString>(
+// Declare providers as global constants (each object is its own identity): in the header
+//   extern const StreamProvider<QList<Student>> studentsProvider;
+// and once, in the matching source file, where the provider's templates are then instantiated only once:
+//   const Provider<int> activeSchoolYearProvider([](Ref& ref) { ... ref.watch(...) ... });
+//   const StateProvider<QDateTime> selectedWeekProvider([](Ref&) { return currentWeekMonday(); });
+//   const NotifierProvider<ThemeModeNotifier> themeModeProvider;
+//   const StreamProvider<QList<Student>> studentsProvider([](Ref& ref) { return ...stream...; });
+//   const FutureProvider<QList<School>> schoolsProvider(&loadSchools);  // QCoro::Task<...> loadSchools(Ref&)
+//   const StreamProviderFamily<AttendanceMonth, QString> attendanceMonthProvider(
 //       [](Ref& ref, const QString& month) { ... });  // attendanceMonthProvider(month)
 // Kind::autoDispose(build) makes one that goes when nothing uses it; the others live with the container.
 //

@@ -11,7 +11,7 @@ namespace quillory::state {
 
 // A value that screens replace; its build gives the initial value (and runs again, resetting it,
 // when something it watches changes):
-//   inline const auto studentSearchQueryProvider = StateProvider<QString>([](Ref&) { return QString(); });
+//   const StateProvider<QString> studentSearchQueryProvider([](Ref&) { return QString(); });
 //   ref.read(studentSearchQueryProvider.notifier).setState(text);
 template <typename T>
 class StateProvider : public ProviderBase {

@@ -33,7 +33,7 @@ private:
 // The latest event of a stream as an AsyncValue: loading until the first value, then data; an error
 // keeps the last value. A rebuild (an input changed) cancels the old subscription, then listens to the
 // new stream, keeping the last value while the new one loads:
-//   inline const auto studentsProvider = StreamProvider<QList<Student>>([](Ref& ref) { ... });
+//   const StreamProvider<QList<Student>> studentsProvider([](Ref& ref) { ... });
 template <typename T>
 class StreamProvider : public detail::AsyncProvider<StreamProvider<T>, T, Stream<T>> {
 public:

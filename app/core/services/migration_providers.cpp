@@ -56,6 +56,14 @@ QCoro::Task<bool> migrateAfterSignIn(state::Ref& ref) {
     co_return true;
 }
 
+const state::Provider<std::shared_ptr<Phase95MigrationService>> phase95MigrationServiceProvider(
+    [](state::Ref& ref) {
+        return std::make_shared<Phase95MigrationService>(ref.watch(firebaseAuthProvider),
+                                                         ref.watch(firestoreProvider));
+    });
+
+const state::FutureProvider<bool> phase95MigrationProvider(&migrateAfterSignIn);
+
 }  // namespace quillory
 
 #include "migration_providers.moc"

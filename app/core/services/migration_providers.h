@@ -8,16 +8,12 @@
 
 namespace quillory {
 
-inline const auto phase95MigrationServiceProvider =
-    state::Provider<std::shared_ptr<Phase95MigrationService>>([](state::Ref& ref) {
-        return std::make_shared<Phase95MigrationService>(ref.watch(firebaseAuthProvider),
-                                                         ref.watch(firestoreProvider));
-    });
+extern const state::Provider<std::shared_ptr<Phase95MigrationService>> phase95MigrationServiceProvider;
 
 // Runs the legacy-data migration at every sign-in (the home shell watches it), into the school year of
 // the user's own settings once they have arrived. A later change of the year does not start it again.
 // True once a run has ended; false when nobody is signed in (or another sign-in came first).
 QCoro::Task<bool> migrateAfterSignIn(state::Ref& ref);
-inline const auto phase95MigrationProvider = state::FutureProvider<bool>(&migrateAfterSignIn);
+extern const state::FutureProvider<bool> phase95MigrationProvider;
 
 }  // namespace quillory

@@ -13,16 +13,10 @@
 
 namespace quillory {
 
-inline const auto classLogRepositoryProvider =
-    state::Provider<std::shared_ptr<ClassLogRepository>>([](state::Ref& ref) {
-        return std::make_shared<ClassLogRepository>(ref.watch(firebaseAuthProvider),
-                                                    ref.watch(firestoreProvider),
-                                                    ref.watch(activeSchoolYearProvider));
-    });
+extern const state::Provider<std::shared_ptr<ClassLogRepository>> classLogRepositoryProvider;
 
 // The homeroom class log of the selected week; empty while nobody is signed in.
 Stream<QList<ClassLogEntry>> watchClassLogsForSelectedWeek(state::Ref& ref);
-inline const auto classLogsForWeekProvider =
-    state::StreamProvider<QList<ClassLogEntry>>(&watchClassLogsForSelectedWeek);
+extern const state::StreamProvider<QList<ClassLogEntry>> classLogsForWeekProvider;
 
 }  // namespace quillory

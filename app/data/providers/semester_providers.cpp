@@ -35,4 +35,25 @@ void selectCurrentWeek(state::ProviderContainer& container) {
     container.read(selectedWeekProvider.notifier).setState(currentWeekMonday());
 }
 
+const state::Provider<std::shared_ptr<SemesterSettingsRepository>> semesterSettingsRepoProvider(
+    [](state::Ref& ref) {
+        return std::make_shared<SemesterSettingsRepository>(ref.watch(firebaseAuthProvider),
+                                                            ref.watch(firestoreProvider),
+                                                            ref.watch(activeSchoolYearProvider));
+    });
+
+const state::StreamProvider<std::optional<SemesterSettings>> semesterSettingsProvider(&watchSemesterSettings);
+
+const state::StateProvider<QDateTime> selectedWeekProvider([](state::Ref&) { return currentWeekMonday(); });
+
+const state::Provider<int> currentSemesterProvider([](state::Ref& ref) {
+    return autoCurrentSemester(ref.watch(semesterSettingsProvider).value().value_or(std::nullopt),
+                               semesterJudgeDateForWeek(ref.watch(selectedWeekProvider)));
+});
+
+const state::Provider<int> todaySemesterProvider(&computeTodaySemester);
+
+const state::Provider<std::optional<SemesterRange>> currentSemesterRangeProvider(
+    &computeCurrentSemesterRange);
+
 }  // namespace quillory

@@ -15,37 +15,26 @@
 
 namespace quillory {
 
-inline const auto semesterSettingsRepoProvider =
-    state::Provider<std::shared_ptr<SemesterSettingsRepository>>([](state::Ref& ref) {
-        return std::make_shared<SemesterSettingsRepository>(ref.watch(firebaseAuthProvider),
-                                                            ref.watch(firestoreProvider),
-                                                            ref.watch(activeSchoolYearProvider));
-    });
+extern const state::Provider<std::shared_ptr<SemesterSettingsRepository>> semesterSettingsRepoProvider;
 
 // The semester settings of the active school year; none while nobody is signed in.
 Stream<std::optional<SemesterSettings>> watchSemesterSettings(state::Ref& ref);
-inline const auto semesterSettingsProvider =
-    state::StreamProvider<std::optional<SemesterSettings>>(&watchSemesterSettings);
+extern const state::StreamProvider<std::optional<SemesterSettings>> semesterSettingsProvider;
 
 // The Monday (local midnight) of the week the class log shows.
-inline const auto selectedWeekProvider =
-    state::StateProvider<QDateTime>([](state::Ref&) { return currentWeekMonday(); });
+extern const state::StateProvider<QDateTime> selectedWeekProvider;
 
 // The semester of the selected week (judged by its Friday).
-inline const auto currentSemesterProvider = state::Provider<int>([](state::Ref& ref) {
-    return autoCurrentSemester(ref.watch(semesterSettingsProvider).value().value_or(std::nullopt),
-                               semesterJudgeDateForWeek(ref.watch(selectedWeekProvider)));
-});
+extern const state::Provider<int> currentSemesterProvider;
 
 // The semester of the moment it was last computed; recomputed when the settings change, not at midnight.
 int computeTodaySemester(state::Ref& ref);
-inline const auto todaySemesterProvider = state::Provider<int>(&computeTodaySemester);
+extern const state::Provider<int> todaySemesterProvider;
 
 // The stored dates of the current semester; none without settings, with an unset date, or an end before
 // the start.
 std::optional<SemesterRange> computeCurrentSemesterRange(state::Ref& ref);
-inline const auto currentSemesterRangeProvider =
-    state::Provider<std::optional<SemesterRange>>(&computeCurrentSemesterRange);
+extern const state::Provider<std::optional<SemesterRange>> currentSemesterRangeProvider;
 
 // Shows this week in the class log (the "이번 주" button, the dashboard).
 void selectCurrentWeek(state::ProviderContainer& container);

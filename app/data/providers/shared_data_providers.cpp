@@ -111,4 +111,42 @@ Stream<QList<WorkLogEntry>> watchRecentWorkLogs(state::Ref& ref) {
     return ref.watch(workLogRepositoryProvider)->watchRecent();
 }
 
+const state::Provider<std::shared_ptr<AttendanceRepository>> attendanceRepositoryProvider(
+    &buildYearRepository<AttendanceRepository>);
+
+const state::Provider<std::shared_ptr<StudentRepository>> studentRepositoryProvider(
+    &buildYearRepository<StudentRepository>);
+
+const state::Provider<std::shared_ptr<TimetableRepository>> timetableRepositoryProvider(
+    &buildYearRepository<TimetableRepository>);
+
+const state::Provider<std::shared_ptr<WorkLogRepository>> workLogRepositoryProvider(
+    &buildYearRepository<WorkLogRepository>);
+
+const state::Provider<QDate> todayProvider(&followToday);
+
+const state::StreamProvider<QList<Student>> studentsProvider(&watchStudentsOfSignedInUser);
+
+const state::StreamProviderFamily<QList<TimetableEntry>, int> timetableForSemesterProvider(
+    &watchTimetableOfSemester);
+
+const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableProvider([](state::Ref& ref) {
+    return ref.watch(timetableForSemesterProvider(ref.watch(currentSemesterProvider)));
+});
+
+const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableBothSemestersProvider(
+    &joinSemesterTimetables);
+
+const state::StreamProvider<AttendanceMonth> currentMonthAttendanceProvider(&watchCurrentMonthAttendance);
+
+const state::Provider<QMap<QString, AttendanceMark>> todayAttendanceProvider(&marksOfToday);
+
+const state::StreamProvider<QList<AttendanceMonth>> allMonthsAttendanceProvider(&watchAllMonthsAttendance);
+
+const state::StreamProvider<QList<ClassLogEntry>> currentWeekClassLogsProvider(&watchThisWeeksClassLogs);
+
+const state::StreamProvider<QList<WorkLogEntry>> recentWorkLogsProvider(&watchRecentWorkLogs);
+
+const state::StateProvider<QString> studentSearchQueryProvider([](state::Ref&) { return QString(); });
+
 }  // namespace quillory

@@ -33,65 +33,52 @@ std::shared_ptr<Repository> buildYearRepository(state::Ref& ref) {
                                         ref.watch(activeSchoolYearProvider));
 }
 
-inline const auto attendanceRepositoryProvider =
-    state::Provider<std::shared_ptr<AttendanceRepository>>(&buildYearRepository<AttendanceRepository>);
-inline const auto studentRepositoryProvider =
-    state::Provider<std::shared_ptr<StudentRepository>>(&buildYearRepository<StudentRepository>);
-inline const auto timetableRepositoryProvider =
-    state::Provider<std::shared_ptr<TimetableRepository>>(&buildYearRepository<TimetableRepository>);
-inline const auto workLogRepositoryProvider =
-    state::Provider<std::shared_ptr<WorkLogRepository>>(&buildYearRepository<WorkLogRepository>);
+extern const state::Provider<std::shared_ptr<AttendanceRepository>> attendanceRepositoryProvider;
+extern const state::Provider<std::shared_ptr<StudentRepository>> studentRepositoryProvider;
+extern const state::Provider<std::shared_ptr<TimetableRepository>> timetableRepositoryProvider;
+extern const state::Provider<std::shared_ptr<WorkLogRepository>> workLogRepositoryProvider;
 
 // The device's calendar day; it moves on at local midnight while the program runs.
 QDate followToday(state::Ref& ref);
-inline const auto todayProvider = state::Provider<QDate>(&followToday);
+extern const state::Provider<QDate> todayProvider;
 
 // Students by number.
 Stream<QList<Student>> watchStudentsOfSignedInUser(state::Ref& ref);
-inline const auto studentsProvider = state::StreamProvider<QList<Student>>(&watchStudentsOfSignedInUser);
+extern const state::StreamProvider<QList<Student>> studentsProvider;
 
 // The homeroom timetable of a semester (1 or 2).
 Stream<QList<TimetableEntry>> watchTimetableOfSemester(state::Ref& ref, const int& semester);
-inline const auto timetableForSemesterProvider =
-    state::StreamProviderFamily<QList<TimetableEntry>, int>(&watchTimetableOfSemester);
+extern const state::StreamProviderFamily<QList<TimetableEntry>, int> timetableForSemesterProvider;
 
 // The timetable of the semester the class log shows.
-inline const auto timetableProvider =
-    state::Provider<state::AsyncValue<QList<TimetableEntry>>>([](state::Ref& ref) {
-        return ref.watch(timetableForSemesterProvider(ref.watch(currentSemesterProvider)));
-    });
+extern const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableProvider;
 
 // Semester 1's cells, then semester 2's: failed when either failed (semester 1 first), loading while
 // either loads.
 state::AsyncValue<QList<TimetableEntry>> joinSemesterTimetables(state::Ref& ref);
-inline const auto timetableBothSemestersProvider =
-    state::Provider<state::AsyncValue<QList<TimetableEntry>>>(&joinSemesterTimetables);
+extern const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableBothSemestersProvider;
 
 // This month's attendance document; it follows the month when the date changes.
 Stream<AttendanceMonth> watchCurrentMonthAttendance(state::Ref& ref);
-inline const auto currentMonthAttendanceProvider =
-    state::StreamProvider<AttendanceMonth>(&watchCurrentMonthAttendance);
+extern const state::StreamProvider<AttendanceMonth> currentMonthAttendanceProvider;
 
 // Today's mark of each student who has one; empty until this month's document has been read.
 QMap<QString, AttendanceMark> marksOfToday(state::Ref& ref);
-inline const auto todayAttendanceProvider = state::Provider<QMap<QString, AttendanceMark>>(&marksOfToday);
+extern const state::Provider<QMap<QString, AttendanceMark>> todayAttendanceProvider;
 
 // Every month of the school year, chronologically.
 Stream<QList<AttendanceMonth>> watchAllMonthsAttendance(state::Ref& ref);
-inline const auto allMonthsAttendanceProvider =
-    state::StreamProvider<QList<AttendanceMonth>>(&watchAllMonthsAttendance);
+extern const state::StreamProvider<QList<AttendanceMonth>> allMonthsAttendanceProvider;
 
 // The homeroom class log of this week (Monday to Friday); it follows the week when the date changes.
 Stream<QList<ClassLogEntry>> watchThisWeeksClassLogs(state::Ref& ref);
-inline const auto currentWeekClassLogsProvider =
-    state::StreamProvider<QList<ClassLogEntry>>(&watchThisWeeksClassLogs);
+extern const state::StreamProvider<QList<ClassLogEntry>> currentWeekClassLogsProvider;
 
 // The ten newest work-log entries.
 Stream<QList<WorkLogEntry>> watchRecentWorkLogs(state::Ref& ref);
-inline const auto recentWorkLogsProvider = state::StreamProvider<QList<WorkLogEntry>>(&watchRecentWorkLogs);
+extern const state::StreamProvider<QList<WorkLogEntry>> recentWorkLogsProvider;
 
 // The text of the right sidebar's student search.
-inline const auto studentSearchQueryProvider =
-    state::StateProvider<QString>([](state::Ref&) { return QString(); });
+extern const state::StateProvider<QString> studentSearchQueryProvider;
 
 }  // namespace quillory

@@ -21,4 +21,34 @@ std::optional<QString> signedInUid(const state::AsyncValue<std::optional<cloud::
     return (*current)->uid;
 }
 
+const state::Provider<prefs::PreferencesStore*> sharedPreferencesProvider(
+    [](state::Ref&) -> prefs::PreferencesStore* {
+        throw state::UnimplementedError("sharedPreferencesProvider must be overridden in main");
+    });
+
+const state::Provider<cloud::CloudApp*> cloudAppProvider([](state::Ref&) -> cloud::CloudApp* {
+    throw state::UnimplementedError("cloudAppProvider must be overridden in main");
+});
+
+const state::Provider<cloud::CloudDatabase*> firestoreProvider([](state::Ref& ref) {
+    return &ref.watch(cloudAppProvider)->database();
+});
+
+const state::Provider<cloud::AuthClient*> firebaseAuthProvider([](state::Ref& ref) {
+    return &ref.watch(cloudAppProvider)->auth();
+});
+
+const state::Provider<std::shared_ptr<GoogleSignInClient>> googleSignInProvider([](state::Ref&) {
+    return std::make_shared<GoogleSignInClient>();
+});
+
+const state::Provider<GoogleOAuthDesktop::BrowserLauncher> externalBrowserProvider(
+    [](state::Ref&) -> GoogleOAuthDesktop::BrowserLauncher { return &openInSystemBrowser; });
+
+const state::Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider(&buildAuthRepository);
+
+const state::StreamProvider<std::optional<cloud::AuthUser>> authStateProvider([](state::Ref& ref) {
+    return ref.watch(authRepositoryProvider)->authStateChanges();
+});
+
 }  // namespace quillory

@@ -13,37 +13,26 @@
 namespace quillory {
 
 // The key-value preferences store that main opens before the root view is built.
-inline const auto sharedPreferencesProvider =
-    state::Provider<prefs::PreferencesStore*>([](state::Ref&) -> prefs::PreferencesStore* {
-        throw state::UnimplementedError("sharedPreferencesProvider must be overridden in main");
-    });
+extern const state::Provider<prefs::PreferencesStore*> sharedPreferencesProvider;
 
 // The cloud app that main starts (FirebaseService::initialize) before the root view is built.
-inline const auto cloudAppProvider = state::Provider<cloud::CloudApp*>([](state::Ref&) -> cloud::CloudApp* {
-    throw state::UnimplementedError("cloudAppProvider must be overridden in main");
-});
+extern const state::Provider<cloud::CloudApp*> cloudAppProvider;
 
-inline const auto firestoreProvider = state::Provider<cloud::CloudDatabase*>(
-    [](state::Ref& ref) { return &ref.watch(cloudAppProvider)->database(); });
+extern const state::Provider<cloud::CloudDatabase*> firestoreProvider;
 
-inline const auto firebaseAuthProvider =
-    state::Provider<cloud::AuthClient*>([](state::Ref& ref) { return &ref.watch(cloudAppProvider)->auth(); });
+extern const state::Provider<cloud::AuthClient*> firebaseAuthProvider;
 
-inline const auto googleSignInProvider = state::Provider<std::shared_ptr<GoogleSignInClient>>(
-    [](state::Ref&) { return std::make_shared<GoogleSignInClient>(); });
+extern const state::Provider<std::shared_ptr<GoogleSignInClient>> googleSignInProvider;
 
 // Opens the Google consent page in the system browser.
 QCoro::Task<bool> openInSystemBrowser(QUrl url);
-inline const auto externalBrowserProvider = state::Provider<GoogleOAuthDesktop::BrowserLauncher>(
-    [](state::Ref&) -> GoogleOAuthDesktop::BrowserLauncher { return &openInSystemBrowser; });
+extern const state::Provider<GoogleOAuthDesktop::BrowserLauncher> externalBrowserProvider;
 
 std::shared_ptr<AuthRepository> buildAuthRepository(state::Ref& ref);
-inline const auto authRepositoryProvider =
-    state::Provider<std::shared_ptr<AuthRepository>>(&buildAuthRepository);
+extern const state::Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider;
 
 // The signed-in user, or none; loading until the account client reports the state at subscription.
-inline const auto authStateProvider = state::StreamProvider<std::optional<cloud::AuthUser>>(
-    [](state::Ref& ref) { return ref.watch(authRepositoryProvider)->authStateChanges(); });
+extern const state::StreamProvider<std::optional<cloud::AuthUser>> authStateProvider;
 
 // The uid of the sign-in state's current value (its last delivered one, kept while reloading or failed);
 // none while signed out or before the first value.

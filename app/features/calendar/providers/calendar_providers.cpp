@@ -100,4 +100,52 @@ QCoro::Task<QList<NeisMeal>> loadMealsOfToday(state::Ref& ref) {
     return mealsAt(currentSchool(ref), ref.watch(neisRepositoryProvider), today, today);
 }
 
+const state::StateProvider<QDateTime> focusedMonthProvider([](state::Ref&) {
+    return firstDayOfCurrentMonth();
+});
+
+const state::StateProvider<QDateTime> selectedDateProvider([](state::Ref&) { return todayAtMidnight(); });
+
+const state::StateProvider<CalendarTab> activeCalendarTabProvider([](state::Ref&) {
+    return CalendarTab::schedule;
+});
+
+const state::Provider<std::shared_ptr<LocalScheduleRepository>> localScheduleRepositoryProvider(
+    [](state::Ref& ref) {
+        return std::make_shared<LocalScheduleRepository>(ref.watch(firebaseAuthProvider),
+                                                         ref.watch(firestoreProvider),
+                                                         ref.watch(activeSchoolYearProvider));
+    });
+
+const state::Provider<std::shared_ptr<LocalEventRepository>> localEventRepositoryProvider(
+    [](state::Ref& ref) {
+        return std::make_shared<LocalEventRepository>(ref.watch(firebaseAuthProvider),
+                                                      ref.watch(firestoreProvider),
+                                                      ref.watch(activeSchoolYearProvider));
+    });
+
+const state::FutureProvider<QList<LocalSchedule>> localSchedulesForMonthProvider =
+    state::FutureProvider<QList<LocalSchedule>>::autoDispose(&loadLocalSchedulesForMonth);
+
+const state::FutureProvider<QList<LocalSchedule>> upcomingLocalSchedulesProvider(&loadUpcomingLocalSchedules);
+
+const state::FutureProvider<QList<CalendarEvent>> localEventsForMonthProvider =
+    state::FutureProvider<QList<CalendarEvent>>::autoDispose(&loadLocalEventsForMonth);
+
+const state::FutureProvider<QList<CalendarEvent>> upcomingLocalEventsProvider(&loadUpcomingLocalEvents);
+
+const state::Provider<std::shared_ptr<NeisRepository>> neisRepositoryProvider([](state::Ref&) {
+    return std::make_shared<NeisRepository>(
+        std::make_unique<http::HttpClient>(NeisRepository::clientOptions()));
+});
+
+const state::FutureProvider<QList<NeisMeal>> neisMealsForMonthProvider =
+    state::FutureProvider<QList<NeisMeal>>::autoDispose(&loadMealsOfFocusedMonth);
+
+const state::FutureProvider<QList<NeisMeal>> neisMealsForDateProvider =
+    state::FutureProvider<QList<NeisMeal>>::autoDispose(&loadMealsOfSelectedDate);
+
+const state::FutureProvider<QList<NeisMeal>> todayMealsProvider =
+    state::FutureProvider<QList<NeisMeal>>::autoDispose(&loadMealsOfToday);
+
 }  // namespace quillory

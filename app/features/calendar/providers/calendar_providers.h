@@ -21,69 +21,47 @@ enum class CalendarTab { schedule, meal };
 
 // The first day of the month the calendar shows, at local midnight; kept for the whole run.
 QDateTime firstDayOfCurrentMonth();
-inline const auto focusedMonthProvider =
-    state::StateProvider<QDateTime>([](state::Ref&) { return firstDayOfCurrentMonth(); });
+extern const state::StateProvider<QDateTime> focusedMonthProvider;
 
 // The selected day (only its date counts); starts as today at local midnight.
 QDateTime todayAtMidnight();
-inline const auto selectedDateProvider =
-    state::StateProvider<QDateTime>([](state::Ref&) { return todayAtMidnight(); });
+extern const state::StateProvider<QDateTime> selectedDateProvider;
 
-inline const auto activeCalendarTabProvider =
-    state::StateProvider<CalendarTab>([](state::Ref&) { return CalendarTab::schedule; });
+extern const state::StateProvider<CalendarTab> activeCalendarTabProvider;
 
-inline const auto localScheduleRepositoryProvider =
-    state::Provider<std::shared_ptr<LocalScheduleRepository>>([](state::Ref& ref) {
-        return std::make_shared<LocalScheduleRepository>(ref.watch(firebaseAuthProvider),
-                                                         ref.watch(firestoreProvider),
-                                                         ref.watch(activeSchoolYearProvider));
-    });
+extern const state::Provider<std::shared_ptr<LocalScheduleRepository>> localScheduleRepositoryProvider;
 
-inline const auto localEventRepositoryProvider =
-    state::Provider<std::shared_ptr<LocalEventRepository>>([](state::Ref& ref) {
-        return std::make_shared<LocalEventRepository>(ref.watch(firebaseAuthProvider),
-                                                      ref.watch(firestoreProvider),
-                                                      ref.watch(activeSchoolYearProvider));
-    });
+extern const state::Provider<std::shared_ptr<LocalEventRepository>> localEventRepositoryProvider;
 
 // The month and upcoming lists are empty while nobody is signed in. A failed read stays a failure, so
 // that a screen can tell it from a month without entries.
 
 QCoro::Task<QList<LocalSchedule>> loadLocalSchedulesForMonth(state::Ref& ref);
-inline const auto localSchedulesForMonthProvider =
-    state::FutureProvider<QList<LocalSchedule>>::autoDispose(&loadLocalSchedulesForMonth);
+extern const state::FutureProvider<QList<LocalSchedule>> localSchedulesForMonthProvider;
 
 // This month's schedules followed by next month's, the months fixed when it is built.
 QCoro::Task<QList<LocalSchedule>> loadUpcomingLocalSchedules(state::Ref& ref);
-inline const auto upcomingLocalSchedulesProvider =
-    state::FutureProvider<QList<LocalSchedule>>(&loadUpcomingLocalSchedules);
+extern const state::FutureProvider<QList<LocalSchedule>> upcomingLocalSchedulesProvider;
 
 QCoro::Task<QList<CalendarEvent>> loadLocalEventsForMonth(state::Ref& ref);
-inline const auto localEventsForMonthProvider =
-    state::FutureProvider<QList<CalendarEvent>>::autoDispose(&loadLocalEventsForMonth);
+extern const state::FutureProvider<QList<CalendarEvent>> localEventsForMonthProvider;
 
 QCoro::Task<QList<CalendarEvent>> loadUpcomingLocalEvents(state::Ref& ref);
-inline const auto upcomingLocalEventsProvider =
-    state::FutureProvider<QList<CalendarEvent>>(&loadUpcomingLocalEvents);
+extern const state::FutureProvider<QList<CalendarEvent>> upcomingLocalEventsProvider;
 
 // One NEIS client for the whole run.
-inline const auto neisRepositoryProvider = state::Provider<std::shared_ptr<NeisRepository>>([](state::Ref&) {
-    return std::make_shared<NeisRepository>(
-        std::make_unique<http::HttpClient>(NeisRepository::clientOptions()));
-});
+extern const state::Provider<std::shared_ptr<NeisRepository>> neisRepositoryProvider;
 
 // The meals at the school of the school settings; empty, without asking the service, while the settings
 // have not arrived or hold no school. Failures of the service reach the reader.
 QCoro::Task<QList<NeisMeal>> loadMealsOfFocusedMonth(state::Ref& ref);
-inline const auto neisMealsForMonthProvider =
-    state::FutureProvider<QList<NeisMeal>>::autoDispose(&loadMealsOfFocusedMonth);
+extern const state::FutureProvider<QList<NeisMeal>> neisMealsForMonthProvider;
 
 QCoro::Task<QList<NeisMeal>> loadMealsOfSelectedDate(state::Ref& ref);
-inline const auto neisMealsForDateProvider =
-    state::FutureProvider<QList<NeisMeal>>::autoDispose(&loadMealsOfSelectedDate);
+extern const state::FutureProvider<QList<NeisMeal>> neisMealsForDateProvider;
 
 // Today's meals, today being taken when it is built.
 QCoro::Task<QList<NeisMeal>> loadMealsOfToday(state::Ref& ref);
-inline const auto todayMealsProvider = state::FutureProvider<QList<NeisMeal>>::autoDispose(&loadMealsOfToday);
+extern const state::FutureProvider<QList<NeisMeal>> todayMealsProvider;
 
 }  // namespace quillory

@@ -8,4 +8,9 @@ Stream<QList<SchoolEvent>> watchAllSchoolEvents(state::Ref& ref) {
     return ref.watch(schoolEventRepositoryProvider)->watchAll();
 }
 
+const state::Provider<std::shared_ptr<SchoolEventRepository>> schoolEventRepositoryProvider(
+    &buildYearRepository<SchoolEventRepository>);
+
+const state::StreamProvider<QList<SchoolEvent>> allSchoolEventsProvider(&watchAllSchoolEvents);
+
 }  // namespace quillory

@@ -11,11 +11,10 @@
 
 namespace quillory {
 
-inline const auto schoolEventRepositoryProvider =
-    state::Provider<std::shared_ptr<SchoolEventRepository>>(&buildYearRepository<SchoolEventRepository>);
+extern const state::Provider<std::shared_ptr<SchoolEventRepository>> schoolEventRepositoryProvider;
 
 // Every school event of the active school year by date; a single empty list while nobody is signed in.
 Stream<QList<SchoolEvent>> watchAllSchoolEvents(state::Ref& ref);
-inline const auto allSchoolEventsProvider = state::StreamProvider<QList<SchoolEvent>>(&watchAllSchoolEvents);
+extern const state::StreamProvider<QList<SchoolEvent>> allSchoolEventsProvider;
 
 }  // namespace quillory

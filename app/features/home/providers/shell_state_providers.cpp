@@ -32,4 +32,10 @@ QCoro::Task<> SidebarCollapsedNotifier::toggle() {
     co_await writing;
 }
 
+const state::NotifierProvider<ThemeModeNotifier> themeModeProvider;
+
+const state::NotifierProvider<LeftSidebarCollapsedNotifier> leftSidebarCollapsedProvider;
+
+const state::NotifierProvider<RightSidebarCollapsedNotifier> rightSidebarCollapsedProvider;
+
 }  // namespace quillory

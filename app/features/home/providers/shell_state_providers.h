@@ -44,8 +44,8 @@ public:
         : SidebarCollapsedNotifier(QStringLiteral("right_sidebar_collapsed"), false) {}
 };
 
-inline const auto themeModeProvider = state::NotifierProvider<ThemeModeNotifier>();
-inline const auto leftSidebarCollapsedProvider = state::NotifierProvider<LeftSidebarCollapsedNotifier>();
-inline const auto rightSidebarCollapsedProvider = state::NotifierProvider<RightSidebarCollapsedNotifier>();
+extern const state::NotifierProvider<ThemeModeNotifier> themeModeProvider;
+extern const state::NotifierProvider<LeftSidebarCollapsedNotifier> leftSidebarCollapsedProvider;
+extern const state::NotifierProvider<RightSidebarCollapsedNotifier> rightSidebarCollapsedProvider;
 
 }  // namespace quillory

@@ -8,4 +8,10 @@ QCoro::Task<bool> readAutoStartEnabled(state::Ref& ref) {
     co_return co_await query;
 }
 
+const state::Provider<std::shared_ptr<AutoStartService>> autoStartServiceProvider([](state::Ref&) {
+    return std::make_shared<AutoStartService>();
+});
+
+const state::FutureProvider<bool> autoStartEnabledProvider(&readAutoStartEnabled);
+
 }  // namespace quillory

@@ -7,12 +7,11 @@
 
 namespace quillory {
 
-inline const auto autoStartServiceProvider = state::Provider<std::shared_ptr<AutoStartService>>(
-    [](state::Ref&) { return std::make_shared<AutoStartService>(); });
+extern const state::Provider<std::shared_ptr<AutoStartService>> autoStartServiceProvider;
 
 QCoro::Task<bool> readAutoStartEnabled(state::Ref& ref);
 
 // Read once when first watched and again after each invalidation (the settings switch invalidates it).
-inline const auto autoStartEnabledProvider = state::FutureProvider<bool>(&readAutoStartEnabled);
+extern const state::FutureProvider<bool> autoStartEnabledProvider;
 
 }  // namespace quillory

@@ -11,4 +11,21 @@ Stream<SchoolSettings> watchSchoolSettingsOfSignedInUser(state::Ref& ref) {
     return ref.watch(settingsRepositoryProvider)->watchSchoolSettings();
 }
 
+const state::Provider<std::shared_ptr<SettingsRepository>> settingsRepositoryProvider([](state::Ref& ref) {
+    return std::make_shared<SettingsRepository>(ref.watch(firebaseAuthProvider),
+                                                ref.watch(firestoreProvider));
+});
+
+const state::StreamProvider<SchoolSettings> schoolSettingsProvider(&watchSchoolSettingsOfSignedInUser);
+
+const state::Provider<int> activeSchoolYearProvider([](state::Ref& ref) {
+    const std::optional<SchoolSettings> settings = ref.watch(schoolSettingsProvider).value();
+    return settings ? settings->schoolYear : SchoolSettings::defaults().schoolYear;
+});
+
+const state::Provider<TeacherMode> teacherModeProvider([](state::Ref& ref) {
+    const std::optional<SchoolSettings> settings = ref.watch(schoolSettingsProvider).value();
+    return settings ? settings->teacherMode : TeacherMode::homeroom;
+});
+
 }  // namespace quillory
