@@ -31,7 +31,7 @@ signals:
 }  // namespace
 
 QCoro::Task<bool> migrateAfterSignIn(state::Ref& ref) {
-    if (!signedInUid(ref.watch(authStateProvider)))
+    if (!isSignedIn(ref))
         co_return false;
     const std::shared_ptr<Phase95MigrationService> service = ref.read(phase95MigrationServiceProvider);
 

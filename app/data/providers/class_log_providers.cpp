@@ -3,7 +3,7 @@
 namespace quillory {
 
 Stream<QList<ClassLogEntry>> watchClassLogsForSelectedWeek(state::Ref& ref) {
-    if (!signedInUid(ref.watch(authStateProvider)))
+    if (!isSignedIn(ref))
         return state::streamOf(QList<ClassLogEntry>());
     return ref.watch(classLogRepositoryProvider)->watchWeek(ref.watch(selectedWeekProvider));
 }

@@ -5,7 +5,7 @@
 namespace quillory {
 
 Stream<std::optional<SemesterSettings>> watchSemesterSettings(state::Ref& ref) {
-    if (!signedInUid(ref.watch(authStateProvider)))
+    if (!isSignedIn(ref))
         return state::streamOf(std::optional<SemesterSettings>());
     return ref.watch(semesterSettingsRepoProvider)->watch();
 }

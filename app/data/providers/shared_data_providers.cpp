@@ -9,10 +9,6 @@ namespace quillory {
 
 namespace {
 
-bool isSignedIn(state::Ref& ref) {
-    return signedInUid(ref.watch(authStateProvider)).has_value();
-}
-
 // A little past midnight, so that the clock has surely turned.
 constexpr qint64 kMidnightMarginMs = 50;
 

@@ -21,6 +21,10 @@ std::optional<QString> signedInUid(const state::AsyncValue<std::optional<cloud::
     return (*current)->uid;
 }
 
+bool isSignedIn(state::Ref& ref) {
+    return signedInUid(ref.watch(authStateProvider)).has_value();
+}
+
 const state::Provider<prefs::PreferencesStore*> sharedPreferencesProvider(
     [](state::Ref&) -> prefs::PreferencesStore* {
         throw state::UnimplementedError("sharedPreferencesProvider must be overridden in main");

@@ -37,5 +37,7 @@ extern const state::StreamProvider<std::optional<cloud::AuthUser>> authStateProv
 // The uid of the sign-in state's current value (its last delivered one, kept while reloading or failed);
 // none while signed out or before the first value.
 std::optional<QString> signedInUid(const state::AsyncValue<std::optional<cloud::AuthUser>>& authState);
+// Whether a user is signed in now; watches the sign-in state, so a build using it follows it.
+bool isSignedIn(state::Ref& ref);
 
 }  // namespace quillory

@@ -49,13 +49,6 @@ QWidget* orDivider(QWidget* parent) {
     return row;
 }
 
-QPushButton* textButton(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setProperty("variant", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 QString conflictText(const QString& email) {
     if (email.isEmpty()) {
         return QStringLiteral(
@@ -108,35 +101,23 @@ LoginScreen::LoginScreen(QWidget* parent) : AuthPage(parent), container_(state::
     layout->addWidget(passwordField_);
     layout->addSpacing(4);
 
-    passwordLink_ = textButton(QStringLiteral("비밀번호 찾기"), this);
+    passwordLink_ = textButton(QStringLiteral("비밀번호 찾기"));
     passwordLink_->setStyleSheet(QStringLiteral("text-decoration: underline;"));
     connect(passwordLink_, &QPushButton::clicked, this, [this] { showPasswordReset(); });
     layout->addWidget(passwordLink_, 0, Qt::AlignRight);
     layout->addSpacing(12);
 
-    signInButton_ = new QPushButton(QStringLiteral("로그인"), this);
-    signInButton_->setProperty("variant", QStringLiteral("filled"));
-    signInButton_->setCursor(Qt::PointingHandCursor);
-    signInButton_->setFixedHeight(52);
-    ui::setTextRole(signInButton_, ui::TextRole::LabelStrong);
+    signInButton_ = primaryButton(QStringLiteral("로그인"));
     signInBusy_ = new ui::BusyIndicator(signInButton_);
     connect(signInButton_, &QPushButton::clicked, this, [this] { signInWithEmail(); });
     layout->addWidget(signInButton_);
     layout->addSpacing(20);
 
-    auto* signUpRow = new QHBoxLayout;
-    signUpRow->addStretch(1);
-    auto* noAccount = new QLabel(QStringLiteral("계정이 없으신가요?"), this);
-    ui::setTextColor(noAccount, ui::TextColor::Secondary);
-    signUpRow->addWidget(noAccount);
-    signUpButton_ = textButton(QStringLiteral("회원가입"), this);
+    signUpButton_ = addQuestionRow(QStringLiteral("계정이 없으신가요?"), QStringLiteral("회원가입"));
     connect(signUpButton_, &QPushButton::clicked, this, [this] { goToSignup(); });
-    signUpRow->addWidget(signUpButton_);
-    signUpRow->addStretch(1);
-    layout->addLayout(signUpRow);
     layout->addSpacing(8);
 
-    demoButton_ = textButton(QStringLiteral("먼저 둘러보기 (가입 없이 체험)"), this);
+    demoButton_ = textButton(QStringLiteral("먼저 둘러보기 (가입 없이 체험)"));
     demoBusy_ = new ui::BusyIndicator(demoButton_, 14);
     applyIconColors();
     connect(demoButton_, &QPushButton::clicked, this, [this] { signInAsDemo(); });

@@ -54,13 +54,6 @@ protected:
     }
 };
 
-QPushButton* textButton(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setProperty("variant", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 }  // namespace
 
 SignupScreen::SignupScreen(QWidget* parent)
@@ -119,26 +112,14 @@ SignupScreen::SignupScreen(QWidget* parent)
     }
     layout->addSpacing(8);
 
-    signUpButton_ = new QPushButton(QStringLiteral("회원가입"), this);
-    signUpButton_->setProperty("variant", QStringLiteral("filled"));
-    signUpButton_->setCursor(Qt::PointingHandCursor);
-    signUpButton_->setFixedHeight(52);
-    ui::setTextRole(signUpButton_, ui::TextRole::LabelStrong);
+    signUpButton_ = primaryButton(QStringLiteral("회원가입"));
     signUpBusy_ = new ui::BusyIndicator(signUpButton_);
     connect(signUpButton_, &QPushButton::clicked, this, [this] { signUp(); });
     layout->addWidget(signUpButton_);
     layout->addSpacing(20);
 
-    auto* signInRow = new QHBoxLayout;
-    signInRow->addStretch(1);
-    auto* haveAccount = new QLabel(QStringLiteral("이미 계정이 있으신가요?"), this);
-    ui::setTextColor(haveAccount, ui::TextColor::Secondary);
-    signInRow->addWidget(haveAccount);
-    signInButton_ = textButton(QStringLiteral("로그인"), this);
+    signInButton_ = addQuestionRow(QStringLiteral("이미 계정이 있으신가요?"), QStringLiteral("로그인"));
     connect(signInButton_, &QPushButton::clicked, this, [this] { goToLogin(); });
-    signInRow->addWidget(signInButton_);
-    signInRow->addStretch(1);
-    layout->addLayout(signInRow);
 }
 
 void SignupScreen::setBusy(bool busy) {

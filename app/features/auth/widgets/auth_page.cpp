@@ -3,8 +3,11 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/shared/widgets/custom_title_bar.h"
 #include "platform/ui/scroll_page.h"
+#include "platform/ui/theme.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -38,6 +41,35 @@ AuthPage::AuthPage(QWidget* parent) : QWidget(parent) {
 void AuthPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), AppColorsContext::colors(this).background);
+}
+
+QPushButton* AuthPage::textButton(const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setProperty("variant", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QPushButton* AuthPage::primaryButton(const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setProperty("variant", QStringLiteral("filled"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(52);
+    ui::setTextRole(button, ui::TextRole::LabelStrong);
+    return button;
+}
+
+QPushButton* AuthPage::addQuestionRow(const QString& question, const QString& answer) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* label = new QLabel(question, this);
+    ui::setTextColor(label, ui::TextColor::Secondary);
+    row->addWidget(label);
+    QPushButton* button = textButton(answer);
+    row->addWidget(button);
+    row->addStretch(1);
+    column_->addLayout(row);
+    return button;
 }
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QVBoxLayout;
 
 namespace quillory {
@@ -20,6 +21,13 @@ protected:
     // The page below the title bar, for what sits in its corners.
     QWidget* body() const { return body_; }
     void paintEvent(QPaintEvent* event) override;
+
+    // A link-like button without a frame.
+    QPushButton* textButton(const QString& text);
+    // The page's main action: a filled button across the column.
+    QPushButton* primaryButton(const QString& text);
+    // A centred line of a question and a text button answering it, added to the column; gives the button.
+    QPushButton* addQuestionRow(const QString& question, const QString& answer);
 
 private:
     QWidget* body_;

@@ -5,10 +5,6 @@
 namespace quillory {
 namespace {
 
-bool signedIn(state::Ref& ref) {
-    return signedInUid(ref.watch(authStateProvider)).has_value();
-}
-
 // This month's items (the clock read once) followed by next month's; both reads start before either
 // is awaited.
 template <typename T, typename Repository, typename Fetch>
@@ -51,7 +47,7 @@ QDateTime todayAtMidnight() {
 QCoro::Task<QList<LocalSchedule>> loadLocalSchedulesForMonth(state::Ref& ref) {
     const QDateTime month = ref.watch(focusedMonthProvider);
     const auto repository = ref.watch(localScheduleRepositoryProvider);
-    if (!signedIn(ref))
+    if (!isSignedIn(ref))
         co_return QList<LocalSchedule>();
     auto fetch = repository->fetchSchedulesForMonth(month);
     co_return co_await fetch;
@@ -59,7 +55,7 @@ QCoro::Task<QList<LocalSchedule>> loadLocalSchedulesForMonth(state::Ref& ref) {
 
 QCoro::Task<QList<LocalSchedule>> loadUpcomingLocalSchedules(state::Ref& ref) {
     const auto repository = ref.watch(localScheduleRepositoryProvider);
-    if (!signedIn(ref))
+    if (!isSignedIn(ref))
         co_return QList<LocalSchedule>();
     auto fetch =
         thisAndNextMonth<LocalSchedule>(repository, &LocalScheduleRepository::fetchSchedulesForMonth);
@@ -69,7 +65,7 @@ QCoro::Task<QList<LocalSchedule>> loadUpcomingLocalSchedules(state::Ref& ref) {
 QCoro::Task<QList<CalendarEvent>> loadLocalEventsForMonth(state::Ref& ref) {
     const QDateTime month = ref.watch(focusedMonthProvider);
     const auto repository = ref.watch(localEventRepositoryProvider);
-    if (!signedIn(ref))
+    if (!isSignedIn(ref))
         co_return QList<CalendarEvent>();
     auto fetch = repository->fetchEventsForMonth(month);
     co_return co_await fetch;
@@ -77,7 +73,7 @@ QCoro::Task<QList<CalendarEvent>> loadLocalEventsForMonth(state::Ref& ref) {
 
 QCoro::Task<QList<CalendarEvent>> loadUpcomingLocalEvents(state::Ref& ref) {
     const auto repository = ref.watch(localEventRepositoryProvider);
-    if (!signedIn(ref))
+    if (!isSignedIn(ref))
         co_return QList<CalendarEvent>();
     auto fetch = thisAndNextMonth<CalendarEvent>(repository, &LocalEventRepository::fetchEventsForMonth);
     co_return co_await fetch;

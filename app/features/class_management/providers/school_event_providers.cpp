@@ -3,7 +3,7 @@
 namespace quillory {
 
 Stream<QList<SchoolEvent>> watchAllSchoolEvents(state::Ref& ref) {
-    if (!signedInUid(ref.watch(authStateProvider)))
+    if (!isSignedIn(ref))
         return state::streamOf(QList<SchoolEvent>());
     return ref.watch(schoolEventRepositoryProvider)->watchAll();
 }

@@ -1,13 +1,31 @@
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 
+#include "app/core/theme/app_colors_extension.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 
 namespace quillory::sidebar_parts {
+
+PillLabel::PillLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    ui::setTextRole(this, ui::TextRole::Caption);
+}
+
+void PillLabel::paintEvent(QPaintEvent* event) {
+    QColor fill = AppColorsContext::colors(this).pastelLavender;
+    fill.setAlphaF(0.25);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
+    painter.end();
+    QLabel::paintEvent(event);
+}
 
 QWidget* heading(char16_t icon, GlyphLabel::ColorPick color, const QString& title, QWidget* parent) {
     auto* row = new QWidget(parent);

@@ -2,9 +2,9 @@
 
 #include "app/shared/widgets/glyph_label.h"
 
+#include <QLabel>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace quillory {
@@ -18,6 +18,15 @@ QWidget* heading(char16_t icon, GlyphLabel::ColorPick color, const QString& titl
 QLabel* note(const QString& text, QWidget* parent);
 // A small progress indicator, left-aligned.
 QWidget* progress(QWidget* parent);
+// A caption on a faint lavender pill, a circle when it is square: a pupil's number, a work-log category.
+class PillLabel : public QLabel {
+public:
+    PillLabel(const QString& text, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Removes and deletes every item of a layout from `from` on.
 void clear(class QLayout* layout, int from = 0);
 

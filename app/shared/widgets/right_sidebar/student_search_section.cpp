@@ -11,35 +11,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace quillory {
 
 namespace {
-
-// The pupil's number in a small circle.
-class NumberBadge : public QLabel {
-public:
-    NumberBadge(int number, QWidget* parent) : QLabel(QString::number(number), parent) {
-        setAlignment(Qt::AlignCenter);
-        setFixedSize(24, 24);
-        ui::setTextRole(this, ui::TextRole::Caption);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QColor fill = AppColorsContext::colors(this).pastelLavender;
-        fill.setAlphaF(0.25);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(rect());
-        painter.end();
-        QLabel::paintEvent(event);
-    }
-};
 
 // A found pupil. Opening the attendance input from here comes with the attendance pages.
 QWidget* resultRow(const Student& student, QWidget* parent) {
@@ -47,7 +23,10 @@ QWidget* resultRow(const Student& student, QWidget* parent) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(8);
-    layout->addWidget(new NumberBadge(student.number, row));
+    auto* number = new sidebar_parts::PillLabel(QString::number(student.number), row);
+    number->setAlignment(Qt::AlignCenter);
+    number->setFixedSize(24, 24);
+    layout->addWidget(number);
     auto* name = new QLabel(student.name, row);
     ui::setTextRole(name, ui::TextRole::Body);
     layout->addWidget(name, 1);

@@ -9,43 +9,23 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace quillory {
 
 namespace {
 
-// The entry's category in a small lavender pill.
-class CategoryChip : public QLabel {
-public:
-    CategoryChip(const QString& category, QWidget* parent) : QLabel(category, parent) {
-        ui::setTextRole(this, ui::TextRole::Caption);
-        setContentsMargins(6, 1, 6, 1);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QColor fill = AppColorsContext::colors(this).pastelLavender;
-        fill.setAlphaF(0.25);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
-        painter.end();
-        QLabel::paintEvent(event);
-    }
-};
-
 QWidget* entryRow(const WorkLogEntry& entry, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(6);
-    if (!entry.category.isEmpty())
-        layout->addWidget(new CategoryChip(entry.category, row));
+    if (!entry.category.isEmpty()) {
+        auto* category = new sidebar_parts::PillLabel(entry.category, row);
+        category->setContentsMargins(6, 1, 6, 1);
+        category->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        layout->addWidget(category);
+    }
     const QString title = entry.title.isEmpty() ? QStringLiteral("(제목 없음)") : entry.title;
     auto* text = new QLabel(row);
     ui::setTextRole(text, ui::TextRole::BodySmall);

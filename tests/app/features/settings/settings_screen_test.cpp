@@ -82,6 +82,13 @@ protected:
         picker->setCurrentIndex(index);
         emit picker->activated(index);
     }
+    // Signs out from the page, answering the dialog's "로그아웃" (named as the page's own button).
+    void confirmSignOut() {
+        click("로그아웃");
+        ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
+        ASSERT_TRUE(waitUntil([&] { return topDialog()->findChildren<QPushButton*>().size() == 2; }));
+        topDialog()->findChildren<QPushButton*>().last()->click();
+    }
     void answerDialog(const QString& title, const QString& button) {
         ASSERT_TRUE(dialogOpens(title));
         click(button);
@@ -273,10 +280,7 @@ TEST_F(SettingsScreenTest, SigningOutAsksFirstAndEndsOnTheSignInPage) {
     answerDialog(QStringLiteral("로그아웃"), QStringLiteral("취소"));
     EXPECT_NE(signedInUid(), std::nullopt);
 
-    click("로그아웃");
-    ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
-    ASSERT_TRUE(waitUntil([&] { return topDialog()->findChildren<QPushButton*>().size() == 2; }));
-    topDialog()->findChildren<QPushButton*>().last()->click();  // "로그아웃" in the dialog
+    confirmSignOut();
     EXPECT_TRUE(reaches("/login"));
     EXPECT_EQ(signedInUid(), std::nullopt);
 }
@@ -299,9 +303,7 @@ TEST_F(SettingsScreenTest, FailedSavesAndSignOutsAreReported) {
     EXPECT_EQ(screen()->linkStatusBadge()->text(), QStringLiteral("미연동"));
 
     refuseAccountCall(QStringLiteral("signOut"), QStringLiteral("연결이 끊겼어요"));
-    click("로그아웃");
-    ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
-    topDialog()->findChildren<QPushButton*>().last()->click();
+    confirmSignOut();
     EXPECT_TRUE(showsMessage(QStringLiteral("로그아웃 실패: 연결이 끊겼어요")));
     EXPECT_EQ(location(), QStringLiteral("/settings"));
 }
@@ -355,9 +357,7 @@ TEST_F(SettingsScreenTest, ANewTeacherSetsEverythingUpAndSignsOut) {
     EXPECT_EQ(stored.value("school").toMap().value("schoolName").toString(),
               QStringLiteral("서울개봉초등학교"));
 
-    click("로그아웃");
-    ASSERT_TRUE(dialogOpens(QStringLiteral("로그아웃")));
-    topDialog()->findChildren<QPushButton*>().last()->click();
+    confirmSignOut();
     EXPECT_TRUE(reaches("/login"));
     EXPECT_EQ(signedInUid(), std::nullopt);
 }

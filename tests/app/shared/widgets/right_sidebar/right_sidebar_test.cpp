@@ -46,6 +46,20 @@ protected:
         await(container.read(attendanceRepositoryProvider)
                   ->setRangeForStudent(QStringLiteral("s%1").arg(number), day, day, mark, note, docs));
     }
+    // A parents' meeting on Wednesday, and a school event that began yesterday and still runs (listed
+    // under its first day).
+    void addUpcomingDates() {
+        await(container.read(localScheduleRepositoryProvider)
+                  ->addSchedule({.title = QStringLiteral("학부모 상담"),
+                                 .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
+                                 .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
+                                 .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
+                                 .colorHex = QStringLiteral("#A0C4FF")}));
+        await(container.read(schoolEventRepositoryProvider)
+                  ->add({.title = QStringLiteral("과학 주간"),
+                         .date = kMonday.addDays(-1),
+                         .endDate = kMonday.addDays(1)}));
+    }
     RightSidebar* sidebar() { return shown<RightSidebar>(); }
     // The visible rows of the missing-papers section, as read out.
     QStringList missingRows() {
@@ -187,17 +201,7 @@ TEST_F(RightSidebarTest, ListsTheLatestWorkLogsAndUpcomingDates) {
         entry.category = i == 9 ? QStringLiteral("행정") : QString();
         await(container.read(workLogRepositoryProvider)->add(entry));
     }
-    await(container.read(localScheduleRepositoryProvider)
-              ->addSchedule({.title = QStringLiteral("학부모 상담"),
-                             .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
-                             .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
-                             .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
-                             .colorHex = QStringLiteral("#A0C4FF")}));
-    // Began yesterday and still runs: listed under its first day.
-    await(container.read(schoolEventRepositoryProvider)
-              ->add({.title = QStringLiteral("과학 주간"),
-                     .date = kMonday.addDays(-1),
-                     .endDate = kMonday.addDays(1)}));
+    addUpcomingDates();
     startApp();
     ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }));
     EXPECT_TRUE(sidebarShows(QStringLiteral("(제목 없음)")));
@@ -262,17 +266,7 @@ TEST_F(RightSidebarTest, Screenshots) {
         entry.isCompleted = title.startsWith(QStringLiteral("현장"));
         await(container.read(workLogRepositoryProvider)->add(entry));
     }
-    await(container.read(localScheduleRepositoryProvider)
-              ->addSchedule({.title = QStringLiteral("학부모 상담"),
-                             .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
-                             .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
-                             .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
-                             .colorHex = QStringLiteral("#A0C4FF")}));
-    // Began yesterday and still runs: listed under its first day.
-    await(container.read(schoolEventRepositoryProvider)
-              ->add({.title = QStringLiteral("과학 주간"),
-                     .date = kMonday.addDays(-1),
-                     .endDate = kMonday.addDays(1)}));
+    addUpcomingDates();
     startApp();
     ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 3; }));
     type("학생 검색", "하늘");
