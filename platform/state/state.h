@@ -25,6 +25,7 @@
 //   const auto month = consumer_->read(currentMonthAttendanceProvider).currentValue();
 //   if (!month) return;  // still loading the month just chosen: nothing to write from yet
 // A value derived with whenData stays stale; one derived by hand should check isStale() the same way.
+// To wait for the current input's value instead: co_await firstValue(container, provider) (first_value.h).
 // main:
 //   ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store)});
 //   ProviderScope scope(container);
