@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-
 namespace quillory::ui {
 
 class CompositionTracker;
