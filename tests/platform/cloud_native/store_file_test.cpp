@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace quillory::cloud_native {
 namespace {
 
@@ -43,12 +47,14 @@ QList<WriteOperation> documents(const QString& collection, int count) {
 class StoreFileTest : public test::TempFolderTest {
 protected:
     CloudServicesOptions options() const {
-        return {path(),
+        return {path("data"),
                 {"demo@quillory.test", "demo-password", "DemoUid"},
                 "client",
-                PasswordHasher::Cost::Minimal};
+                PasswordHasher::Cost::Minimal,
+                path("preferences.ini")};
     }
-    QString storeFile() const { return QDir(path()).filePath(CloudServices::storeFileName()); }
+    QString storeFile() const { return QDir(path("data")).filePath(CloudServices::storeFileName()); }
+    QString dataFile(const QString& name) const { return QDir(path("data")).filePath(name); }
 };
 
 TEST_F(StoreFileTest, IsCreatedOnFirstStartAndKeepsCommitsAcrossStarts) {
@@ -63,6 +69,7 @@ TEST_F(StoreFileTest, IsCreatedOnFirstStartAndKeepsCommitsAcrossStarts) {
 
 TEST_F(StoreFileTest, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
     const QByteArray garbage = QByteArray("this is not a database, but somebody's data\n").repeated(200);
+    QDir().mkpath(path("data"));
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(garbage);
@@ -88,7 +95,7 @@ TEST_F(StoreFileTest, ADamagedStoreIsRefusedAndLeftAlone) {
     const qint64 size = file.size();
     file.close();
     overwritePage(storeFile(), size - 4096);  // a page of documents, which nothing reads at start
-    const auto found = hashesOf(path());
+    const auto found = hashesOf(path("data"));
 
     try {
         CloudServices services(options());
@@ -96,7 +103,7 @@ TEST_F(StoreFileTest, ADamagedStoreIsRefusedAndLeftAlone) {
     } catch (const StoreRefused& error) {
         EXPECT_EQ(error.reason(), StoreRefused::Reason::Damaged) << error.what();
     }
-    EXPECT_EQ(hashesOf(path()), found);
+    EXPECT_EQ(hashesOf(path("data")), found);
 }
 
 // As found after a crash: a writer killed with its log and shared-memory files still beside the store,
@@ -116,7 +123,7 @@ TEST_F(StoreFileTest, ACrashedAndDamagedStoreKeepsItsLogFilesByteForByte) {
     ASSERT_TRUE(QFile::exists(storeFile() + "-wal"));
     ASSERT_TRUE(QFile::exists(storeFile() + "-shm"));
     overwritePage(storeFile(), 8 * 4096);  // among the first documents, which the log does not hold
-    const auto found = hashesOf(path());
+    const auto found = hashesOf(path("data"));
 
     for (int start = 0; start < 2; ++start) {
         try {
@@ -126,7 +133,7 @@ TEST_F(StoreFileTest, ACrashedAndDamagedStoreKeepsItsLogFilesByteForByte) {
             EXPECT_EQ(error.reason(), StoreRefused::Reason::Damaged) << error.what();
             EXPECT_EQ(error.filePath(), storeFile());
         }
-        EXPECT_EQ(hashesOf(path()), found) << "start " << start;
+        EXPECT_EQ(hashesOf(path("data")), found) << "start " << start;
     }
 }
 
@@ -137,10 +144,10 @@ TEST_F(StoreFileTest, AStoreClosedCleanlyIsCheckedWithoutLeavingFilesBehindWhenR
     }
     ASSERT_FALSE(QFile::exists(storeFile() + "-wal"));
     overwritePage(storeFile(), 8 * 4096);
-    const auto found = hashesOf(path());
+    const auto found = hashesOf(path("data"));
 
     EXPECT_THROW(CloudServices services(options()), StoreRefused);
-    EXPECT_EQ(hashesOf(path()), found);
+    EXPECT_EQ(hashesOf(path("data")), found);
 }
 
 TEST_F(StoreFileTest, ASecondProgramOnTheSameStoreIsRefusedAsInUse) {
@@ -153,6 +160,107 @@ TEST_F(StoreFileTest, ASecondProgramOnTheSameStoreIsRefusedAsInUse) {
     }
     first.store().commit({WriteOperation{WriteOperation::Kind::Set, {"c", "d"}, {{"n", qint64(1)}}}});
 }
+
+// A store that was in use and is now empty or gone is refused like a damaged one, whichever trace of
+// use is left; nothing is created in its place and the session is kept.
+TEST_F(StoreFileTest, AStoreEmptiedOrRemovedAfterUseIsRefusedAsLost) {
+    const struct {
+        const char* what;
+        bool truncate;  // else removed
+        QStringList removedTraces;
+    } cases[] = {
+        {"emptied, signed in", true, {}},
+        {"removed, signed in", false, {}},
+        {"emptied, only the session left", true, {"store.marker"}},
+        {"emptied, only the marker left", true, {"session.json"}},
+        {"removed, only the preferences left", false, {"store.marker", "session.json"}},
+    };
+    for (const auto& lost : cases) {
+        SCOPED_TRACE(lost.what);
+        QDir(path("data")).removeRecursively();
+        {
+            CloudServices services(options());
+            services.accounts().createUser("teacher@example.com", "password123");
+            services.store().commit(documents("students", 25));
+        }
+        QFile preferences(path("preferences.ini"));
+        ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+        preferences.write("[General]\ntheme_mode=light\n");
+        preferences.close();
+        for (const QString& trace : lost.removedTraces)
+            ASSERT_TRUE(QFile::remove(dataFile(trace)));
+        if (lost.truncate) {
+            QFile store(storeFile());
+            ASSERT_TRUE(store.resize(0));
+        } else {
+            ASSERT_TRUE(QFile::remove(storeFile()));
+        }
+        const auto found = hashesOf(path("data"));
+
+        try {
+            CloudServices services(options());
+            FAIL() << "started on a new, empty store";
+        } catch (const StoreRefused& error) {
+            EXPECT_EQ(error.reason(), StoreRefused::Reason::Lost) << error.what();
+        }
+        EXPECT_EQ(hashesOf(path("data")), found);
+        QFile::remove(path("preferences.ini"));
+    }
+}
+
+TEST_F(StoreFileTest, ATrueFirstStartCreatesTheStore) {
+    for (const bool emptyFileFirst : {false, true}) {
+        SCOPED_TRACE(emptyFileFirst ? "an empty file, nothing else" : "no folder");
+        QDir(path("data")).removeRecursively();
+        if (emptyFileFirst) {
+            QDir().mkpath(path("data"));
+            QFile(storeFile()).open(QIODevice::WriteOnly);
+        }
+        {
+            CloudServices services(options());
+            services.store().commit(documents("c", 1));
+        }
+        EXPECT_TRUE(QFile::exists(dataFile("store.marker")));
+        CloudServices reopened(options());
+        EXPECT_TRUE(reopened.store().get({"c", "0"}));
+    }
+}
+
+#ifndef Q_OS_WIN
+// Whatever the umask, only the owner reads the folder and the store's files; an older folder that others
+// could read is tightened at start.
+TEST_F(StoreFileTest, OnlyItsOwnerCanReadTheDataFolder) {
+    const mode_t previousMask = umask(022);
+    const auto modeOf = [](const QString& file) {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
+        return status.st_mode & 0777;
+    };
+    const auto expectOwnerOnly = [&] {
+        EXPECT_EQ(modeOf(path("data")), 0700u);
+        const QStringList files = QDir(path("data")).entryList(QDir::Files | QDir::Hidden);
+        for (const char* name : {"store.sqlite3", "store.sqlite3-wal", "store.marker", "session.json"})
+            EXPECT_TRUE(files.contains(name)) << name;
+        for (const QString& name : files)
+            EXPECT_EQ(modeOf(dataFile(name)), 0600u) << name.toStdString();
+    };
+    {
+        CloudServices services(options());
+        services.accounts().createUser("teacher@example.com", "password123");
+        services.store().commit(documents("c", 10));
+        expectOwnerOnly();
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(path("data")).constData(), 0755), 0);
+    for (const QString& name : QDir(path("data")).entryList(QDir::Files))
+        ASSERT_EQ(chmod(QFile::encodeName(dataFile(name)).constData(), 0644), 0);
+    {
+        CloudServices services(options());
+        services.store().commit(documents("c", 20));
+        expectOwnerOnly();
+    }
+    umask(previousMask);
+}
+#endif
 
 }  // namespace
 }  // namespace quillory::cloud_native
