@@ -31,6 +31,12 @@ add_library(quillory_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp)
 target_link_libraries(quillory_pch PUBLIC Qt6::Core QCoro6::Core)
 target_precompile_headers(quillory_pch PRIVATE ${QUILLORY_PCH_HEADERS})
 
+# The version header (quillory_version.h), for the program's code and its Windows resources alike.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quillory_version.h.in ${PROJECT_BINARY_DIR}/generated/quillory_version.h
+  @ONLY)
+add_library(quillory_version INTERFACE)
+target_include_directories(quillory_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
+
 function(quillory_target_defaults target)
   target_precompile_headers(${target} REUSE_FROM quillory_pch)
 endfunction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http/http_client.h"
+#include "quillory_version.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -58,8 +59,8 @@ struct UpdateSettings {
 // The once-per-run update check, the installer download and the start of the installer.
 class UpdateService {
 public:
-    static inline const QString runningVersion = QStringLiteral("1.5.0");
-    static constexpr int runningBuildNumber = 12;
+    static inline const QString runningVersion = QStringLiteral(QUILLORY_VERSION);
+    static constexpr int runningBuildNumber = QUILLORY_BUILD_NUMBER;
     static inline const QString installerFileName = QStringLiteral("vellumio-setup.exe");
 
     explicit UpdateService(UpdateSettings settings = UpdateSettings::builtIn());

@@ -17,9 +17,9 @@
 #include "platform/ui/switch_button.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/neis_replies.h"
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -231,9 +231,7 @@ TEST_F(SettingsScreenTest, TheSchoolComesFromTheNeisSearch) {
     click("학교 검색");
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
     auto* dialog = qobject_cast<NeisSchoolSearchDialog*>(topDialog());
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(dialog->searchField()->edit(), &typed);
+    test::sendInputMethod(dialog->searchField()->edit(), QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
 
@@ -293,10 +291,8 @@ TEST_F(SettingsScreenTest, FailedSavesAndSignOutsAreReported) {
     cloud.faults().failCommit(1);
     click("학교 검색");
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
-                                &typed);
+    test::sendInputMethod(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                          QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
     EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("학교 저장 실패: ")); }));
@@ -338,10 +334,8 @@ TEST_F(SettingsScreenTest, ANewTeacherSetsEverythingUpAndSignsOut) {
 
     click("학교 검색");
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
-                                &typed);
+    test::sendInputMethod(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                          QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
     ASSERT_TRUE(waitUntil([&] { return screen()->linkStatusBadge()->text() == QStringLiteral("연동됨"); }));
@@ -380,10 +374,8 @@ TEST_F(SettingsScreenTest, TheDemoAccountMayLookButNotChange) {
 
     click("학교 검색");  // searching is allowed, saving is not
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
-                                &typed);
+    test::sendInputMethod(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                          QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
     EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));

@@ -11,8 +11,8 @@
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/input_method.h"
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 
 namespace quillory {
@@ -183,10 +183,7 @@ TEST_F(RightSidebarTest, TheStudentSearchWaitsForAPauseAndKeepsItsText) {
 
     // A syllable still being composed is searched for as shown.
     type("학생 검색", "");
-    for (const char* preedit : {"ㅇ", "윤"}) {
-        QInputMethodEvent composing(QString::fromUtf8(preedit), {});
-        QCoreApplication::sendEvent(field("학생 검색"), &composing);
-    }
+    test::sendInputMethod(field("학생 검색"), {{"", "ㅇ"}, {"", "윤"}});
     ASSERT_TRUE(
         waitUntil([&] { return container.read(studentSearchQueryProvider) == QStringLiteral("윤"); }));
     EXPECT_TRUE(sidebarShows(QStringLiteral("7번 윤하늘")));
