@@ -179,8 +179,12 @@ void SettingsScreen::refresh() {
 
     const auto settings = consumer_->watch(schoolSettingsProvider);
     themeAndYear_->setThemeMode(consumer_->watch(themeModeProvider));
-    themeAndYear_->setSchoolYear(settings.value() ? std::optional<int>(settings.value()->schoolYear)
-                                                  : std::nullopt);
+    if (settings.hasError() && !settings.hasValue()) {
+        themeAndYear_->setSchoolYearFailed();
+    } else {
+        themeAndYear_->setSchoolYear(settings.value() ? std::optional<int>(settings.value()->schoolYear)
+                                                      : std::nullopt);
+    }
 
     const bool modeKnown = !settings.isLoading() && !settings.hasError();
     teacherModeBody_->setVisible(modeKnown);

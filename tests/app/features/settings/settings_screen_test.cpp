@@ -14,6 +14,7 @@
 #include "app/features/settings/widgets/teacher_mode_panel.h"
 #include "app/features/settings/widgets/theme_and_year_row.h"
 #include "platform/ui/segmented_toggle.h"
+#include "platform/ui/spinner.h"
 #include "platform/ui/switch_button.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
@@ -124,6 +125,29 @@ TEST(SchoolYearPickerTest, TheWheelOverAClosedPickerLeavesTheYearAlone) {
     }
     EXPECT_EQ(picks, 0);
     EXPECT_EQ(picker.value(), 2027);
+}
+
+// Settings that cannot load leave no spinner turning in place of the year.
+TEST(ThemeAndYearRowTest, TheYearWaitsWhileUnknownAndSaysWhenItCannotLoad) {
+    ThemeAndYearRow row;
+    row.show();
+    const auto spinning = [&] {
+        const auto spinners = row.findChildren<ui::Spinner*>();
+        return std::any_of(spinners.begin(), spinners.end(), [](QWidget* s) { return s->isVisible(); });
+    };
+    const auto failedShown = [&] {
+        const auto labels = row.findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->isVisible() && label->text() == QStringLiteral("불러오기 실패");
+        });
+    };
+    EXPECT_TRUE(spinning());
+    row.setSchoolYearFailed();
+    EXPECT_FALSE(spinning());
+    EXPECT_TRUE(failedShown());
+    row.setSchoolYear(2026);
+    EXPECT_TRUE(row.yearPicker()->isVisible());
+    EXPECT_FALSE(failedShown());
 }
 
 TEST(ThemeAndYearRowTest, PutsThemeAndYearSideBySideFrom440Pixels) {
