@@ -83,8 +83,11 @@ QCoro::Task<> ApplicationHost::start() {
 }
 
 void ApplicationHost::fail(const StartupFailure& failure) {
-    ui::applyTheme(this, themeForMode(storedThemeMode()));
-    showPage(new StartupErrorPage(failure));
+    // The page carries the theme itself: a child's palette is not taken from a parent the theme is applied to
+    // after the parent was shown with the default one.
+    auto* page = new StartupErrorPage(failure);
+    ui::applyTheme(page, themeForMode(storedThemeMode()));
+    showPage(page);
 }
 
 AppThemeMode ApplicationHost::storedThemeMode() const {

@@ -1,6 +1,7 @@
 #include "app/core/services/application_host.h"
 #include "app/app.h"
 #include "app/core/services/startup_error_page.h"
+#include "app/core/theme/app_theme_mode.h"
 #include "platform/cloud_native/cloud_channels.h"
 #include "platform/cloud_native/sqlite_database.h"
 #include "platform/engine/app_entry.h"
@@ -70,6 +71,11 @@ TEST_F(ApplicationHostTest, AFailingStepShowsWhyAndItsButtonEndsWithExitCodeOne)
     EXPECT_EQ(host.app(), nullptr);
     EXPECT_EQ(StartupErrorPage::kExitCode, 1);
     EXPECT_NE(buttonOf(*error, "종료"), nullptr);
+
+    // The page is drawn in the teacher's theme, not on the platform's default window colour.
+    const QColor background = themeForMode(themeModeFromName(std::nullopt))->colors.background;
+    error->resize(400, 300);
+    EXPECT_EQ(error->grab().toImage().pixelColor(2, 2), background);
 }
 
 // A refused store is explained in Korean with what to do; the database's own words wait under "자세히".
