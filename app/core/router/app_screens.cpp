@@ -3,6 +3,7 @@
 #include "app/core/router/app_routes.h"
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/auth/view/signup_screen.h"
+#include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/settings/view/settings_screen.h"
 #include "app/shared/widgets/custom_title_bar.h"
@@ -36,6 +37,8 @@ QWidget* createScreen(const QString& path) {
         return new ImeTestScreen;
     if (path == QLatin1String("/settings"))
         return new SettingsScreen;
+    if (path == QLatin1String("/class-management"))
+        return new ClassManagementScreen;
     auto* page = new PreparingPage(pageTitle(path));
     if (!kPagesOpenWithoutSignIn.contains(path))
         return page;
