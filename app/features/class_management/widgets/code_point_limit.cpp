@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace quillory {
 
 void limitCodePoints(QLineEdit* edit, int limit) {

@@ -121,7 +121,7 @@ TEST_F(ClassManagementProvidersTest, MaximumPeriodsFollowTheRecordAndTheTeacherM
     seedClass(2026, {{"grade", 3}, {"classNumber", 2}, {"maxPeriods", 12}});
     until(classInfoProvider, [](const auto& info) { return info.value() && info.value()->has_value(); });
     EXPECT_EQ(container_.read(homeroomMaxPeriodsProvider), 8);
-    subscriptions_.push_back(container_.listen(activeMaxPeriodsProvider, [](int, int) {}));
+    subscriptions_.push_back(container_.listen(activeMaxPeriodsProvider, [](const auto&, const auto&) {}));
     EXPECT_EQ(container_.read(activeMaxPeriodsProvider), 8);
 
     cloud_.seed(yearPath(2026) + "/specialistSettings/current", {{"maxPeriods", 5}});
@@ -181,7 +181,7 @@ class RefusedOwnSubjectsTest : public ClassManagementProvidersTest {
 protected:
     RefusedOwnSubjectsTest()
         : ClassManagementProvidersTest(
-              {customSubjectsRepositoryProvider.overrideWith([this](state::Ref& ref) {
+              {customSubjectsRepositoryProvider.overrideWith([](state::Ref& ref) {
                   return std::make_shared<CustomSubjectsRepository>(ref.watch(firestoreProvider),
                                                                     QStringLiteral("someone-else"));
               })}) {}
