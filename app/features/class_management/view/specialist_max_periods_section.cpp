@@ -1,7 +1,6 @@
 #include "app/features/class_management/view/specialist_max_periods_section.h"
 
 #include "app/features/class_management/providers/specialist_providers.h"
-#include "app/features/class_management/widgets/chip_flow_layout.h"
 #include "app/features/class_management/widgets/max_periods_selector.h"
 #include "app/features/class_management/widgets/number_drop_down.h"
 #include "app/features/class_management/widgets/setup_card.h"
@@ -9,6 +8,7 @@
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 
 #include <QHBoxLayout>
@@ -69,7 +69,7 @@ void SpecialistMaxPeriodsSelector::refresh() {
 
 SpecialistMaxPeriodsSection::SpecialistMaxPeriodsSection(QWidget* parent) : ui::Card(parent) {
     setAccessibleName(QStringLiteral("하루 최대 교시"));
-    auto* flow = new ChipFlowLayout(this, 8, ChipFlowLayout::Across::centre);
+    auto* flow = new ui::FlowLayout(this, 8, 8);
     flow->setContentsMargins(16, 12, 16, 12);
     auto* title = new QWidget(this);
     auto* titleRow = new QHBoxLayout(title);

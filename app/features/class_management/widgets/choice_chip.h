@@ -1,32 +1,29 @@
 #pragma once
 
 #include "app/shared/widgets/glyph_label.h"
-
-#include <QAbstractButton>
+#include "platform/ui/chip.h"
 
 namespace quillory {
 
-// A compact pill without a check mark. Selected it is filled and outlined in its tone with a dark label;
-// otherwise it sits on the alternate surface with a border. Whether it is selected is the owner's
-// business (setSelected); a tap only emits `clicked`. Its accessible name is its text.
-class ChoiceChip : public QAbstractButton {
+// A chip filled with a colour of the colour set when selected (the kit's chip tint, picked again when the
+// theme changes). Whether it is selected is its owner's business: a tap only emits `clicked`, so choosing
+// the chosen one again never turns it off.
+class ChoiceChip : public ui::Chip {
     Q_OBJECT
 public:
-    ChoiceChip(const QString& text, GlyphLabel::ColorPick selectedTone, GlyphLabel::ColorPick restingLabel,
-               QWidget* parent = nullptr);
+    ChoiceChip(const QString& text, GlyphLabel::ColorPick tone, QWidget* parent = nullptr);
 
     void setSelected(bool selected) { setChecked(selected); }
     bool isSelected() const { return isChecked(); }
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    // A tap never changes the selection by itself.
     void nextCheckState() override {}
+    void changeEvent(QEvent* event) override;
 
 private:
-    GlyphLabel::ColorPick selectedTone_;
-    GlyphLabel::ColorPick restingLabel_;
+    void tint();
+
+    GlyphLabel::ColorPick tone_;
 };
 
 }  // namespace quillory

@@ -31,7 +31,7 @@ LabeledField::LabeledField(const QString& caption, QWidget* control, QWidget* pa
     column->addWidget(control);
 }
 
-SavedBadge::SavedBadge(QWidget* parent) : TonePill(QStringLiteral("미설정"), peach, Look{}, parent) {}
+SavedBadge::SavedBadge(QWidget* parent) : TonePill(QStringLiteral("미설정"), peach, Style::badge, parent) {}
 
 void SavedBadge::showClass(const std::optional<QString>& label) {
     setText(label.value_or(QStringLiteral("미설정")));

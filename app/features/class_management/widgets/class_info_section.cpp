@@ -3,7 +3,6 @@
 #include "app/core/utils/error_text.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/utils/homeroom_subjects.h"
-#include "app/features/class_management/widgets/chip_flow_layout.h"
 #include "app/features/class_management/widgets/class_info_pieces.h"
 #include "app/features/class_management/widgets/custom_class_setup_dialog.h"
 #include "app/features/class_management/widgets/number_drop_down.h"
@@ -15,6 +14,7 @@
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
 
@@ -31,6 +31,7 @@ namespace quillory {
 namespace {
 
 constexpr int kMessageMs = 2000;
+const QString kStillLoading = QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요");
 
 QColor lavender(const AppColorsExtension& c) {
     return c.pastelLavender;
@@ -60,7 +61,7 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
     standardColumn->setContentsMargins(0, 0, 0, 0);
     standardColumn->setSpacing(10);
     auto* row = new QWidget(standardBox_);
-    auto* flow = new ChipFlowLayout(row, 8, ChipFlowLayout::Across::bottom);
+    auto* flow = new ui::FlowLayout(row, 8, 8);
     grade_ = new NumberDropDown(1, 6, QStringLiteral("학년"));
     grade_->setObjectName(QStringLiteral("class-info-grade"));
     grade_->setFixedSize(96, 32);
@@ -87,6 +88,7 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
     setThemedGlyph(save_, ui::icons::save, [](const AppColorsExtension& c) { return c.background; });
     saving_ = new ui::BusyIndicator(save_, 12);
     flow->addWidget(save_);
+    flow->setAlignment(save_, Qt::AlignBottom);  // level with the controls under their captions
     standardColumn->addWidget(row);
     auto* belowRow = new QHBoxLayout;
     createCustom_ =
@@ -213,14 +215,14 @@ QCoro::Task<> ClassInfoSection::save() {
         showMessage(QStringLiteral("반 번호는 1~99 사이로 입력해 주세요"), true);
         co_return;
     }
-    // Only a record of the current school year counts: one kept from the previous year while the new
+    // Only the record of the current school year counts: one kept from the previous year while the new
     // year's loads is no ground for the comparison below.
-    const state::AsyncValue<std::optional<ClassInfo>> info = container_.read(classInfoProvider);
-    if (info.isLoading() || !info.value()) {
-        showMessage(QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요"), true);
+    const std::optional<std::optional<ClassInfo>> current = container_.read(classInfoProvider).currentValue();
+    if (!current) {
+        showMessage(kStillLoading, true);
         co_return;
     }
-    const std::optional<ClassInfo> stored = *info.value();
+    const std::optional<ClassInfo> stored = *current;
     ClassInfo chosen;
     chosen.grade = form_.grade;
     chosen.classNumber = *classNumber;
@@ -257,13 +259,13 @@ QCoro::Task<> ClassInfoSection::save() {
 }
 
 QCoro::Task<> ClassInfoSection::openCustomSetup() {
-    const state::AsyncValue<std::optional<ClassInfo>> info = container_.read(classInfoProvider);
-    if (info.isLoading() || !info.value()) {
-        showMessage(QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요"), true);
+    const std::optional<std::optional<ClassInfo>> current = container_.read(classInfoProvider).currentValue();
+    if (!current) {
+        showMessage(kStillLoading, true);
         co_return;
     }
     QPointer<ClassInfoSection> self(this);
-    auto dialog = showCustomClassSetupDialog(this, *info.value());
+    auto dialog = showCustomClassSetupDialog(this, *current);
     const bool saved = co_await dialog;
     if (!saved || !self)
         co_return;

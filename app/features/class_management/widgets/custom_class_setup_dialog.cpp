@@ -43,12 +43,6 @@ public:
     }
 };
 
-// The value of the current inputs only: a value kept while a new one loads is never saved from.
-template <typename T>
-std::optional<T> currentOf(const state::AsyncValue<T>& value) {
-    return value.isLoading() ? std::nullopt : value.value();
-}
-
 QLabel* captionLine(const QString& text, QWidget* parent) {
     QLabel* label = setupLabel(text, ui::TextRole::Caption, ui::TextColor::Secondary, parent);
     label->setWordWrap(true);
@@ -158,7 +152,8 @@ void CustomClassSetupDialog::refresh() {
     const state::AsyncValue<QStringList> read = consumer_->watch(customSubjectsReadProvider);
     const QStringList mine = consumer_->watch(customSubjectListProvider);
     const bool failed = read.hasError();
-    ownSubjectsReady_ = !failed && !read.isLoading();
+    // Saving stores the whole list as the known own subjects: only a list read now may be used.
+    ownSubjectsReady_ = !failed && read.currentValue().has_value() && !read.isLoading();
     if (!touched_)
         chosen_ = lowerCased(customClassInitialSelection(record_, ownSubjectsReady_ ? mine : QStringList()));
     const QStringList beyond = ownSubjectsBeyondStandard(mine);
@@ -221,9 +216,14 @@ QCoro::Task<> CustomClassSetupDialog::save() {
         co_return;
     name_->commitComposition();
     setFocus(Qt::OtherFocusReason);
-    if (DemoGuard::blockWrite(this, container_) || !ownSubjectsReady_)
+    if (DemoGuard::blockWrite(this, container_))
         co_return;
-    const QStringList mine = container_.read(customSubjectListProvider);
+    // The whole list is stored as the known own subjects: a list that failed or is still loading is no
+    // empty list.
+    const state::AsyncValue<QStringList> read = container_.read(customSubjectsReadProvider);
+    if (read.hasError() || read.isLoading() || !read.currentValue())
+        co_return;
+    const QStringList mine = *read.currentValue();
     if (const std::optional<QString> error = validateClassName(name_->text())) {
         showNameError(*error);
         showGeneralError({});
@@ -240,7 +240,7 @@ QCoro::Task<> CustomClassSetupDialog::save() {
     showGeneralError({});
 
     QPointer<CustomClassSetupDialog> self(this);
-    const std::optional<std::optional<ClassInfo>> stored = currentOf(container_.read(classInfoProvider));
+    const std::optional<std::optional<ClassInfo>> stored = container_.read(classInfoProvider).currentValue();
     const std::optional<ClassInfo> existing = stored && *stored ? *stored : record_;
     const int old = AppConfig::clampPeriods(existing ? existing->maxPeriods : std::nullopt);
     const int chosenMax = maxPeriods_->value();

@@ -14,9 +14,6 @@ namespace {
 QColor accent(const AppColorsExtension& c) {
     return c.accent;
 }
-QColor secondaryText(const AppColorsExtension& c) {
-    return c.textSecondary;
-}
 
 }  // namespace
 
@@ -25,7 +22,7 @@ QLabel* fieldLabel(const QString& text, QWidget* parent) {
 }
 
 ChoiceChip* scopeChip(const QString& label, QWidget* parent) {
-    return new ChoiceChip(label, accent, secondaryText, parent);
+    return new ChoiceChip(label, accent, parent);
 }
 
 PeriodCheckRow::PeriodCheckRow(int period, bool ticked, QWidget* parent) : QWidget(parent), period_(period) {

@@ -109,11 +109,7 @@ CalendarItemTile::CalendarItemTile(GlyphLabel::ColorPick tone, const QString& ch
     text->setSpacing(2);
     auto* firstLine = new QHBoxLayout;
     firstLine->setSpacing(4);
-    firstLine->addWidget(new TonePill(
-        chip, tone,
-        TonePill::Look{
-            .fillOpacity = 0.18, .borderOpacity = 0.4, .pixelSize = 10, .weight = 500, .inset = {4, 2, 4, 2}},
-        this));
+    firstLine->addWidget(new TonePill(chip, tone, TonePill::Style::chip, this));
     title_ = setupLabel(title, ui::TextRole::BodySmall, ui::TextColor::Primary, this);
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     firstLine->addWidget(title_, 1);

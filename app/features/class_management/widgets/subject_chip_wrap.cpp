@@ -1,8 +1,8 @@
 #include "app/features/class_management/widgets/subject_chip_wrap.h"
 
-#include "app/features/class_management/widgets/chip_flow_layout.h"
 #include "app/features/class_management/widgets/choice_chip.h"
 #include "app/features/class_management/widgets/setup_labels.h"
+#include "platform/ui/flow_layout.h"
 
 #include <QLabel>
 
@@ -13,15 +13,12 @@ namespace {
 QColor lavender(const AppColorsExtension& c) {
     return c.pastelLavender;
 }
-QColor primaryText(const AppColorsExtension& c) {
-    return c.textPrimary;
-}
 
 }  // namespace
 
 SubjectChipWrap::SubjectChipWrap(IsSelected isSelected, QWidget* parent)
     : QWidget(parent), isSelected_(std::move(isSelected)) {
-    new ChipFlowLayout(this, 4);
+    new ui::FlowLayout(this, 4, 4);
 }
 
 void SubjectChipWrap::setSubjects(const QStringList& subjects) {
@@ -31,7 +28,7 @@ void SubjectChipWrap::setSubjects(const QStringList& subjects) {
     qDeleteAll(chips_);
     chips_.clear();
     for (const QString& subject : subjects) {
-        auto* chip = new ChoiceChip(subject, lavender, primaryText, this);
+        auto* chip = new ChoiceChip(subject, lavender, this);
         chip->setObjectName(QStringLiteral("custom-subject-chip-") + subject);
         chip->setSelected(isSelected_(subject));
         connect(chip, &QAbstractButton::clicked, this, [this, subject] { emit toggled(subject); });

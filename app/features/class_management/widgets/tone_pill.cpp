@@ -1,5 +1,6 @@
 #include "app/features/class_management/widgets/tone_pill.h"
 
+#include "platform/ui/chip.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
@@ -7,8 +8,14 @@
 
 namespace quillory {
 
-TonePill::TonePill(const QString& text, GlyphLabel::ColorPick tone, Look look, QWidget* parent)
-    : QWidget(parent), tone_(tone), look_(look) {
+namespace {
+
+constexpr double kBadgeFillOpacity = 0.18;
+
+}  // namespace
+
+TonePill::TonePill(const QString& text, GlyphLabel::ColorPick tone, Style style, QWidget* parent)
+    : QWidget(parent), tone_(tone), style_(style) {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setText(text);
 }
@@ -29,43 +36,53 @@ QColor TonePill::toneColor() const {
     return tone_(AppColorsContext::colors(this));
 }
 
+QMargins TonePill::inset() const {
+    return style_ == Style::badge ? QMargins(8, 1, 8, 1) : QMargins(4, 2, 4, 2);
+}
+
 QFont TonePill::textFont() const {
-    QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
-    font.setPixelSize(qRound(look_.pixelSize * ui::themeOf(this).textScale));
-    font.setWeight(static_cast<QFont::Weight>(look_.weight));
+    const ui::Theme& theme = ui::themeOf(this);
+    QFont font = theme.font(ui::TextRole::Caption);
+    font.setPixelSize(qRound(10 * theme.textScale));
+    font.setWeight(style_ == Style::badge ? QFont::Bold : QFont::Medium);
     return font;
 }
 
 QSize TonePill::sizeHint() const {
     const QFontMetrics metrics(textFont());
-    return {metrics.horizontalAdvance(text_) + look_.inset.left() + look_.inset.right() + 1,
-            metrics.height() + look_.inset.top() + look_.inset.bottom()};
+    const QMargins margins = inset();
+    return {metrics.horizontalAdvance(text_) + margins.left() + margins.right() + 1,
+            metrics.height() + margins.top() + margins.bottom()};
 }
 
 QSize TonePill::minimumSizeHint() const {
-    return {look_.inset.left() + look_.inset.right() + QFontMetrics(textFont()).height(),
-            sizeHint().height()};
+    const QMargins margins = inset();
+    return {margins.left() + margins.right() + QFontMetrics(textFont()).height(), sizeHint().height()};
 }
 
 void TonePill::paintEvent(QPaintEvent*) {
     const QColor tone = toneColor();
+    ui::ChipColors colors;
+    if (style_ == Style::chip) {
+        colors = ui::chipColors(ui::themeOf(this), ui::ChipTint{tone, ui::ChipTint::Style::Soft}, true, true);
+    } else {
+        colors.fill = tone;
+        colors.fill.setAlphaF(kBadgeFillOpacity);
+        colors.text = tone;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath pill;
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath pill;
     pill.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-    QColor fill = tone;
-    fill.setAlphaF(look_.fillOpacity);
-    painter.fillPath(pill, fill);
-    if (look_.borderOpacity) {
-        QColor border = tone;
-        border.setAlphaF(*look_.borderOpacity);
-        painter.setPen(QPen(border, 1));
+    painter.fillPath(pill, colors.fill);
+    if (colors.outline.isValid()) {
+        painter.setPen(QPen(colors.outline, 1));
         painter.drawPath(pill);
     }
     painter.setFont(textFont());
-    painter.setPen(tone);
-    const QRect textArea = rect().marginsRemoved(look_.inset);
+    painter.setPen(colors.text);
+    const QRect textArea = rect().marginsRemoved(inset());
     painter.drawText(textArea, Qt::AlignCenter,
                      painter.fontMetrics().elidedText(text_, Qt::ElideRight, textArea.width()));
 }

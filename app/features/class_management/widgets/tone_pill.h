@@ -4,25 +4,18 @@
 
 #include <QWidget>
 
-#include <optional>
-
 namespace quillory {
 
-// A short text on a pill tinted with a colour of the colour set (the text in that colour too), picked
-// when drawn so it follows the theme; one line, cut with an ellipsis. Text is shown as typed, never as
-// markup. Its accessible name is its text.
+// A short label on a pill in a colour of the colour set (picked when drawn, so it follows the theme), the
+// text in that colour, one line, cut with an ellipsis; shown as written, never as markup. A badge sits on
+// a pale fill of the colour; a chip takes the kit's soft chip tint (fill and outline). Its accessible
+// name is its text.
 class TonePill : public QWidget {
     Q_OBJECT
 public:
-    struct Look {
-        double fillOpacity = 0.18;
-        std::optional<double> borderOpacity;  // no outline without one
-        int pixelSize = 10;
-        int weight = 700;
-        QMargins inset{8, 1, 8, 1};
-    };
+    enum class Style { badge, chip };
 
-    TonePill(const QString& text, GlyphLabel::ColorPick tone, Look look, QWidget* parent = nullptr);
+    TonePill(const QString& text, GlyphLabel::ColorPick tone, Style style, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -36,10 +29,11 @@ protected:
 
 private:
     QFont textFont() const;
+    QMargins inset() const;
 
     QString text_;
     GlyphLabel::ColorPick tone_;
-    Look look_;
+    Style style_;
 };
 
 }  // namespace quillory
