@@ -83,6 +83,8 @@ SpecialistMaxPeriodsSection::SpecialistMaxPeriodsSection(QWidget* parent) : ui::
     flow->addWidget(selector_);
     flow->addWidget(setupLabel(QStringLiteral("시간표·수업일지 줄 수"), ui::TextRole::Caption,
                                ui::TextColor::Secondary, this));
+    for (int index = 0; index < flow->count(); ++index)
+        flow->setAlignment(flow->itemAt(index)->widget(), Qt::AlignVCenter);
 }
 
 void SpecialistMaxPeriodsSection::paintEvent(QPaintEvent* event) {

@@ -214,6 +214,9 @@ void CustomClassSetupDialog::updateClosing() {
 QCoro::Task<> CustomClassSetupDialog::save() {
     if (saving_)
         co_return;
+    // The name is judged as the teacher sees it: a 21st syllable still being composed is refused with the
+    // length message rather than cut off by the field's limit as the composition ends.
+    const QString typedName = name_->shownText();
     name_->commitComposition();
     setFocus(Qt::OtherFocusReason);
     if (DemoGuard::blockWrite(this, container_))
@@ -224,7 +227,7 @@ QCoro::Task<> CustomClassSetupDialog::save() {
     if (read.hasError() || read.isLoading() || !read.currentValue())
         co_return;
     const QStringList mine = *read.currentValue();
-    if (const std::optional<QString> error = validateClassName(name_->text())) {
+    if (const std::optional<QString> error = validateClassName(typedName)) {
         showNameError(*error);
         showGeneralError({});
         co_return;
@@ -244,7 +247,7 @@ QCoro::Task<> CustomClassSetupDialog::save() {
     const std::optional<ClassInfo> existing = stored && *stored ? *stored : record_;
     const int old = AppConfig::clampPeriods(existing ? existing->maxPeriods : std::nullopt);
     const int chosenMax = maxPeriods_->value();
-    const QString name = normalizeCustomSubject(name_->text());
+    const QString name = normalizeCustomSubject(typedName);
     const auto repository = container_.read(classInfoRepositoryProvider);
     const int year = container_.read(activeSchoolYearProvider);
     const CellLoader loadCells = homeroomTimetableCells(container_);

@@ -161,9 +161,8 @@ TEST_F(ClassManagementProvidersTest, SignedOutListsAreEmptyAndUngatedListsFail) 
     EXPECT_EQ(valueOf(customSubjectsReadProvider), QStringList{"코딩"});
     cloud_.signOut();
 
-    EXPECT_EQ(
-        until(classInfoProvider, [](const auto& v) { return v.value() && !v.value()->has_value(); }).value(),
-        std::optional<ClassInfo>());
+    EXPECT_FALSE(
+        until(classInfoProvider, [](const auto& v) { return v.value().has_value(); }).value()->has_value());
     EXPECT_TRUE(test::waitUntil([&] { return container_.read(customSubjectListProvider).isEmpty(); }));
     EXPECT_EQ(container_.read(customSubjectsRepositoryProvider), nullptr);
     EXPECT_TRUE(valueOf(subjectHoursProvider).semester1.isEmpty());
@@ -180,11 +179,10 @@ TEST_F(ClassManagementProvidersTest, SignedOutListsAreEmptyAndUngatedListsFail) 
 class RefusedOwnSubjectsTest : public ClassManagementProvidersTest {
 protected:
     RefusedOwnSubjectsTest()
-        : ClassManagementProvidersTest(
-              {customSubjectsRepositoryProvider.overrideWith([](state::Ref& ref) {
-                  return std::make_shared<CustomSubjectsRepository>(ref.watch(firestoreProvider),
-                                                                    QStringLiteral("someone-else"));
-              })}) {}
+        : ClassManagementProvidersTest({customSubjectsRepositoryProvider.overrideWith([](state::Ref& ref) {
+              return std::make_shared<CustomSubjectsRepository>(ref.watch(firestoreProvider),
+                                                                QStringLiteral("someone-else"));
+          })}) {}
 };
 
 TEST_F(RefusedOwnSubjectsTest, AFailedOwnSubjectListShowsEmptyButWritersSeeTheFailure) {

@@ -14,8 +14,8 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/input_method.h"
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 
 namespace quillory {
@@ -52,14 +52,23 @@ protected:
     }
 
     ClassManagementScreen* screen() { return shown<ClassManagementScreen>(); }
-    ClassInfoSection* section() { return shown<ClassInfoSection>(); }
+    // The section on the page, also while a dialog covers it.
+    ClassInfoSection* section() {
+        for (ClassInfoSection* section : app->findChildren<ClassInfoSection*>()) {
+            if (section->isVisible())
+                return section;
+        }
+        return nullptr;
+    }
     SavedBadge* badge() { return section()->badge(); }
     bool badgeReads(const QString& text) {
         return waitUntil([&] { return section() && badge()->isVisible() && badge()->text() == text; });
     }
     CustomClassSetupDialog* customDialog() { return qobject_cast<CustomClassSetupDialog*>(topDialog()); }
 
-    QString yearPath(int year = kYear) const { return QStringLiteral("users/%1/years/%2").arg(uid).arg(year); }
+    QString yearPath(int year = kYear) const {
+        return QStringLiteral("users/%1/years/%2").arg(uid).arg(year);
+    }
     QVariantMap storedClass(int year = kYear) {
         return test::await(cloud.db().doc(yearPath(year) + "/classInfo/current").get()).data();
     }
@@ -70,8 +79,9 @@ protected:
         cloud.seed("users/" + uid + "/settings/customSubjects", {{"subjects", QVariant(subjects)}});
     }
     void fillCell(int semester, int period, const QString& subject) {
-        test::await(container.read(timetableRepositoryProvider)
-                        ->upsertEntry(TimetableEntry{.weekday = 1, .period = period, .subject = subject}, semester));
+        test::await(
+            container.read(timetableRepositoryProvider)
+                ->upsertEntry(TimetableEntry{.weekday = 1, .period = period, .subject = subject}, semester));
     }
     void typeClassNumber(const QString& text) {
         QLineEdit* field = section()->classNumberField();
@@ -117,14 +127,15 @@ TEST_F(ClassSetupPageTest, SavesAnOrdinaryClassWithItsPeriods) {
 
 TEST_F(ClassSetupPageTest, RefusesBadClassNumbersAndAccepts007AsSeven) {
     openPage();
-    ASSERT_TRUE(badgeReads(QStringLiteral("미설정")));
+    seedClass({{"grade", 1}, {"classNumber", 3}});
+    ASSERT_TRUE(badgeReads(QStringLiteral("1학년 3반")));
     for (const char* typed : {"0", "100", "abc", ""}) {
         typeClassNumber(QString::fromUtf8(typed));
         click(QStringLiteral("저장"));
         EXPECT_TRUE(showsMessage(QStringLiteral("반 번호는 1~99 사이로 입력해 주세요"))) << typed;
         ui::MessageBar::hideCurrent(app.get());
     }
-    EXPECT_TRUE(storedClass().isEmpty());
+    EXPECT_EQ(storedClass().value("classNumber").toInt(), 3);
 
     typeClassNumber(QStringLiteral("007"));
     click(QStringLiteral("저장"));
@@ -153,9 +164,10 @@ TEST_F(ClassSetupPageTest, LoweringThePeriodsAsksWhenFilledCellsWouldBeHidden) {
 
     click(QStringLiteral("저장"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("하루 최대 교시를 6교시로 줄일까요?")));
-    EXPECT_EQ(dialogMessage(), QStringLiteral("7~8교시 시간표 2칸(1학기 1칸 · 2학기 1칸)이 화면에서 숨겨져요. "
-                                              "지워지지는 않아요.\n숨겨진 칸은 시수에서도 빠지고, 다시 늘리면 "
-                                              "그대로 돌아와요."));
+    EXPECT_EQ(dialogMessage(),
+              QStringLiteral("7~8교시 시간표 2칸(1학기 1칸 · 2학기 1칸)이 화면에서 숨겨져요. "
+                             "지워지지는 않아요.\n숨겨진 칸은 시수에서도 빠지고, 다시 늘리면 "
+                             "그대로 돌아와요."));
     click(QStringLiteral("줄이기"));
     EXPECT_TRUE(showsMessage(QStringLiteral("3학년 2반 · 하루 최대 6교시 저장 완료")));
     EXPECT_EQ(storedClass().value("maxPeriods").toInt(), 6);
@@ -263,7 +275,8 @@ TEST_F(ClassSetupPageTest, TheCustomClassDialogRefusesBadInputAndReportsFailures
     } names[] = {
         {QString(), QStringLiteral("학급 이름을 입력해 주세요")},
         {QStringLiteral("   "), QStringLiteral("학급 이름을 입력해 주세요")},
-        {QStringLiteral("3/2반"), QStringLiteral("학급 이름에 쓸 수 없는 기호가 있어요 (/ \\ : * ? \" < > | [ ])")},
+        {QStringLiteral("3/2반"),
+         QStringLiteral("학급 이름에 쓸 수 없는 기호가 있어요 (/ \\ : * ? \" < > | [ ])")},
     };
     for (const auto& c : names) {
         type(QStringLiteral("학급 이름"), c.name);
@@ -300,11 +313,7 @@ TEST_F(ClassSetupPageTest, TheCustomClassNameKeepsItsCompositionThroughLiveUpdat
     ASSERT_TRUE(dialogOpens(QStringLiteral("커스텀 학급 생성")));
     ui::TextField* name = customDialog()->nameField();
     name->edit()->setFocus();
-    for (const auto& [preedit, commit] : {std::pair{"ㅎ", ""}, {"하", ""}, {"ㄴ", "하"}, {"나", ""}}) {
-        QInputMethodEvent event(QString::fromUtf8(preedit), {});
-        event.setCommitString(QString::fromUtf8(commit));
-        QCoreApplication::sendEvent(name->edit(), &event);
-    }
+    test::sendInputMethod(name->edit(), {{"", "ㅎ"}, {"", "하"}, {"하", "ㄴ"}, {"", "나"}});
     ASSERT_TRUE(name->isComposing());
 
     seedOwnSubjects({QStringLiteral("코딩")});
@@ -318,6 +327,22 @@ TEST_F(ClassSetupPageTest, TheCustomClassNameKeepsItsCompositionThroughLiveUpdat
     EXPECT_TRUE(showsMessage(QStringLiteral("우리 반 설정을 저장했어요")));
     EXPECT_EQ(storedClass().value("customName").toString(), QStringLiteral("하나"));
     EXPECT_EQ(storedClass().value("classNumber").toInt(), 5);  // the stored class keeps its number
+}
+
+// A 21st syllable still being composed is part of the name the teacher sees: it is refused, not cut off.
+TEST_F(ClassSetupPageTest, ASyllableComposedPastTheLimitIsRefused) {
+    openPage();
+    ASSERT_TRUE(badgeReads(QStringLiteral("미설정")));
+    click(QStringLiteral("커스텀 학급 생성"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("커스텀 학급 생성")));
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("저장"))->isEnabled(); }));
+    click(QStringLiteral("국어"));
+    type(QStringLiteral("학급 이름"), QString(20, QChar(0xAC00)));
+    test::sendInputMethod(customDialog()->nameField()->edit(), {{"", "ㄴ"}, {"", "나"}});
+    click(QStringLiteral("저장"));
+    EXPECT_TRUE(showsText(QStringLiteral("학급 이름은 20자까지 쓸 수 있어요")));
+    EXPECT_NE(customDialog(), nullptr);
+    EXPECT_TRUE(storedClass().isEmpty());
 }
 
 TEST_F(ClassSetupPageTest, TheDemoAccountIsToldAndNothingIsWritten) {
@@ -342,7 +367,7 @@ TEST_F(ClassSetupPageTest, TheDemoAccountIsToldAndNothingIsWritten) {
 
 TEST_F(ClassSetupPageTest, TheSpecialistSelectorSavesAndSpringsBackOnFailure) {
     openPage(TeacherMode::specialist);
-    ASSERT_TRUE(waitUntil([&] { return screen()->showsSpecialistLayout(); }));
+    ASSERT_TRUE(waitUntil([&] { return shown<SpecialistMaxPeriodsSection>() != nullptr; }));
     auto* selector = shown<SpecialistMaxPeriodsSection>()->selector()->selector();
     NumberDropDown* dropDown = selector->dropDown();
     EXPECT_EQ(dropDown->accessibleName(), QStringLiteral("하루 최대 교시"));
@@ -352,12 +377,16 @@ TEST_F(ClassSetupPageTest, TheSpecialistSelectorSavesAndSpringsBackOnFailure) {
     pick(dropDown, 7);
     EXPECT_TRUE(showsMessage(QStringLiteral("하루 최대 교시를 7교시로 바꿨어요.")));
     const auto storedMax = [&] {
-        return test::await(cloud.db().doc(yearPath() + "/specialistSettings/current").get()).data().value("maxPeriods");
+        return test::await(cloud.db().doc(yearPath() + "/specialistSettings/current").get())
+            .data()
+            .value("maxPeriods");
     };
     EXPECT_EQ(storedMax().toInt(), 7);
 
-    test::await(container.read(specialistTimetableRepositoryProvider)
-                    ->upsert(SpecialistTimetableEntry{.weekday = 2, .period = 6, .subject = QStringLiteral("영어")}, 2));
+    test::await(
+        container.read(specialistTimetableRepositoryProvider)
+            ->upsert(SpecialistTimetableEntry{.weekday = 2, .period = 6, .subject = QStringLiteral("영어")},
+                     2));
     pick(dropDown, 5);
     answer(QStringLiteral("하루 최대 교시를 5교시로 줄일까요?"), QStringLiteral("취소"));
     EXPECT_TRUE(waitUntil([&] { return dropDown->isEnabled() && dropDown->value() == 7; }));
@@ -405,7 +434,8 @@ TEST_F(ClassSetupPageTest, TheChecklistFollowsTheStoredSetUp) {
 
     seedClass({{"grade", 3}, {"classNumber", 2}});
     fillCell(2, 1, QStringLiteral("국어"));  // semester 2 alone completes its step
-    test::await(container.read(studentRepositoryProvider)->addStudent(Student{.name = QStringLiteral("김하늘")}));
+    test::await(
+        container.read(studentRepositoryProvider)->addStudent(Student{.name = QStringLiteral("김하늘")}));
     EXPECT_TRUE(waitUntil([&] { return checklist->progressText() == QStringLiteral("4/4"); }));
     EXPECT_EQ(checklist->label(), QStringLiteral("학급구성 완료"));
     EXPECT_EQ(checklist->accessibleName(), QStringLiteral("학급구성 완료 4/4"));
@@ -431,55 +461,49 @@ TEST_F(ClassSetupPageTest, ASchoolYearChangeShowsThatYearsClass) {
 
 TEST_F(ClassSetupPageTest, NamesShowAsTypedNeverAsMarkup) {
     openPage();
-    seedClass({{"grade", 99}, {"classNumber", 1}, {"customName", "<b>반</b>"}, {"customSubjects", QVariantList{"국어"}}});
+    seedClass({{"grade", 99},
+               {"classNumber", 1},
+               {"customName", "<b>반</b>"},
+               {"customSubjects", QVariantList{"국어"}}});
     EXPECT_TRUE(badgeReads(QStringLiteral("<b>반</b>")));
     ASSERT_TRUE(waitUntil([&] { return section()->customSummary()->isVisible(); }));
     EXPECT_EQ(section()->customSummary()->textFormat(), Qt::PlainText);
     EXPECT_EQ(section()->customSummary()->text(), QStringLiteral("<b>반</b> · 최대 6교시 · 과목 1개"));
 }
 
-TEST_F(ClassSetupPageTest, Screenshots) {
-    if (!screenshotsWanted())
-        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+// Prepares the stores that scripts/screenshot-class-setup opens in the real program: a teacher signed in
+// with this page's data (3학년 2반 with 8 periods and filled 7th and 8th periods in both semesters, own
+// subjects 코딩 and 미디어, specialist settings of 7 periods), as a homeroom teacher in
+// <QUILLORY_SCREENSHOT_STORE>/homeroom and as a specialist teacher in .../specialist.
+TEST_F(ClassSetupPageTest, ScreenshotStores) {
+    const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
     const cloud::AuthUser user = cloud.signInNewUser();
     uid = user.uid;
     seedOwnSubjects({QStringLiteral("코딩"), QStringLiteral("미디어")});
-    seedClass({{"grade", 3}, {"classNumber", 2}, {"maxPeriods", 8}});
+    seedClass({{"grade", 3}, {"classNumber", 2}, {"maxPeriods", 8}, {"year", kYear}});
     cloud.seed(yearPath() + "/specialistSettings/current", {{"maxPeriods", 7}});
     openPageAs(user);
     fillCell(1, 7, QStringLiteral("국어"));
     fillCell(1, 8, QStringLiteral("과학"));
     fillCell(2, 7, QStringLiteral("수학"));
     ASSERT_TRUE(badgeReads(QStringLiteral("3학년 2반")));
-    const auto window = [&] { return static_cast<QWidget*>(app.get()); };
-    for (const int width : {1280, 600}) {
-        app->resize(width, 800);
-        takeScreenshots(QStringLiteral("class-setup-homeroom-%1").arg(width), window);
-    }
-    app->resize(1280, 800);
+    app.reset();
+    test::drainEvents();
 
-    pick(section()->maxPeriodsDropDown(), 6);
-    click(QStringLiteral("저장"));
-    ASSERT_TRUE(dialogOpens(QStringLiteral("하루 최대 교시를 6교시로 줄일까요?")));
-    takeScreenshots(QStringLiteral("reduce-periods-dialog"), window);
-    click(QStringLiteral("취소"));
-    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
-
-    click(QStringLiteral("커스텀 학급 생성"));
-    ASSERT_TRUE(dialogOpens(QStringLiteral("커스텀 학급 생성")));
-    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("미디어")) != nullptr; }));
-    type(QStringLiteral("학급 이름"), QStringLiteral("Grade 10-A"));
-    click(QStringLiteral("국어"));
-    takeScreenshots(QStringLiteral("custom-class-dialog"), window);
-    click(QStringLiteral("취소"));
-    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
-
+    // Every write above has been committed and nothing writes meanwhile: the files (the store's log
+    // included) hold all of it.
+    const auto copyStoreTo = [&](const QString& mode) {
+        const QDir from(cloud.dataFolder());
+        const QDir to(target + QLatin1Char('/') + mode);
+        ASSERT_TRUE(to.mkpath(QStringLiteral(".")));
+        for (const QString& name : from.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath(name))) << name.toStdString();
+    };
+    copyStoreTo(QStringLiteral("homeroom"));
     useSettings(kYear, TeacherMode::specialist);
-    ASSERT_TRUE(waitUntil([&] { return screen()->showsSpecialistLayout(); }));
-    for (const int width : {1280, 600}) {
-        app->resize(width, 800);
-        takeScreenshots(QStringLiteral("class-setup-specialist-%1").arg(width), window);
-    }
+    copyStoreTo(QStringLiteral("specialist"));
 }
 
 // Lists that never arrive: what may not be done before they have.
@@ -508,10 +532,40 @@ TEST_F(StillLoadingTest, NothingIsSavedBeforeTheClassRecordHasArrived) {
 
 TEST_F(StillLoadingTest, TheSpecialistSelectorShowsSixAndWaitsForTheSettings) {
     openPage(TeacherMode::specialist);
-    ASSERT_TRUE(waitUntil([&] { return screen()->showsSpecialistLayout(); }));
+    ASSERT_TRUE(waitUntil([&] { return shown<SpecialistMaxPeriodsSection>() != nullptr; }));
     NumberDropDown* dropDown = shown<SpecialistMaxPeriodsSection>()->selector()->selector()->dropDown();
     EXPECT_EQ(dropDown->value(), 6);
     EXPECT_FALSE(dropDown->isEnabled());
+}
+
+// The own subjects of another account: the store's access rules refuse the live read.
+class RefusedOwnSubjectsTest : public ClassSetupPageTest {
+protected:
+    RefusedOwnSubjectsTest()
+        : ClassSetupPageTest({customSubjectsRepositoryProvider.overrideWith([](state::Ref& ref) {
+              return std::make_shared<CustomSubjectsRepository>(ref.watch(firestoreProvider),
+                                                                QStringLiteral("someone-else"));
+          })}) {}
+};
+
+// The own subjects are stored with the class as the ones it knew: a list that could not be read is not
+// taken for an empty one.
+TEST_F(RefusedOwnSubjectsTest, TheCustomClassDialogDoesNotSaveWithoutTheOwnSubjects) {
+    openPage();
+    ASSERT_TRUE(badgeReads(QStringLiteral("미설정")));
+    EXPECT_EQ(container.read(customSubjectListProvider), QStringList());
+
+    click(QStringLiteral("커스텀 학급 생성"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("커스텀 학급 생성")));
+    EXPECT_TRUE(
+        showsText(QStringLiteral("생성한 과목 목록을 불러오지 못했어요. 잠시 후 다시 시도해 주세요.")));
+    type(QStringLiteral("학급 이름"), QStringLiteral("별반"));
+    click(QStringLiteral("국어"));
+    EXPECT_FALSE(button(QStringLiteral("저장"))->isEnabled());
+    emit customDialog()->nameField()->edit()->returnPressed();  // Enter saves nothing either
+    test::drainEvents();
+    EXPECT_NE(customDialog(), nullptr);
+    EXPECT_TRUE(storedClass().isEmpty());
 }
 
 }  // namespace
