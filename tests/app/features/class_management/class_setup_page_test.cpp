@@ -415,6 +415,19 @@ TEST_F(ClassSetupPageTest, SwitchingTheTeacherModeSwapsTheLayoutOnTheOpenPage) {
     ASSERT_TRUE(waitUntil([&] { return !screen()->showsSpecialistLayout() && section() != nullptr; }));
 }
 
+TEST_F(ClassSetupPageTest, ANarrowWindowReachesThePageFromTheDrawer) {
+    uid = cloud.signInNewUser().uid;
+    skipLegacyMigration(uid);
+    useSettings(kYear, TeacherMode::specialist);
+    startApp(QStringLiteral("/dashboard"), {600, 800});
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("메뉴 열기")) != nullptr; }));
+    click(QStringLiteral("메뉴 열기"));
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("전담설정")) != nullptr; }));
+    click(QStringLiteral("전담설정"));
+    EXPECT_TRUE(reaches("/class-management"));
+    EXPECT_TRUE(waitUntil([&] { return shown<SpecialistMaxPeriodsSection>() != nullptr; }));
+}
+
 TEST_F(ClassSetupPageTest, TheChecklistFollowsTheStoredSetUp) {
     openPage();
     ClassSetupChecklist* checklist = nullptr;
