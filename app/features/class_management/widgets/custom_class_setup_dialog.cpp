@@ -16,6 +16,7 @@
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/text_field.h"
 
 #include <QLabel>
@@ -108,10 +109,8 @@ CustomClassSetupDialog::CustomClassSetupDialog(std::optional<ClassInfo> record,
     column->addStretch(1);
 
     auto* scroll = new FittingScrollArea(this);
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
+    ui::makeScrollPage(scroll, body);
+    scroll->setFocusPolicy(Qt::NoFocus);  // the name field takes the focus as the dialog opens
     contentLayout()->addWidget(scroll, 1);
 
     listStatus_ = captionLine({}, this);

@@ -312,7 +312,7 @@ TEST_F(ClassSetupPageTest, TheCustomClassNameKeepsItsCompositionThroughLiveUpdat
     click(QStringLiteral("커스텀 학급 생성"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("커스텀 학급 생성")));
     ui::TextField* name = customDialog()->nameField();
-    name->edit()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return name->edit()->hasFocus(); }));  // it opens on the name
     test::sendInputMethod(name->edit(), {{"", "ㅎ"}, {"", "하"}, {"하", "ㄴ"}, {"", "나"}});
     ASSERT_TRUE(name->isComposing());
 
