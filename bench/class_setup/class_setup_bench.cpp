@@ -28,12 +28,12 @@ constexpr int kYear = 2026;
 class Program : public test::AppTest {
 public:
     void TestBody() override {}
+    using test::AppTest::app;
     using test::AppTest::cloud;
     using test::AppTest::container;
     using test::AppTest::go;
     using test::AppTest::SetUp;
     using test::AppTest::startApp;
-    using test::AppTest::app;
 };
 
 // Everything a set-up page reads, beside the class logs and attendance of seedTeacherYear.
@@ -41,7 +41,8 @@ void seedSetUp(Program& program, const QString& uid, TeacherMode mode) {
     const QString user = QStringLiteral("users/%1").arg(uid);
     const QString year = QStringLiteral("%1/years/%2").arg(user).arg(kYear);
     program.cloud.seed(user + "/settings/school", SchoolSettings{kYear, std::nullopt, mode}.toJson());
-    program.cloud.seed(user + "/settings/customSubjects", {{"subjects", QVariantList{"코딩", "미디어", "로봇"}}});
+    program.cloud.seed(user + "/settings/customSubjects",
+                       {{"subjects", QVariantList{"코딩", "미디어", "로봇"}}});
     program.cloud.seed(year + "/specialistSettings/current",
                        {{"specialistSubjects", QVariantList{"영어", "체육"}}, {"maxPeriods", 6}});
     SemesterSettings dates;
@@ -58,8 +59,9 @@ void seedSetUp(Program& program, const QString& uid, TeacherMode mode) {
             for (int period = 1; period <= 6; ++period) {
                 const QString subject = subjects[(weekday + period) % subjects.size()];
                 test::await(c.read(timetableRepositoryProvider)
-                                ->upsertEntry(TimetableEntry{.weekday = weekday, .period = period, .subject = subject},
-                                              semester));
+                                ->upsertEntry(
+                                    TimetableEntry{.weekday = weekday, .period = period, .subject = subject},
+                                    semester));
                 test::await(c.read(specialistTimetableRepositoryProvider)
                                 ->upsert(SpecialistTimetableEntry{.weekday = weekday,
                                                                   .period = period,

@@ -39,8 +39,12 @@ TEST(ClassInfoFormTest, FollowsTheStoredRecordWithoutLosingEdits) {
         EXPECT_EQ(followStoredRecord(c.form, c.lastSynced, c.record), c.expected) << c.name;
 
     EXPECT_EQ(ClassInfoForm::from(classOf(99, 12, 9)), (ClassInfoForm{1, QStringLiteral("12"), 8}));
-    for (const auto& [text, number] : {std::pair<const char*, std::optional<int>>{"007", 7}, {"99", 99}, {"1", 1},
-                                       {"0", std::nullopt}, {"100", std::nullopt}, {"abc", std::nullopt},
+    for (const auto& [text, number] : {std::pair<const char*, std::optional<int>>{"007", 7},
+                                       {"99", 99},
+                                       {"1", 1},
+                                       {"0", std::nullopt},
+                                       {"100", std::nullopt},
+                                       {"abc", std::nullopt},
                                        {"", std::nullopt}}) {
         EXPECT_EQ(parseClassNumber(QString::fromUtf8(text)), number) << text;
     }
@@ -49,7 +53,8 @@ TEST(ClassInfoFormTest, FollowsTheStoredRecordWithoutLosingEdits) {
 TEST(CustomClassSubjectsTest, StartsFromTheSavedChoiceAndSavesInTheFixedOrder) {
     const QStringList codingAndMedia{QStringLiteral("코딩"), QStringLiteral("미디어")};
     ClassInfo custom = classOf(99, 1);
-    custom.customSubjects = QStringList{QStringLiteral("국어"), QStringLiteral("코딩"), QStringLiteral("미디어")};
+    custom.customSubjects =
+        QStringList{QStringLiteral("국어"), QStringLiteral("코딩"), QStringLiteral("미디어")};
     custom.customKnownMine = codingAndMedia;
 
     EXPECT_EQ(customClassInitialSelection(std::nullopt, {}), QStringList());
@@ -71,7 +76,8 @@ TEST(CustomClassSubjectsTest, StartsFromTheSavedChoiceAndSavesInTheFixedOrder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(orderedCustomClassSubjects(lowerCased(c.chosen), c.mine), c.saved) << c.name;
-    EXPECT_EQ(ownSubjectsBeyondStandard({QStringLiteral("영어"), QStringLiteral("코딩"), QStringLiteral("English")}),
+    EXPECT_EQ(ownSubjectsBeyondStandard(
+                  {QStringLiteral("영어"), QStringLiteral("코딩"), QStringLiteral("English")}),
               (QStringList{QStringLiteral("코딩"), QStringLiteral("English")}));
 }
 
@@ -83,7 +89,8 @@ TEST(ClassSetupChecklistTest, CountsOnlyLoadedStepsThatAreDone) {
     const auto failed = std::make_exception_ptr(std::runtime_error("read failed"));
     const Info stored = Info::data(classOf(3, 2));
     const Students oneStudent = Students::data({Student{.name = QStringLiteral("김하늘")}});
-    const Cells oneCell = Cells::data({TimetableEntry{.weekday = 1, .period = 1, .subject = QStringLiteral("국어")}});
+    const Cells oneCell =
+        Cells::data({TimetableEntry{.weekday = 1, .period = 1, .subject = QStringLiteral("국어")}});
     const Dates dates = Dates::data(SemesterSettings{});
     const struct {
         const char* name;
@@ -93,10 +100,12 @@ TEST(ClassSetupChecklistTest, CountsOnlyLoadedStepsThatAreDone) {
         Dates dates;
         int done;
     } cases[] = {
-        {"nothing stored", Info::data(std::nullopt), Students::data({}), Cells::data({}), Dates::data(std::nullopt), 0},
+        {"nothing stored", Info::data(std::nullopt), Students::data({}), Cells::data({}),
+         Dates::data(std::nullopt), 0},
         {"everything", stored, oneStudent, oneCell, dates, 4},
         {"all loading", Info::loading(), Students::loading(), Cells::loading(), Dates::loading(), 0},
-        {"all failed", Info::error(failed), Students::error(failed), Cells::error(failed), Dates::error(failed), 0},
+        {"all failed", Info::error(failed), Students::error(failed), Cells::error(failed),
+         Dates::error(failed), 0},
         {"reloading after a value", Info::loading().withPrevious(stored), oneStudent, oneCell, dates, 3},
         {"failed after a value", stored, Students::error(failed).withPrevious(oneStudent), oneCell, dates, 3},
         {"dates only", Info::data(std::nullopt), Students::data({}), Cells::data({}), dates, 1},

@@ -36,7 +36,8 @@ TEST(SetUpPiecesTest, EventTilesShowTheCategoryToneAndTheirDays) {
     const struct {
         const char* category;
         QColor tone;
-    } tones[] = {{"창체", colors().pastelBlue}, {"시수외", colors().pastelLavender}, {"행사", colors().pastelPeach}};
+    } tones[] = {
+        {"창체", colors().pastelBlue}, {"시수외", colors().pastelLavender}, {"행사", colors().pastelPeach}};
     for (const auto& c : tones)
         EXPECT_EQ(eventCategoryTone(QString::fromUtf8(c.category))(colors()), c.tone) << c.category;
 
