@@ -112,7 +112,7 @@ void navigateToSetUp(benchmark::State& state, TeacherMode mode) {
     program.SetUp();
     const QString uid = program.cloud.signInNewUser().uid;
     program.cloud.seed("users/" + uid + "/settings/phase95_migration", {{"legacyMigrated", true}});
-    seedTeacherYear(program.cloud.services().store(), uid);
+    bench::seedTeacherYear(program.cloud.services().store(), uid);
     seedSetUp(program, uid, mode);
     program.startApp(QStringLiteral("/dashboard"));
     settle(1000);  // the dashboard's lists arrive
