@@ -55,6 +55,7 @@ void ClassManagementScreen::refresh() {
     delete page_;
     page_ = specialist ? buildSpecialistSetupPage() : buildHomeroomSetupPage();
     layout()->addWidget(page_);
+    page_->show();  // on an open page, at once rather than on the layout's next turn
 }
 
 void ClassManagementScreen::paintEvent(QPaintEvent*) {
