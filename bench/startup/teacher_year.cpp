@@ -48,8 +48,11 @@ void prepareSignedInTeacherWithAYear(const QString& dataFolder, const QString& s
                                                cloud_native::PasswordHasher::Cost::Minimal};
     cloud_native::CloudServices services(options);
     const QString uid = services.accounts().createUser("teacher@example.com", "password123").account.uid;
+    seedTeacherYear(services.store(), uid);
+}
 
-    Seeder seed(services.store());
+void seedTeacherYear(cloud_native::DocumentStore& store, const QString& uid) {
+    Seeder seed(store);
     const QString user = QStringLiteral("users/%1").arg(uid);
     const QString year = QStringLiteral("%1/years/%2").arg(user).arg(kYear);
     seed.set(user + "/settings/school", {{"schoolYear", kYear}, {"teacherMode", "homeroom"}});

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace quillory::ui {
 
 FlowLayout::FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpacing)
@@ -80,23 +82,40 @@ QSize FlowLayout::minimumSize() const {
 
 int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
+    QList<std::pair<QLayoutItem*, QSize>> line;
     int y = area.y();
     int lineHeight = 0;
+    // Each line is placed once its height is known, so items can sit at its middle or bottom.
+    const auto placeLine = [&] {
+        int x = area.x();
+        for (const auto& [item, size] : line) {
+            const int room = lineHeight - size.height();
+            const Qt::Alignment vertical = item->alignment() & Qt::AlignVertical_Mask;
+            const int offset = vertical == Qt::AlignBottom    ? room
+                               : vertical == Qt::AlignVCenter ? room / 2
+                                                              : 0;
+            if (apply)
+                item->setGeometry(QRect(QPoint(x, y + offset), size));
+            x += size.width() + horizontalSpacing_;
+        }
+    };
+    int x = area.x();
     for (QLayoutItem* item : items_) {
         if (item->isEmpty())
             continue;
         const QSize size = item->sizeHint().boundedTo(QSize(area.width(), QWIDGETSIZE_MAX));
         if (x > area.x() && x + size.width() > area.x() + area.width()) {
+            placeLine();
+            line.clear();
             x = area.x();
             y += lineHeight + verticalSpacing_;
             lineHeight = 0;
         }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), size));
+        line.append({item, size});
         x += size.width() + horizontalSpacing_;
         lineHeight = qMax(lineHeight, size.height());
     }
+    placeLine();
     const QMargins margins = contentsMargins();
     return y + lineHeight - rect.y() + margins.bottom();
 }

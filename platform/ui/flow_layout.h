@@ -6,8 +6,9 @@
 namespace quillory::ui {
 
 // Lays chips (or any widgets) out in a row that wraps onto the next line when the width runs out, each
-// line as tall as its tallest item. Its height follows its width (heightForWidth), so a card holding it
-// grows as the chips wrap. Hidden widgets take no place.
+// line as tall as its tallest item. Items sit at the top of their line unless their alignment says
+// otherwise (layout->setAlignment(widget, Qt::AlignVCenter or Qt::AlignBottom)). Its height follows its
+// width (heightForWidth), so a card holding it grows as the chips wrap. Hidden widgets take no place.
 class FlowLayout : public QLayout {
 public:
     explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 8, int verticalSpacing = 8);

@@ -64,6 +64,13 @@ inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t howToReg = 0xe174;
 inline constexpr char16_t personOff = 0xe510;
 inline constexpr char16_t expandMore = 0xe5cf;
+inline constexpr char16_t edit = 0xe3c9;
+inline constexpr char16_t deleteBin = 0xe872;
+inline constexpr char16_t apartment = 0xea40;
+inline constexpr char16_t save = 0xe161;
+inline constexpr char16_t tune = 0xe429;
+inline constexpr char16_t celebration = 0xea65;
+inline constexpr char16_t viewAgenda = 0xe8e9;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

@@ -1,5 +1,6 @@
 #include "platform/ui/message_bar.h"
 
+#include "platform/ui/overlay_host.h"
 #include "platform/ui/theme.h"
 
 #include <QAccessible>
@@ -22,7 +23,7 @@ constexpr const char* kObjectName = "quilloryMessageBar";
 
 MessageBar* MessageBar::show(QWidget* context, Message message) {
     hideCurrent(context);
-    auto* bar = new MessageBar(context->window(), std::move(message));
+    auto* bar = new MessageBar(overlayHost(context), std::move(message));
     QAccessibleEvent alert(bar, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     return bar;
@@ -37,7 +38,8 @@ void MessageBar::hideCurrent(const QWidget* context) {
 }
 
 MessageBar* MessageBar::current(const QWidget* context) {
-    return context->window()->findChild<MessageBar*>(QLatin1String(kObjectName), Qt::FindDirectChildrenOnly);
+    return overlayHost(context)->findChild<MessageBar*>(QLatin1String(kObjectName),
+                                                        Qt::FindDirectChildrenOnly);
 }
 
 MessageBar::MessageBar(QWidget* window, Message message) : QFrame(window), message_(std::move(message)) {

@@ -1,5 +1,6 @@
 #include "platform/ui/modal_host.h"
 
+#include "platform/ui/overlay_host.h"
 #include "platform/ui/result_sink.h"
 
 #include <qcorosignal.h>
@@ -47,7 +48,7 @@ void keepFocusInsideDialogs() {
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
         if (!now)
             return;
-        const QList<ModalLayer*> layers = layersOf(now->window());
+        const QList<ModalLayer*> layers = layersOf(overlayHost(now));
         if (layers.isEmpty())
             return;
         Dialog* top = layers.last()->dialog();
@@ -138,7 +139,7 @@ QCoro::Task<QVariant> presentInWindow(QWidget* context, Dialog* dialog) {
     }
     ResultSink sink;
     QObject::connect(dialog, &Dialog::finished, &sink, &ResultSink::deliver);
-    new ModalLayer(context->window(), dialog);
+    new ModalLayer(overlayHost(context), dialog);
     auto delivered = qCoro(&sink, &ResultSink::resultReady);
     const std::optional<QVariant> result = co_await delivered;
     co_return result.value_or(QVariant());
@@ -146,7 +147,7 @@ QCoro::Task<QVariant> presentInWindow(QWidget* context, Dialog* dialog) {
 
 QList<Dialog*> openDialogs(const QWidget* context) {
     QList<Dialog*> dialogs;
-    for (ModalLayer* layer : layersOf(context->window()))
+    for (ModalLayer* layer : layersOf(overlayHost(context)))
         dialogs << layer->dialog();
     return dialogs;
 }

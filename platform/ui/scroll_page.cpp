@@ -6,13 +6,17 @@ namespace quillory::ui {
 
 QScrollArea* scrollPage(QWidget* content, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
+    makeScrollPage(scroll, content);
+    return scroll;
+}
+
+void makeScrollPage(QScrollArea* scroll, QWidget* content) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
     content->setAutoFillBackground(false);
-    return scroll;
 }
 
 }  // namespace quillory::ui

@@ -1,5 +1,6 @@
 #include "platform/ui/theme.h"
 
+#include "platform/ui/overlay_host.h"
 #include "platform/ui/style_sheet.h"
 
 #include <QApplication>
@@ -106,6 +107,18 @@ ThemePtr themePtrOf(const QWidget* widget) {
 const Theme& themeOf(const QWidget* widget) {
     // The pointer is held by the widget tree (or the default), so the reference outlives this call.
     return *themePtrOf(widget);
+}
+
+// Declared in overlay_host.h; defined here, beside the property that marks a themed widget.
+QWidget* overlayHost(const QWidget* widget) {
+    QWidget* host = widget->window();
+    for (QWidget* w = const_cast<QWidget*>(widget); w; w = w->parentWidget()) {
+        if (w->property(kThemeProperty).isValid())
+            host = w;
+        if (w->isWindow())
+            break;
+    }
+    return host;
 }
 
 void setDefaultTheme(ThemePtr theme) {

@@ -2,6 +2,7 @@
 
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/auth/view/signup_screen.h"
+#include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/settings/view/settings_screen.h"
 #include "app/shared/widgets/preparing_page.h"
@@ -64,7 +65,7 @@ const QList<AppPage>& appPages() {
          .title = "학급구성",
          .leftSidebar = entry(icons::groups, &C::pastelMint, PageLabel{"전담설정", icons::classroom}),
          .rightSidebar = specialistDashboard,
-         .createScreen = preparing},
+         .createScreen = screen<ClassManagementScreen>},
         {.path = "/attendance",
          .title = "출결관리",
          .leftSidebar = entry(icons::checkCircleOutline, &C::pastelPink),

@@ -2,6 +2,9 @@
 
 #include "app/data/repositories/date_range_query.h"
 #include "app/data/repositories/record_mapping.h"
+#include "platform/state/stream_ops.h"
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -35,6 +38,35 @@ Stream<QList<SchoolEvent>> SchoolEventRepository::watchInRange(const QDate& star
     return dayRangeQuery(events(), localMidnight(start), localMidnight(end))
         .snapshots()
         .map(recordsOf<SchoolEvent>);
+}
+
+Stream<QList<SchoolEvent>> SchoolEventRepository::watchOverlapping(const QDate& start,
+                                                                   const QDate& end) const {
+    // One field may carry inequalities per query: the events beginning in the range come by their first
+    // day, the longer ones begun before it by their last.
+    const Stream<QList<SchoolEvent>> beginning = watchInRange(start, end);
+    const Stream<QList<SchoolEvent>> reaching =
+        events()
+            .where(QStringLiteral("endDate"), cloud::WhereOp::GreaterThanOrEqualTo,
+                   timestampValue(localMidnight(start)))
+            .snapshots()
+            .map(recordsOf<SchoolEvent>);
+    return state::combineLatest(
+        beginning, reaching,
+        [start](const std::optional<QList<SchoolEvent>>& inRange,
+                const std::optional<QList<SchoolEvent>>& begunEarlier) -> std::optional<QList<SchoolEvent>> {
+            if (!inRange || !begunEarlier)
+                return std::nullopt;
+            QList<SchoolEvent> all;
+            for (const SchoolEvent& event : *begunEarlier) {
+                if (event.date < start)
+                    all.append(event);
+            }
+            all += *inRange;
+            std::stable_sort(all.begin(), all.end(),
+                             [](const SchoolEvent& a, const SchoolEvent& b) { return a.date < b.date; });
+            return all;
+        });
 }
 
 QCoro::Task<SchoolEvent> SchoolEventRepository::add(SchoolEvent event) const {

@@ -28,6 +28,9 @@ public:
     Stream<QList<SchoolEvent>> watchAll() const;
     // Events whose first day lies from start's day to end's day; an event that begins earlier is not found.
     Stream<QList<SchoolEvent>> watchInRange(const QDate& start, const QDate& end) const;
+    // Events on any day from start's day to end's day: those beginning in the range, and those begun
+    // earlier whose end date reaches into it; by first day.
+    Stream<QList<SchoolEvent>> watchOverlapping(const QDate& start, const QDate& end) const;
     // Stores a new event under its id (or the id built from its day and title) and returns it with that
     // id; refuses with DuplicateSchoolEventException when that id is taken.
     QCoro::Task<SchoolEvent> add(SchoolEvent event) const;

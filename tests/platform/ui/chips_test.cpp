@@ -101,5 +101,29 @@ TEST_F(ChipFlowTest, ChipsWrapOntoNewLinesAndTheHeightFollowsTheWidth) {
     EXPECT_EQ(chips[4]->width(), 60);
 }
 
+TEST_F(ChipFlowTest, ItemsSitAtTheirAlignmentWithinTheirLine) {
+    auto* holder = new QWidget(page);
+    auto* flow = new FlowLayout(holder, 8, 8);
+    const auto add = [&](int height, Qt::Alignment alignment) {
+        auto* item = new QWidget(holder);
+        item->setFixedSize(40, height);
+        flow->addWidget(item);
+        flow->setAlignment(item, alignment);
+        return item;
+    };
+    QWidget* tall = add(40, {});
+    QWidget* top = add(10, {});
+    QWidget* middle = add(10, Qt::AlignVCenter);
+    QWidget* bottom = add(10, Qt::AlignBottom);
+    QWidget* nextLine = add(10, Qt::AlignBottom);  // alone on its line: nothing to move by
+
+    flow->setGeometry(QRect(0, 0, 4 * 40 + 3 * 8, 58));
+    EXPECT_EQ(tall->y(), 0);
+    EXPECT_EQ(top->y(), 0);
+    EXPECT_EQ(middle->y(), 15);
+    EXPECT_EQ(bottom->y(), 30);
+    EXPECT_EQ(nextLine->geometry().topLeft(), QPoint(0, 48));
+}
+
 }  // namespace
 }  // namespace quillory::ui

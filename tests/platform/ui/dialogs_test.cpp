@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/modal_host.h"
+#include "platform/ui/theme.h"
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/wait.h"
 
@@ -177,6 +178,28 @@ TEST_F(DialogsTest, InsidePopupIsTrueForWidgetsInADialog) {
     Dialog* dialog = openDialogs(page).first();
     EXPECT_TRUE(isInsidePopup(dialog->findChild<QLineEdit*>()));
     EXPECT_FALSE(isInsidePopup(page));
+    dialog->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+}
+
+// The program's page sits inside the host's window and carries the theme itself: a dialog or message
+// placed on the bare window would be drawn without the theme's style sheet (dark text on the scrim).
+TEST_F(DialogsTest, FloatingLayersSitInsideThePageThatCarriesTheTheme) {
+    auto theme = std::make_shared<Theme>();
+    auto* inner = new QWidget(page);
+    applyTheme(page, theme);
+    applyTheme(inner, theme->withTextScale(2.0));  // a nested theme does not narrow the layer
+
+    auto result = open(withField(QStringLiteral("편집")));
+    ASSERT_EQ(openDialogs(inner).size(), 1);
+    Dialog* dialog = openDialogs(inner).first();
+    EXPECT_EQ(dialog->parentWidget()->parentWidget(), page);
+    EXPECT_EQ(dialog->parentWidget()->geometry(), page->rect());
+    EXPECT_EQ(themePtrOf(dialog), theme);
+    MessageBar* bar = MessageBar::show(inner, {QStringLiteral("저장했어요")});
+    EXPECT_EQ(bar->parentWidget(), page);
+    EXPECT_EQ(MessageBar::current(page), bar);
+
     dialog->dismiss();
     ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
 }

@@ -1,0 +1,66 @@
+#include "app/features/class_management/view/class_management_screen.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/features/class_management/view/class_setup_checklist.h"
+#include "app/features/class_management/view/setup_page.h"
+#include "app/features/class_management/view/specialist_max_periods_section.h"
+#include "app/features/class_management/widgets/class_info_section.h"
+#include "app/features/settings/providers/settings_providers.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/icons.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quillory {
+
+namespace {
+
+QColor lavender(const AppColorsExtension& c) {
+    return c.pastelLavender;
+}
+QColor mint(const AppColorsExtension& c) {
+    return c.pastelMint;
+}
+
+constexpr int kGapBelowHeader = 12;
+
+}  // namespace
+
+SetupPage* buildHomeroomSetupPage() {
+    auto* page = new SetupPage(ui::icons::groups, lavender, QStringLiteral("학급구성"));
+    page->addSection(new ClassSetupChecklist, kGapBelowHeader);
+    page->addSection(new ClassInfoSection);
+    return page;
+}
+
+SetupPage* buildSpecialistSetupPage() {
+    auto* page = new SetupPage(ui::icons::classroom, mint, QStringLiteral("전담설정"));
+    page->addSection(new SpecialistMaxPeriodsSection, kGapBelowHeader);
+    return page;
+}
+
+ClassManagementScreen::ClassManagementScreen(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    consumer_ = new state::Consumer(this, [this] { refresh(); });
+    refresh();
+}
+
+void ClassManagementScreen::refresh() {
+    const bool specialist = consumer_->watch(teacherModeProvider) == TeacherMode::specialist;
+    if (page_ && specialist == specialist_)
+        return;
+    specialist_ = specialist;
+    delete page_;
+    page_ = specialist ? buildSpecialistSetupPage() : buildHomeroomSetupPage();
+    layout()->addWidget(page_);
+    page_->show();  // on an open page, at once rather than on the layout's next turn
+}
+
+void ClassManagementScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), AppColorsContext::colors(this).background);
+}
+
+}  // namespace quillory

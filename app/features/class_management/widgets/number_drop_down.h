@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace quillory {
+
+// A drop-down of whole numbers shown with a unit ("4교시" … "8교시", "1학년" … "6학년").
+// `picked` fires only for the user's choice. The wheel scrolls the page: a closed drop-down never
+// changes under a passing pointer, which would start a save.
+class NumberDropDown : public QComboBox {
+    Q_OBJECT
+public:
+    NumberDropDown(int first, int last, const QString& unit, QWidget* parent = nullptr);
+
+    int value() const { return currentData().toInt(); }
+    void setValue(int value);
+
+signals:
+    void picked(int value);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+// "4교시" to "8교시".
+NumberDropDown* periodsDropDown(QWidget* parent = nullptr);
+
+}  // namespace quillory
