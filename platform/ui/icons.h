@@ -64,6 +64,9 @@ inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t howToReg = 0xe174;
 inline constexpr char16_t personOff = 0xe510;
 inline constexpr char16_t expandMore = 0xe5cf;
+inline constexpr char16_t deleteOutline = 0xe92b;
+inline constexpr char16_t save = 0xe161;
+inline constexpr char16_t stickyNote = 0xf1fc;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.
