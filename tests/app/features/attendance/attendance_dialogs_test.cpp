@@ -108,7 +108,7 @@ protected:
     void tapBeside() {
         QWidget* layer = topDialog()->parentWidget();
         QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(4, 4));
-        drainEvents();
+        test::drainEvents();
     }
     // The message of the question shown now (not its title).
     QString questionText() {

@@ -141,8 +141,9 @@ TEST(ProofPapersTest, StatusAndBackgroundFollowTheMarksPapers) {
         EXPECT_EQ(paperStatus(c.mark, c.docs), c.status);
         const std::optional<QColor> background = docSubmittedBgColor(c.mark, c.docs);
         ASSERT_EQ(background.has_value(), c.background.has_value());
-        if (background)
+        if (background) {
             EXPECT_EQ(background->rgba(), *c.background);
+        }
     }
 }
 
