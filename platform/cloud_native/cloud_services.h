@@ -5,6 +5,7 @@
 #include "platform/cloud_native/account_service.h"
 #include "platform/cloud_native/document_store.h"
 #include "platform/cloud_native/sqlite_database.h"
+#include "platform/cloud_native/store_folder.h"
 
 #include <QString>
 
@@ -17,20 +18,22 @@ struct CloudServicesOptions {
     cloud::DemoAccount demo;
     QString googleClientId;
     PasswordHasher::Cost passwordHashCost = PasswordHasher::Cost::Interactive;
+    QString preferencesFile;  // shows, when it has content, that the program has run with a store
 
-    // The program's options: the per-user data folder (setting "cloud.data_folder") and the built-in
-    // settings.
+    // The program's options: the per-user data folder (setting "cloud.data_folder"), the built-in
+    // settings and the program's preferences file.
     static CloudServicesOptions fromSettings();
 };
 
 // What the native cloud clients serve: the document store and the accounts on one database file.
 class CloudServices {
 public:
-    static QString storeFileName() { return QStringLiteral("store.sqlite3"); }
+    static QString storeFileName() { return StoreFolder::storeFileName(); }
 
-    // Throws StorageError, with a message for people, when the store cannot be opened; the file is then
-    // left untouched.
+    // Throws StoreRefused when the store cannot be opened (the files are then left untouched), or was lost.
     explicit CloudServices(const CloudServicesOptions& options);
+
+    const QString& storeFile() const { return database_.filePath(); }
 
     DocumentStore& store() { return store_; }
     AccountService& accounts() { return accounts_; }
@@ -38,6 +41,7 @@ public:
     std::optional<QString> accessDenial(const QString& path, Access access) const;
 
 private:
+    StoreFolder folder_;
     SqliteDatabase database_;
     DocumentStore store_;
     AccountService accounts_;

@@ -1,5 +1,9 @@
 #include "platform/cloud_native/sqlite_database.h"
 
+#include "platform/cloud_native/store_check.h"
+
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace quillory::cloud_native {
@@ -11,9 +15,30 @@ QString lastError(sqlite3* db) {
 
 }  // namespace
 
+StoreRefused::StoreRefused(Reason reason, QString filePath, QString detail)
+    : StorageError(QStringLiteral("The data file %1 cannot be opened (%2). It has been left as it is.")
+                       .arg(filePath, detail)),
+      reason_(reason),
+      filePath_(std::move(filePath)),
+      detail_(std::move(detail)) {}
+
+StoreRefused::Reason StoreRefused::reasonOf(int sqliteCode) {
+    switch (sqliteCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Reason::InUse;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return Reason::Damaged;
+        default:
+            return Reason::Unusable;
+    }
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK) {
-        throw StorageError(lastError(db));
+    if (const int result = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
+        result != SQLITE_OK) {
+        throw StorageError(lastError(db), result);
     }
 }
 
@@ -44,7 +69,7 @@ bool SqliteStatement::step() {
         return true;
     if (result == SQLITE_DONE)
         return false;
-    throw StorageError(lastError(db_));
+    throw StorageError(lastError(db_), result);
 }
 
 void SqliteStatement::reset() {
@@ -71,15 +96,17 @@ bool SqliteStatement::isNull(int column) const {
 }
 
 SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
+    if (QFileInfo::exists(filePath))
+        checkStoreFile(filePath);
     const QByteArray path = filePath.toUtf8();
     const int opened =
         sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         if (opened != SQLITE_OK)
-            throw StorageError(db_ ? lastError(db_) : QStringLiteral("out of memory"));
-        // Reading first: a file that is not a database, or is damaged, fails here untouched.
+            throw StorageError(db_ ? lastError(db_) : QStringLiteral("out of memory"), opened);
+        // A first read before the exclusive mode, so the write-ahead log keeps its shared-memory index
+        // and is cleaned up at close.
         execute("SELECT count(*) FROM sqlite_schema");
-        checkIntegrity();
         execute("PRAGMA locking_mode = EXCLUSIVE");
         execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = NORMAL");
@@ -87,18 +114,13 @@ SqliteDatabase::SqliteDatabase(const QString& filePath) : filePath_(filePath) {
         execute("BEGIN IMMEDIATE");
         execute("COMMIT");
     } catch (const StorageError& error) {
+        // Closing must not copy the log into the file: what is there stays for a recovery tool.
+        if (db_)
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw StorageError(
-            QStringLiteral("The data file %1 cannot be opened (%2). It has been left as it is.")
-                .arg(filePath, QString::fromUtf8(error.what())));
-    }
-}
-
-void SqliteDatabase::checkIntegrity() {
-    SqliteStatement check(db_, "PRAGMA quick_check(1)");
-    if (!check.step() || check.text(0) != QLatin1String("ok")) {
-        throw StorageError(QStringLiteral("the file is damaged: ") + check.text(0));
+        throw StoreRefused(StoreRefused::reasonOf(error.sqliteCode()), filePath,
+                           QString::fromUtf8(error.what()));
     }
 }
 
@@ -108,10 +130,10 @@ SqliteDatabase::~SqliteDatabase() {
 
 void SqliteDatabase::execute(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int result = sqlite3_exec(db_, sql, nullptr, nullptr, &message); result != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : lastError(db_);
         sqlite3_free(message);
-        throw StorageError(text);
+        throw StorageError(text, result);
     }
 }
 

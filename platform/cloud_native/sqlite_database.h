@@ -10,10 +10,39 @@ struct sqlite3_stmt;
 
 namespace quillory::cloud_native {
 
-// A failure of the database file; the message is for people.
+// A failure of the database file, with SQLite's result code when it gave one (0 otherwise).
 class StorageError : public std::runtime_error {
 public:
-    explicit StorageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit StorageError(const QString& message, int sqliteCode = 0)
+        : std::runtime_error(message.toStdString()), sqliteCode_(sqliteCode) {}
+    int sqliteCode() const { return sqliteCode_; }
+
+private:
+    int sqliteCode_;
+};
+
+// The store was not opened. Its file and the log files beside it are left exactly as they were found.
+class StoreRefused : public StorageError {
+public:
+    enum class Reason {
+        Damaged,   // not a store, or it fails its integrity check
+        Lost,      // empty or missing although this folder was in use
+        InUse,     // another program holds the store's lock
+        Unusable,  // it cannot be opened or created (permissions, a full disk, ...)
+    };
+
+    StoreRefused(Reason reason, QString filePath, QString detail);
+    // The reason a failure with this SQLite result code gives.
+    static Reason reasonOf(int sqliteCode);
+    Reason reason() const { return reason_; }
+    const QString& filePath() const { return filePath_; }
+    // What went wrong, in the database's own words.
+    const QString& detail() const { return detail_; }
+
+private:
+    Reason reason_;
+    QString filePath_;
+    QString detail_;
 };
 
 class SqliteStatement {
@@ -56,14 +85,14 @@ private:
 };
 
 // One connection to the store's file, with an exclusive lock so that a second program on the same file
-// fails at start. WAL journal with normal synchronisation: a commit survives any crash of the program
-// and the file is never damaged by a power cut, which may only lose the commits since the last checkpoint.
-// (Synchronising every commit would add a disk flush of several milliseconds to each write before any
-// live listener hears of it.)
+// is refused at start (StoreRefused::Reason::InUse). WAL journal with normal synchronisation: a commit
+// survives any crash of the program and the file is never damaged by a power cut, which may only lose the
+// commits since the last checkpoint. (Synchronising every commit would add a disk flush of several
+// milliseconds to each write before any live listener hears of it.)
 class SqliteDatabase {
 public:
-    // Opens or creates the file. Throws StorageError when it cannot be opened, is not a database, is
-    // damaged or is in use; the file is then left exactly as it was.
+    // Opens or creates the file. An existing file is checked first through a read-only connection, so a
+    // damaged store is refused without a byte of it or of its log files changed. Throws StoreRefused.
     explicit SqliteDatabase(const QString& filePath);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -74,8 +103,6 @@ public:
     const QString& filePath() const { return filePath_; }
 
 private:
-    void checkIntegrity();
-
     QString filePath_;
     sqlite3* db_ = nullptr;
 };

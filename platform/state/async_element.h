@@ -10,7 +10,7 @@
 namespace quillory::state::detail {
 
 // An element whose value arrives later (from a stream or a future). Each build starts as loading with
-// the previous value kept; results of an earlier build are ignored once a new build starts.
+// the previous value kept as a stale one; results of an earlier build are ignored once a new build starts.
 template <typename T>
 class AsyncElement : public ValueElement<AsyncValue<T>> {
 public:
@@ -30,7 +30,7 @@ public:
 protected:
     // Starts a build; returns the token that its results must carry.
     std::shared_ptr<bool> beginBuild() {
-        building_ = AsyncValue<T>::loading().withPrevious(this->current().value_or(AsyncValue<T>()));
+        building_ = AsyncValue<T>::loadingAfter(this->current().value_or(AsyncValue<T>()));
         live_ = std::make_shared<bool>(true);
         return live_;
     }

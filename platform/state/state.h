@@ -18,6 +18,14 @@
 // Change state: ref.read(selectedWeekProvider.notifier).setState(...),
 // ref.read(themeModeProvider.notifier).setMode(...). Streams and futures give AsyncValue<T>, which keeps
 // the previous value while reloading or failed.
+// Stale values: when an input changes (the month, the subject, the school year), the provider keeps the
+// previous input's value while the new one loads. isStale() says so: a screen may keep showing it
+// (dimmed, say), but a write never starts from it. Take what a write or a dialog that writes needs from
+// currentValue(), which is empty until the current input's value has arrived:
+//   const auto month = consumer_->read(currentMonthAttendanceProvider).currentValue();
+//   if (!month) return;  // still loading the month just chosen: nothing to write from yet
+// A value derived with whenData stays stale; one derived by hand should check isStale() the same way.
+// To wait for the current input's value instead: co_await firstValue(container, provider) (first_value.h).
 // main:
 //   ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store)});
 //   ProviderScope scope(container);

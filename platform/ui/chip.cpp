@@ -12,8 +12,28 @@ namespace {
 
 constexpr int kPaddingX = 12;
 constexpr int kPaddingY = 8;
+constexpr double kSoftFillOpacity = 0.30;
 
 }  // namespace
+
+ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, bool selected, bool enabled) {
+    ChipColors colors;
+    if (!tint) {
+        colors.fill = selected ? theme.colors.primary : theme.colors.surfaceAlt;
+        colors.text = selected ? theme.colors.onPrimary : theme.colors.text;
+    } else if (!selected) {
+        colors = {theme.colors.surfaceAlt, theme.colors.border, theme.colors.text};
+    } else if (tint->style == ChipTint::Style::Filled) {
+        colors = {tint->color, tint->color, tint->textOnColor};
+    } else {
+        QColor soft = tint->color;
+        soft.setAlphaF(kSoftFillOpacity * tint->color.alphaF());
+        colors = {soft, tint->color, tint->color};
+    }
+    if (!enabled)
+        colors.text = theme.colors.textTertiary;
+    return colors;
+}
 
 Chip::Chip(const QString& text, QWidget* parent) : QAbstractButton(parent) {
     setText(text);
@@ -31,6 +51,11 @@ QSize Chip::sizeHint() const {
             metrics.height() + qRound(2 * kPaddingY * s)};
 }
 
+void Chip::setTint(std::optional<ChipTint> tint) {
+    tint_ = std::move(tint);
+    update();
+}
+
 void Chip::changeEvent(QEvent* event) {
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
@@ -41,21 +66,25 @@ void Chip::paintEvent(QPaintEvent*) {
     const Theme& theme = themeOf(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = isChecked() ? theme.colors.primary : theme.colors.surfaceAlt;
+    const ChipColors colors = chipColors(theme, tint_, isChecked(), isEnabled());
+    QColor fill = colors.fill;
     if (underMouse() && isEnabled())
         fill = theme.dark ? fill.lighter(115) : fill.darker(104);
     QPainterPath pill;
     pill.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     painter.fillPath(pill, fill);
+    if (colors.outline.isValid()) {
+        QPainterPath inner;
+        const QRectF edge = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        inner.addRoundedRect(edge, edge.height() / 2.0, edge.height() / 2.0);
+        painter.strokePath(inner, QPen(colors.outline, 1));
+    }
     if (showsFocusRing(this)) {
         painter.setPen(QPen(theme.colors.primary, 1.5));
         painter.drawPath(pill);
     }
     painter.setFont(theme.font(TextRole::Caption));
-    QColor textColor = isChecked() ? theme.colors.onPrimary : theme.colors.text;
-    if (!isEnabled())
-        textColor = theme.colors.textTertiary;
-    painter.setPen(textColor);
+    painter.setPen(colors.text);
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

@@ -1,20 +1,52 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
+
+#include <optional>
 
 namespace quillory::ui {
 
-// A pill-shaped, checkable label: the theme's alternate surface, the accent colour when selected.
-// Its accessible name is its text.
+struct Theme;
+
+// A chip's own colour in place of the theme's accent: a subject's colour or one of the theme's pastel
+// colours. Selected, a Filled chip is filled and outlined in the colour with its label in `textOnColor`
+// (the fixed dark text, readable on the pastel colours in both themes); a Soft chip is filled with the
+// colour at 30 % and outlined in it, its label in the colour. Unselected, a tinted chip stays neutral,
+// outlined in the theme's border colour.
+struct ChipTint {
+    enum class Style { Filled, Soft };
+    QColor color;
+    Style style = Style::Filled;
+    QColor textOnColor = QColor(0x20, 0x21, 0x24);
+};
+
+struct ChipColors {
+    QColor fill;
+    QColor outline;  // invalid: none
+    QColor text;
+};
+
+// The colours a chip is drawn in (before the hover shade).
+ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, bool selected, bool enabled);
+
+// A pill-shaped, checkable label: the theme's alternate surface, the accent colour (or its tint) when
+// selected. Its accessible name is its text.
 class Chip : public QAbstractButton {
     Q_OBJECT
 public:
     explicit Chip(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
+    void setTint(std::optional<ChipTint> tint);
+    const std::optional<ChipTint>& tint() const { return tint_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    std::optional<ChipTint> tint_;
 };
 
 }  // namespace quillory::ui

@@ -8,9 +8,22 @@
 #include <QVBoxLayout>
 
 namespace quillory::ui {
+namespace {
 
-DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, const QString& title,
-                                   QWidget* parent)
+constexpr int kLastSchoolYear = 2050;
+
+}  // namespace
+
+// A school year runs from March to the end of February of the next year.
+PickerRange PickerRange::schoolDates() {
+    return {QDate(2020, 1, 1), QDate(kLastSchoolYear + 1, 3, 1).addDays(-1)};
+}
+
+QDate PickerRange::clamp(QDate day) const {
+    return day.isValid() ? qBound(first, day, last) : first;
+}
+
+DatePickerDialog::DatePickerDialog(QDate initial, const QString& title, PickerRange range, QWidget* parent)
     : Dialog(title, parent), calendar_(new QCalendarWidget(this)) {
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     calendar_->setLocale(korean);
@@ -18,8 +31,8 @@ DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, const
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     calendar_->setGridVisible(false);
-    calendar_->setDateRange(first, last);
-    calendar_->setSelectedDate(qBound(first, initial.isValid() ? initial : first, last));
+    calendar_->setDateRange(range.first, range.last);
+    calendar_->setSelectedDate(range.clamp(initial));
     calendar_->setAccessibleName(title);
     QTextCharFormat weekend;
     weekend.setForeground(QColor(0xFFE11D48));
@@ -32,9 +45,9 @@ DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, const
     connect(calendar_, &QCalendarWidget::activated, this, [this](QDate date) { finish(date); });
 }
 
-QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial, QDate first, QDate last,
-                                           QString title) {
-    auto shown = showDialog(context, new DatePickerDialog(initial, first, last, title));
+QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial, QString title,
+                                           PickerRange range) {
+    auto shown = showDialog(context, new DatePickerDialog(initial, title, range));
     const QVariant result = co_await shown;
     if (!result.isValid())
         co_return std::nullopt;

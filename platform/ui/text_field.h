@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-class QLabel;
-
 namespace quillory::ui {
+
+class CompositionTracker;
 
 // A line edit with an optional label above it. Its accessible name is the label, or the hint without one.
 // Text set from outside never breaks a Korean input-method composition in progress: an equal text is
@@ -21,7 +21,7 @@ public:
     QString text() const { return edit_->text(); }
     void setText(const QString& text);
     void setError(bool error);
-    bool isComposing() const { return composing_; }
+    bool isComposing() const;
     // The text as the user sees it: with a syllable still being composed at the cursor.
     QString shownText() const;
     // Ends a composition in progress as the input method would: call before reading the text for an action.
@@ -33,15 +33,11 @@ signals:
     // Emitted whenever shownText changes, by typing, composing or setText; for live filters.
     void shownTextChanged(const QString& text);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void announceShownText();
 
     QLineEdit* edit_;
-    bool composing_ = false;
-    QString preedit_;
+    CompositionTracker* composition_;
     QString lastShownText_;
     std::optional<QString> pendingText_;
 };

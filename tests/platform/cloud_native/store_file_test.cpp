@@ -1,23 +1,60 @@
 #include "platform/cloud_native/cloud_services.h"
 #include "tests/support/temp_folder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace quillory::cloud_native {
 namespace {
 
+// Every file of a folder by name, with the SHA-256 of its bytes.
+QMap<QString, QByteArray> hashesOf(const QString& folder) {
+    QMap<QString, QByteArray> hashes;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        hashes.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    return hashes;
+}
+
+void overwritePage(const QString& path, qint64 offset) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GE(file.size(), offset + 4096);
+    file.seek(offset);
+    file.write(QByteArray(4096, '\x5a'));
+}
+
+QList<WriteOperation> documents(const QString& collection, int count) {
+    QList<WriteOperation> writes;
+    for (int i = 0; i < count; ++i) {
+        writes.append(
+            {WriteOperation::Kind::Set, {collection, QString::number(i)}, {{"text", QString(100, 'x')}}});
+    }
+    return writes;
+}
+
 class StoreFileTest : public test::TempFolderTest {
 protected:
     CloudServicesOptions options() const {
-        return {path(),
+        return {path("data"),
                 {"demo@quillory.test", "demo-password", "DemoUid"},
                 "client",
-                PasswordHasher::Cost::Minimal};
+                PasswordHasher::Cost::Minimal,
+                path("preferences.ini")};
     }
-    QString storeFile() const { return QDir(path()).filePath(CloudServices::storeFileName()); }
+    QString storeFile() const { return QDir(path("data")).filePath(CloudServices::storeFileName()); }
+    QString dataFile(const QString& name) const { return QDir(path("data")).filePath(name); }
 };
 
 TEST_F(StoreFileTest, IsCreatedOnFirstStartAndKeepsCommitsAcrossStarts) {
@@ -32,6 +69,7 @@ TEST_F(StoreFileTest, IsCreatedOnFirstStartAndKeepsCommitsAcrossStarts) {
 
 TEST_F(StoreFileTest, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
     const QByteArray garbage = QByteArray("this is not a database, but somebody's data\n").repeated(200);
+    QDir().mkpath(path("data"));
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(garbage);
@@ -50,32 +88,179 @@ TEST_F(StoreFileTest, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
 TEST_F(StoreFileTest, ADamagedStoreIsRefusedAndLeftAlone) {
     {
         CloudServices services(options());
-        QList<WriteOperation> writes;
-        for (int i = 0; i < 200; ++i) {
-            writes.append(
-                {WriteOperation::Kind::Set, {"c", QString::number(i)}, {{"text", QString(100, 'x')}}});
-        }
-        services.store().commit(writes);
+        services.store().commit(documents("c", 200));
     }
     QFile file(storeFile());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_GT(file.size(), 8 * 4096);
-    file.seek(file.size() - 4096);  // a page of documents, which nothing reads at start
-    file.write(QByteArray(4096, '\x5a'));
-    file.seek(0);
-    const QByteArray damaged = file.readAll();
-    file.close();
-
-    EXPECT_THROW(CloudServices services(options()), StorageError);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), damaged);
+    const qint64 size = file.size();
+    file.close();
+    overwritePage(storeFile(), size - 4096);  // a page of documents, which nothing reads at start
+    const auto found = hashesOf(path("data"));
+
+    try {
+        CloudServices services(options());
+        FAIL() << "opened a damaged store";
+    } catch (const StoreRefused& error) {
+        EXPECT_EQ(error.reason(), StoreRefused::Reason::Damaged) << error.what();
+    }
+    EXPECT_EQ(hashesOf(path("data")), found);
 }
 
-TEST_F(StoreFileTest, ASecondProgramOnTheSameStoreIsRefused) {
+// As found after a crash: a writer killed with its log and shared-memory files still beside the store,
+// and then a page of the store damaged. The refused store keeps every byte of all three files, so that
+// the log's commits can still be recovered.
+TEST_F(StoreFileTest, ACrashedAndDamagedStoreKeepsItsLogFilesByteForByte) {
+    {
+        CloudServices services(options());
+        services.store().commit(documents("a", 400));  // before the crash writer's documents
+    }
+    QProcess writer;
+    writer.start(QStringLiteral(CRASH_WRITER), {storeFile()});
+    ASSERT_TRUE(writer.waitForStarted());
+    ASSERT_TRUE(writer.waitForReadyRead(60000)) << "the writer committed nothing";
+    writer.kill();
+    writer.waitForFinished();
+    ASSERT_TRUE(QFile::exists(storeFile() + "-wal"));
+    ASSERT_TRUE(QFile::exists(storeFile() + "-shm"));
+    overwritePage(storeFile(), 8 * 4096);  // among the first documents, which the log does not hold
+    const auto found = hashesOf(path("data"));
+
+    for (int start = 0; start < 2; ++start) {
+        try {
+            CloudServices services(options());
+            FAIL() << "opened a damaged store";
+        } catch (const StoreRefused& error) {
+            EXPECT_EQ(error.reason(), StoreRefused::Reason::Damaged) << error.what();
+            EXPECT_EQ(error.filePath(), storeFile());
+        }
+        EXPECT_EQ(hashesOf(path("data")), found) << "start " << start;
+    }
+}
+
+TEST_F(StoreFileTest, AStoreClosedCleanlyIsCheckedWithoutLeavingFilesBehindWhenRefused) {
+    {
+        CloudServices services(options());
+        services.store().commit(documents("a", 400));
+    }
+    ASSERT_FALSE(QFile::exists(storeFile() + "-wal"));
+    overwritePage(storeFile(), 8 * 4096);
+    const auto found = hashesOf(path("data"));
+
+    EXPECT_THROW(CloudServices services(options()), StoreRefused);
+    EXPECT_EQ(hashesOf(path("data")), found);
+}
+
+TEST_F(StoreFileTest, ASecondProgramOnTheSameStoreIsRefusedAsInUse) {
     CloudServices first(options());
-    EXPECT_THROW(CloudServices second(options()), StorageError);
+    try {
+        CloudServices second(options());
+        FAIL() << "two programs opened one store";
+    } catch (const StoreRefused& error) {
+        EXPECT_EQ(error.reason(), StoreRefused::Reason::InUse) << error.what();
+    }
     first.store().commit({WriteOperation{WriteOperation::Kind::Set, {"c", "d"}, {{"n", qint64(1)}}}});
 }
+
+// A store that was in use and is now empty or gone is refused like a damaged one, whichever trace of
+// use is left; nothing is created in its place and the session is kept.
+TEST_F(StoreFileTest, AStoreEmptiedOrRemovedAfterUseIsRefusedAsLost) {
+    const struct {
+        const char* what;
+        bool truncate;  // else removed
+        QStringList removedTraces;
+    } cases[] = {
+        {"emptied, signed in", true, {}},
+        {"removed, signed in", false, {}},
+        {"emptied, only the session left", true, {"store.marker"}},
+        {"emptied, only the marker left", true, {"session.json"}},
+        {"removed, only the preferences left", false, {"store.marker", "session.json"}},
+    };
+    for (const auto& lost : cases) {
+        SCOPED_TRACE(lost.what);
+        QDir(path("data")).removeRecursively();
+        {
+            CloudServices services(options());
+            services.accounts().createUser("teacher@example.com", "password123");
+            services.store().commit(documents("students", 25));
+        }
+        QFile preferences(path("preferences.ini"));
+        ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+        preferences.write("[General]\ntheme_mode=light\n");
+        preferences.close();
+        for (const QString& trace : lost.removedTraces)
+            ASSERT_TRUE(QFile::remove(dataFile(trace)));
+        if (lost.truncate) {
+            QFile store(storeFile());
+            ASSERT_TRUE(store.resize(0));
+        } else {
+            ASSERT_TRUE(QFile::remove(storeFile()));
+        }
+        const auto found = hashesOf(path("data"));
+
+        try {
+            CloudServices services(options());
+            FAIL() << "started on a new, empty store";
+        } catch (const StoreRefused& error) {
+            EXPECT_EQ(error.reason(), StoreRefused::Reason::Lost) << error.what();
+        }
+        EXPECT_EQ(hashesOf(path("data")), found);
+        QFile::remove(path("preferences.ini"));
+    }
+}
+
+TEST_F(StoreFileTest, ATrueFirstStartCreatesTheStore) {
+    for (const bool emptyFileFirst : {false, true}) {
+        SCOPED_TRACE(emptyFileFirst ? "an empty file, nothing else" : "no folder");
+        QDir(path("data")).removeRecursively();
+        if (emptyFileFirst) {
+            QDir().mkpath(path("data"));
+            QFile(storeFile()).open(QIODevice::WriteOnly);
+        }
+        {
+            CloudServices services(options());
+            services.store().commit(documents("c", 1));
+        }
+        EXPECT_TRUE(QFile::exists(dataFile("store.marker")));
+        CloudServices reopened(options());
+        EXPECT_TRUE(reopened.store().get({"c", "0"}));
+    }
+}
+
+#ifndef Q_OS_WIN
+// Whatever the umask, only the owner reads the folder and the store's files; an older folder that others
+// could read is tightened at start.
+TEST_F(StoreFileTest, OnlyItsOwnerCanReadTheDataFolder) {
+    const mode_t previousMask = umask(022);
+    const auto modeOf = [](const QString& file) {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
+        return status.st_mode & 0777;
+    };
+    const auto expectOwnerOnly = [&] {
+        EXPECT_EQ(modeOf(path("data")), 0700u);
+        const QStringList files = QDir(path("data")).entryList(QDir::Files | QDir::Hidden);
+        for (const char* name : {"store.sqlite3", "store.sqlite3-wal", "store.marker", "session.json"})
+            EXPECT_TRUE(files.contains(name)) << name;
+        for (const QString& name : files)
+            EXPECT_EQ(modeOf(dataFile(name)), 0600u) << name.toStdString();
+    };
+    {
+        CloudServices services(options());
+        services.accounts().createUser("teacher@example.com", "password123");
+        services.store().commit(documents("c", 10));
+        expectOwnerOnly();
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(path("data")).constData(), 0755), 0);
+    for (const QString& name : QDir(path("data")).entryList(QDir::Files))
+        ASSERT_EQ(chmod(QFile::encodeName(dataFile(name)).constData(), 0644), 0);
+    {
+        CloudServices services(options());
+        services.store().commit(documents("c", 20));
+        expectOwnerOnly();
+    }
+    umask(previousMask);
+}
+#endif
 
 }  // namespace
 }  // namespace quillory::cloud_native

@@ -113,6 +113,21 @@ TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
     EXPECT_TRUE(test::waitUntil([&] { return field->text() == QStringLiteral("김철"); }));
 }
 
+TEST_F(ControlsTest, ARefreshWithTheSameTextWhileComposingKeepsTheComposedSyllable) {
+    auto* field = add(new TextField(QStringLiteral("이름")));
+    field->setFocus();
+    field->setText(QStringLiteral("김"));
+    QInputMethodEvent composing(QStringLiteral("ㅊ"), {});
+    QCoreApplication::sendEvent(field->edit(), &composing);
+    field->setText(QStringLiteral("김"));  // a refresh with the text already there
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("철"));
+    QCoreApplication::sendEvent(field->edit(), &commit);
+    test::drainEvents();
+    EXPECT_EQ(field->text(), QStringLiteral("김철"));
+}
+
 TEST_F(ControlsTest, ShownTextFollowsEveryStepOfAComposition) {
     auto* field = add(new TextField(QStringLiteral("검색")));
     QStringList shown;

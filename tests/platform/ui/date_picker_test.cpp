@@ -11,8 +11,9 @@ namespace {
 
 class DatePickerTest : public test::WindowFixture {
 protected:
-    static QCoro::Task<> pick(QWidget* context, QDate initial, std::optional<std::optional<QDate>>* out) {
-        auto picked = pickDate(context, initial, QDate(2020, 1, 1), QDate(2035, 1, 1));
+    static QCoro::Task<> pick(QWidget* context, QDate initial, std::optional<std::optional<QDate>>* out,
+                              PickerRange range = PickerRange::schoolDates()) {
+        auto picked = pickDate(context, initial, QStringLiteral("날짜 선택"), range);
         *out = co_await picked;
     }
 
@@ -33,10 +34,10 @@ TEST_F(DatePickerTest, OpensKoreanOnTheValueWithinItsRangeAndReturnsTheChoice) {
     EXPECT_EQ(calendar->locale().language(), QLocale::Korean);
     EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 2));
     EXPECT_EQ(calendar->minimumDate(), QDate(2020, 1, 1));
-    EXPECT_EQ(calendar->maximumDate(), QDate(2035, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2051, 2, 28));  // the end of the 2050 school year
 
-    calendar->setSelectedDate(QDate(2040, 1, 1));  // outside the range: kept at the last day
-    EXPECT_EQ(calendar->selectedDate(), QDate(2035, 1, 1));
+    calendar->setSelectedDate(QDate(2051, 3, 1));  // outside the range: kept at the last day
+    EXPECT_EQ(calendar->selectedDate(), QDate(2051, 2, 28));
     calendar->setSelectedDate(QDate(2026, 3, 9));
     button(QStringLiteral("확인"))->click();
     ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
@@ -50,6 +51,30 @@ TEST_F(DatePickerTest, CancelGivesNoneAndAnInitialDayOutsideTheRangeIsClamped) {
     button(QStringLiteral("취소"))->click();
     ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, std::optional<QDate>());
+}
+
+TEST(PickerRangeTest, SchoolDatesRunThroughFebruary2051AndClampTheDayShown) {
+    const PickerRange school = PickerRange::schoolDates();
+    const struct {
+        QDate day;
+        QDate shown;
+    } cases[] = {
+        {QDate(2019, 12, 31), QDate(2020, 1, 1)}, {QDate(2026, 3, 2), QDate(2026, 3, 2)},
+        {QDate(2036, 2, 1), QDate(2036, 2, 1)},   {QDate(2051, 2, 28), QDate(2051, 2, 28)},
+        {QDate(2051, 3, 1), QDate(2051, 2, 28)},  {QDate(), QDate(2020, 1, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(school.clamp(c.day), c.shown) << c.day.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(DatePickerTest, APickerOfOtherDaysKeepsItsOwnRange) {
+    std::optional<std::optional<QDate>> result;
+    pick(page, QDate(2030, 1, 1), &result, {QDate(2006, 1, 1), QDate(2026, 1, 1)});
+    auto* calendar = openDialogs(page).first()->findChild<QCalendarWidget*>();
+    EXPECT_EQ(calendar->minimumDate(), QDate(2006, 1, 1));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 1, 1));
+    button(QStringLiteral("취소"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "platform/ui/collapsible_card.h"
+
+#include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quillory::ui {
+namespace {
+
+constexpr int kChevronSize = 20;
+constexpr int kChevronGap = 8;
+
+// An expandable button for screen readers: its state says whether the card is open.
+class AccessibleCardHeader : public QAccessibleWidget {
+public:
+    explicit AccessibleCardHeader(CollapsibleCardHeader* header)
+        : QAccessibleWidget(header, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const bool expanded = static_cast<const QAbstractButton*>(widget())->isChecked();
+        state.expandable = true;
+        state.expanded = expanded;
+        state.collapsed = !expanded;
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<QAbstractButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* accessibleCardHeader(const QString& className, QObject* object) {
+    if (className == QLatin1String(CollapsibleCardHeader::staticMetaObject.className()))
+        return new AccessibleCardHeader(static_cast<CollapsibleCardHeader*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* parent)
+    : QAbstractButton(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(&accessibleCardHeader), true);
+    Q_UNUSED(factoryInstalled);
+    setCheckable(true);
+    setText(title);
+    setAccessibleName(title);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(0, 0, kChevronSize + kChevronGap, 0);
+    row_->setSpacing(8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setTextFormat(Qt::PlainText);
+    setTextRole(titleLabel, TextRole::Subtitle);
+    summary_ = new QLabel(this);
+    summary_->setTextFormat(Qt::PlainText);
+    setTextRole(summary_, TextRole::BodySmall);
+    setTextColor(summary_, TextColor::Secondary);
+    summary_->hide();
+    texts->addWidget(titleLabel);
+    texts->addWidget(summary_);
+    row_->addLayout(texts, 1);
+}
+
+void CollapsibleCardHeader::addTrailing(QWidget* widget) {
+    row_->addWidget(widget);
+}
+
+void CollapsibleCardHeader::paintEvent(QPaintEvent*) {
+    const Theme& theme = themeOf(this);
+    QPainter painter(this);
+    if (showsFocusRing(this)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(theme.colors.primary, 1.5));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    }
+    // The chevron points down while collapsed and up while open.
+    const QRectF chevron(width() - kChevronSize, (height() - kChevronSize) / 2.0, kChevronSize, kChevronSize);
+    painter.translate(chevron.center());
+    if (isChecked())
+        painter.rotate(180);
+    painter.setFont(iconFont(kChevronSize));
+    painter.setPen(theme.colors.textSecondary);
+    painter.drawText(QRectF(-kChevronSize / 2.0, -kChevronSize / 2.0, kChevronSize, kChevronSize),
+                     Qt::AlignCenter, QString(QChar(icons::expandMore)));
+}
+
+void CollapsibleCardHeader::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+CollapsibleCard::CollapsibleCard(const QString& title, QWidget* parent) : Card(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(12);
+    header_ = new CollapsibleCardHeader(title, this);
+    body_ = new QWidget(this);
+    bodyLayout_ = new QVBoxLayout(body_);
+    bodyLayout_->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(header_);
+    column->addWidget(body_);
+    connect(header_, &QAbstractButton::toggled, this, [this](bool expanded) {
+        showExpansion();
+        emit expandedChanged(expanded);
+    });
+    showExpansion();
+}
+
+void CollapsibleCard::setSummary(const QString& summary) {
+    header_->summaryLabel()->setText(summary);
+    header_->setAccessibleDescription(summary);
+    showExpansion();
+}
+
+bool CollapsibleCard::isExpanded() const {
+    return header_->isChecked();
+}
+
+void CollapsibleCard::setExpanded(bool expanded) {
+    header_->setChecked(expanded);
+}
+
+void CollapsibleCard::showExpansion() {
+    const bool expanded = isExpanded();
+    body_->setVisible(expanded);
+    header_->summaryLabel()->setVisible(!expanded && !header_->summaryLabel()->text().isEmpty());
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(header_, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace quillory::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/ui/card.h"
+
+#include <QAbstractButton>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace quillory::ui {
+
+// The header of a CollapsibleCard: its title, a line of summary while the card is collapsed, widgets
+// placed at its end and a chevron. Pressing it (a click, Space or Enter) toggles the card; screen
+// readers hear an expandable button, expanded or collapsed, named by the title.
+class CollapsibleCardHeader : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CollapsibleCardHeader(const QString& title, QWidget* parent = nullptr);
+
+    QLabel* summaryLabel() const { return summary_; }
+    void addTrailing(QWidget* widget);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* summary_;
+    QHBoxLayout* row_;
+};
+
+// A card whose body opens and closes under its header; it starts collapsed. Collapsed, the header
+// shows the summary (when one is set) in place of the body.
+class CollapsibleCard : public Card {
+    Q_OBJECT
+public:
+    explicit CollapsibleCard(const QString& title, QWidget* parent = nullptr);
+
+    CollapsibleCardHeader* header() const { return header_; }
+    // Where the body's widgets go.
+    QVBoxLayout* bodyLayout() const { return bodyLayout_; }
+    void setSummary(const QString& summary);
+    bool isExpanded() const;
+    void setExpanded(bool expanded);
+
+signals:
+    void expandedChanged(bool expanded);
+
+private:
+    void showExpansion();
+
+    CollapsibleCardHeader* header_;
+    QWidget* body_;
+    QVBoxLayout* bodyLayout_;
+};
+
+}  // namespace quillory::ui

@@ -1,0 +1,150 @@
+#include "platform/ui/text_area.h"
+
+#include "platform/ui/composition_tracker.h"
+#include "platform/ui/labelled_field.h"
+
+#include <QEvent>
+#include <QStyle>
+#include <QTextCursor>
+
+#include <utility>
+
+namespace quillory::ui {
+
+int codePointCount(QStringView text) {
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        ++count;
+    }
+    return count;
+}
+
+TextArea::TextArea(const QString& label, const QString& hint, QWidget* parent) : QWidget(parent) {
+    edit_ = new QPlainTextEdit(this);
+    edit_->setPlaceholderText(hint);
+    edit_->setTabChangesFocus(true);
+    layOutLabelledField(this, edit_, label, hint);
+    // Installed before the tracker, so a syllable is committed before the focus change is handled here.
+    edit_->installEventFilter(this);
+    composition_ = new CompositionTracker(edit_);
+    connect(composition_, &CompositionTracker::compositionEnded, this, [this] {
+        if (pendingText_ && !isComposing())
+            setText(*std::exchange(pendingText_, std::nullopt));
+    });
+    connect(edit_, &QPlainTextEdit::textChanged, this, &TextArea::onTextChanged);
+}
+
+bool TextArea::isComposing() const {
+    return composition_->isComposing();
+}
+
+void TextArea::setText(const QString& text) {
+    // A refresh with the text already there changes nothing, not even after a composition.
+    if (text == this->text()) {
+        pendingText_.reset();
+        return;
+    }
+    if (isComposing()) {
+        pendingText_ = text;
+        return;
+    }
+    pendingText_.reset();
+    replaceText(text);
+}
+
+void TextArea::setTextFromStore(const QString& text) {
+    if (edit_->hasFocus() || isComposing()) {
+        storeText_ = text;
+        return;
+    }
+    storeText_.reset();
+    setText(text);
+}
+
+void TextArea::setMaxLength(int codePoints) {
+    maxLength_ = qMax(0, codePoints);
+}
+
+void TextArea::setError(bool error) {
+    edit_->setProperty("error", error);
+    edit_->style()->unpolish(edit_);
+    edit_->style()->polish(edit_);
+}
+
+void TextArea::commitComposition() {
+    composition_->commit();
+}
+
+bool TextArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::FocusIn) {
+        editedSinceFocus_ = false;
+    } else if (watched == edit_ && event->type() == QEvent::FocusOut) {
+        if (auto stored = std::exchange(storeText_, std::nullopt); stored && !editedSinceFocus_)
+            setText(*stored);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TextArea::replaceText(const QString& text) {
+    replacing_ = true;
+    edit_->setPlainText(text);
+    replacing_ = false;
+    lastText_ = text;
+}
+
+// The editor also reports a change when only the syllable being composed changed: only a change of
+// the text is the user's edit.
+void TextArea::onTextChanged() {
+    if (replacing_ || text() == lastText_)
+        return;
+    cutInputOverLimit(lastText_);
+    if (text() == lastText_)
+        return;  // all of the input was over the limit
+    lastText_ = text();
+    editedSinceFocus_ = true;
+    emit textEdited(lastText_);
+}
+
+// Cuts the end of what was just typed or pasted (found against the text `before` it) down to the
+// limit; text that was there before is never cut, and a surrogate pair never split.
+void TextArea::cutInputOverLimit(const QString& before) {
+    if (maxLength_ == 0)
+        return;
+    const QString all = text();
+    int excess = codePointCount(all) - maxLength_;
+    if (excess <= 0)
+        return;
+    int start = 0;
+    while (start < before.size() && start < all.size() && before[start] == all[start])
+        ++start;
+    int sameEnd = 0;
+    while (sameEnd < before.size() - start && sameEnd < all.size() - start &&
+           before[before.size() - 1 - sameEnd] == all[all.size() - 1 - sameEnd])
+        ++sameEnd;
+    if (start > 0 && start < all.size() && all[start].isLowSurrogate())
+        --start;
+    int end = int(all.size()) - sameEnd;
+    if (end < all.size() && end > 0 && all[end].isLowSurrogate())
+        ++end;
+    int cut = end;
+    while (excess > 0 && cut > start) {
+        const bool pair = cut - 2 >= start && all[cut - 1].isLowSurrogate() && all[cut - 2].isHighSurrogate();
+        cut -= pair ? 2 : 1;
+        --excess;
+    }
+    if (cut == end)
+        return;
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(cut);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    replacing_ = true;
+    cursor.removeSelectedText();
+    replacing_ = false;
+    QTextCursor caret = edit_->textCursor();
+    caret.setPosition(cut);
+    edit_->setTextCursor(caret);
+}
+
+}  // namespace quillory::ui

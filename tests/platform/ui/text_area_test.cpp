@@ -1,0 +1,123 @@
+#include "platform/ui/text_area.h"
+#include "tests/platform/ui/window_fixture.h"
+#include "tests/support/wait.h"
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace quillory::ui {
+namespace {
+
+class TextAreaTest : public test::WindowFixture {
+protected:
+    TextArea* addArea(const QString& label = QStringLiteral("메모"), const QString& hint = {}) {
+        auto* area = new TextArea(label, hint, page);
+        area->show();
+        return area;
+    }
+    // What an input method sends for one step of a Korean composition.
+    static void sendInput(TextArea* area, const QString& commit, const QString& preedit) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(area->edit(), &event);
+    }
+};
+
+TEST_F(TextAreaTest, IsNamedByItsLabelElseItsHintWhichItShowsWhileEmpty) {
+    auto* labelled = addArea(QStringLiteral("관찰 내용"), QStringLiteral("예: 발표를 잘함"));
+    auto* hinted = addArea(QString(), QStringLiteral("메모를 입력하세요"));
+    EXPECT_EQ(labelled->edit()->accessibleName(), QStringLiteral("관찰 내용"));
+    EXPECT_EQ(labelled->edit()->placeholderText(), QStringLiteral("예: 발표를 잘함"));
+    EXPECT_EQ(hinted->edit()->accessibleName(), QStringLiteral("메모를 입력하세요"));
+}
+
+TEST_F(TextAreaTest, RefreshesNeverBreakACompositionNorOverwriteTheUsersEdit) {
+    auto* area = addArea();
+    auto* elsewhere = new QLineEdit(page);
+    elsewhere->show();
+    area->setText(QStringLiteral("오늘"));
+    area->setFocus();
+    area->edit()->moveCursor(QTextCursor::End);
+
+    sendInput(area, QString(), QStringLiteral("ㅈ"));
+    ASSERT_TRUE(area->isComposing());
+    area->setText(QStringLiteral("오늘"));                    // a refresh with the same text
+    area->setTextFromStore(QStringLiteral("다른 기기에서"));  // a live update while typing
+    EXPECT_TRUE(area->isComposing());
+    sendInput(area, QString(), QStringLiteral("좋"));
+    sendInput(area, QStringLiteral("좋"), QString());
+    test::drainEvents();
+    EXPECT_EQ(area->text(), QStringLiteral("오늘좋"));
+
+    elsewhere->setFocus();  // the user's text stands, for the screen to save
+    test::drainEvents();
+    EXPECT_EQ(area->text(), QStringLiteral("오늘좋"));
+    area->setTextFromStore(QStringLiteral("저장된 글"));  // not focused: shown at once
+    EXPECT_EQ(area->text(), QStringLiteral("저장된 글"));
+}
+
+TEST_F(TextAreaTest, AStoreUpdateWaitsForTheFocusToLeaveWhenTheUserDidNotEdit) {
+    auto* area = addArea();
+    auto* elsewhere = new QLineEdit(page);
+    elsewhere->show();
+    area->setTextFromStore(QStringLiteral("처음"));
+    area->setFocus();
+    area->setTextFromStore(QStringLiteral("새 글"));
+    EXPECT_EQ(area->text(), QStringLiteral("처음"));
+    elsewhere->setFocus();
+    EXPECT_EQ(area->text(), QStringLiteral("새 글"));
+}
+
+TEST_F(TextAreaTest, ASyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReadsTheText) {
+    auto* area = addArea();
+    auto* elsewhere = new QLineEdit(page);
+    elsewhere->show();
+    area->setFocus();
+    sendInput(area, QStringLiteral("하"), QStringLiteral("늘"));
+    elsewhere->setFocus();
+    EXPECT_EQ(area->text(), QStringLiteral("하늘"));
+
+    area->setFocus();
+    area->edit()->moveCursor(QTextCursor::End);
+    sendInput(area, QString(), QStringLiteral("ㅇ"));
+    area->commitComposition();
+    EXPECT_EQ(area->text(), QStringLiteral("하늘ㅇ"));
+    EXPECT_FALSE(area->isComposing());
+}
+
+TEST_F(TextAreaTest, TheLengthLimitCountsCodePointsAndCutsOnlyTheNewInput) {
+    auto* area = addArea();
+    area->setMaxLength(5);
+    area->setFocus();
+    sendInput(area, QStringLiteral("가나다"), QString());
+    area->edit()->insertPlainText(QStringLiteral("😀😀😀"));  // a paste past the limit
+    EXPECT_EQ(area->text(), QStringLiteral("가나다😀😀"));
+    EXPECT_EQ(codePointCount(area->text()), 5);
+
+    QTextCursor cursor = area->edit()->textCursor();
+    cursor.setPosition(1);
+    area->edit()->setTextCursor(cursor);
+    sendInput(area, QStringLiteral("라"), QString());  // in the middle: the text after it stays
+    EXPECT_EQ(area->text(), QStringLiteral("가나다😀😀"));
+
+    area->setText(QStringLiteral("예전에 저장된 긴 글"));  // stored before the limit: kept whole
+    EXPECT_EQ(area->text(), QStringLiteral("예전에 저장된 긴 글"));
+}
+
+TEST_F(TextAreaTest, ReportsTheUsersEditsOnly) {
+    auto* area = addArea();
+    QSignalSpy edited(area, &TextArea::textEdited);
+    area->setText(QStringLiteral("불러온 글"));
+    area->setFocus();
+    area->edit()->moveCursor(QTextCursor::End);
+    sendInput(area, QString(), QStringLiteral("ㄱ"));
+    test::drainEvents();
+    EXPECT_EQ(edited.size(), 0);
+    sendInput(area, QStringLiteral("가"), QString());
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toString(), QStringLiteral("불러온 글가"));
+}
+
+}  // namespace
+}  // namespace quillory::ui
