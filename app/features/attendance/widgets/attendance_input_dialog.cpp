@@ -5,12 +5,12 @@
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/utils/attendance_bundle.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
-#include "app/features/attendance/utils/attendance_month_read.h"
 #include "app/features/attendance/utils/proof_papers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/chip.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
-#include "platform/ui/text_field.h"
+#include "platform/ui/text_area.h"
 #include "platform/ui/theme.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,8 +38,10 @@ namespace quillory {
 namespace {
 
 constexpr int kMaxWidth = 540;
-const QDate kFirstPickable(2020, 1, 1);
-const QDate kLastPickable(2050, 12, 31);
+constexpr int kNoteLines = 3;
+constexpr double kGroupTintOpacity = 0.22;
+constexpr double kKindTintOpacity = 0.28;
+constexpr double kKindSymbolPixelSize = 16;
 const QString kDarkOnPastel = QStringLiteral("#202124");
 
 constexpr std::array<MarkGroup, 4> kGroups{MarkGroup::absent, MarkGroup::late, MarkGroup::earlyLeave,
@@ -64,6 +66,12 @@ QString rangeText(const QDate& start, const QDate& end) {
     const QString first = intl::formatDate(start, QStringLiteral("M/d"));
     return start == end ? first
                         : first + QStringLiteral(" ~ ") + intl::formatDate(end, QStringLiteral("M/d"));
+}
+
+// The month as stored now: the first value of its live stream.
+QCoro::Task<AttendanceMonth> readMonth(std::shared_ptr<AttendanceRepository> repository, QDate day) {
+    auto first = state::firstValue(repository->watchMonth(AttendanceMonth::formatYearMonth(day)));
+    co_return co_await first;
 }
 
 QString pastelButtonSheet(const QColor& fill, const AppColorsExtension& colors) {
@@ -172,10 +180,11 @@ AttendanceInputDialog::AttendanceInputDialog(QDate date, Student student, state:
     contentLayout()->addLayout(dates);
 
     contentLayout()->addWidget(sectionLabel(QStringLiteral("비고"), this));
-    note_ = new ui::TextField(QString(), QStringLiteral("예: 감기 증상으로 병원 방문"), this);
+    note_ = new ui::TextArea(QString(), QStringLiteral("예: 감기 증상으로 병원 방문"), this);
     note_->edit()->setAccessibleName(QStringLiteral("비고"));
     note_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
-    connect(note_, &ui::TextField::shownTextChanged, this, [this] { showState(); });
+    // Also a syllable being composed changes the text shown, and with it whether a click beside closes.
+    connect(note_->edit(), &QPlainTextEdit::textChanged, this, [this] { showState(); });
     contentLayout()->addWidget(note_);
 
     papersLabel_ = sectionLabel(QStringLiteral("서류 제출"), this);
@@ -204,6 +213,15 @@ AttendanceInputDialog::AttendanceInputDialog(QDate date, Student student, state:
     load();
 }
 
+void AttendanceInputDialog::sizeNoteToLines() {
+    QPlainTextEdit* edit = note_->edit();
+    edit->ensurePolished();
+    const QMargins margins = edit->contentsMargins();
+    const int frame = 2 * edit->frameWidth() + margins.top() + margins.bottom();
+    edit->setFixedHeight(kNoteLines * edit->fontMetrics().lineSpacing() +
+                         qRound(2 * edit->document()->documentMargin()) + frame);
+}
+
 QSize AttendanceInputDialog::sizeHint() const {
     return {kMaxWidth, ui::Dialog::sizeHint().height()};
 }
@@ -218,6 +236,9 @@ void AttendanceInputDialog::restyle() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     save_->setStyleSheet(pastelButtonSheet(colors.pastelBlue, colors));
     delete_->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
+    for (ui::Chip* chip : std::as_const(groupChips_))
+        chip->setTint(ui::ChipTint{colors.pastelBlue, ui::ChipTint::Style::Tinted, {}, kGroupTintOpacity});
+    sizeNoteToLines();
 }
 
 QCoro::Task<> AttendanceInputDialog::load() {
@@ -225,7 +246,7 @@ QCoro::Task<> AttendanceInputDialog::load() {
     const auto repository = container_.read(attendanceRepositoryProvider);
     std::optional<AttendanceMonth> month;
     try {
-        auto read = readAttendanceMonth(repository, AttendanceMonth::formatYearMonth(opening_));
+        auto read = readMonth(repository, opening_);
         month = co_await read;
     } catch (...) {
         qDebug().noquote() << QStringLiteral("[attendance_input_dialog] _loadExistingValue failed: ") +
@@ -270,7 +291,7 @@ void AttendanceInputDialog::selectMark(AttendanceMark mark) {
 
 QCoro::Task<> AttendanceInputDialog::pickDate(bool start) {
     QPointer<AttendanceInputDialog> self(this);
-    auto picked = ui::pickDate(this, start ? start_ : end_, kFirstPickable, kLastPickable);
+    auto picked = ui::pickDate(this, start ? start_ : end_);
     const std::optional<QDate> day = co_await picked;
     if (!self || isFinished() || !day)
         co_return;
@@ -286,7 +307,7 @@ QString AttendanceInputDialog::noteText() const {
 }
 
 bool AttendanceInputDialog::holdsUnsavedNote() const {
-    return note_->shownText().trimmed() != storedNote_;
+    return note_->isComposing() || noteText() != storedNote_;
 }
 
 QCoro::Task<> AttendanceInputDialog::save() {
@@ -301,7 +322,7 @@ QCoro::Task<> AttendanceInputDialog::save() {
     setBusy(true);
     try {
         // The old run is worked out from the month as stored now, before anything is written.
-        auto read = readAttendanceMonth(repository, AttendanceMonth::formatYearMonth(opening));
+        auto read = readMonth(repository, opening);
         const AttendanceMonth month = co_await read;
         QList<AttendanceRangeWrite> writes{range};
         for (const DateSpan& erased : originalBundleClearRanges(
@@ -374,8 +395,11 @@ void AttendanceInputDialog::showState() {
     for (int i = 0; i < kindChips_.size(); ++i) {
         ui::Chip* chip = kindChips_[i];
         const AttendanceMark mark = marks.at(i);
-        chip->setText(markSymbol(mark) + QLatin1Char(' ') + markKindWord(mark));
+        chip->setText(markKindWord(mark));
         chip->setAccessibleName(markKindWord(mark));
+        chip->setLeading(
+            ui::ChipLeading{markSymbol(mark), markColor(mark), markSymbolFont(kKindSymbolPixelSize)});
+        chip->setTint(ui::ChipTint{markColor(mark), ui::ChipTint::Style::Tinted, {}, kKindTintOpacity});
         chip->setChecked(mark == mark_);
         chip->setEnabled(loaded_ && !busy_);
     }

@@ -22,7 +22,7 @@ namespace ui {
 class BusyIndicator;
 class Chip;
 class IconButton;
-class TextField;
+class TextArea;
 }  // namespace ui
 
 // Records, changes or erases one pupil's attendance over a run of days: a mark, a note and the proof
@@ -63,6 +63,7 @@ private:
     void setBusy(bool busy, bool deleting = false);
     void showState();
     void restyle();
+    void sizeNoteToLines();
     QString noteText() const;
     bool holdsUnsavedNote() const;
 
@@ -85,7 +86,7 @@ private:
     QList<ui::Chip*> kindChips_;
     QPushButton* startField_;
     QPushButton* endField_;
-    ui::TextField* note_;
+    ui::TextArea* note_;
     QLabel* papersLabel_;
     QList<QCheckBox*> paperBoxes_;
     QPushButton* delete_;

@@ -59,12 +59,12 @@ QString blockSheet(const AppColorsExtension& colors) {
         .arg(colors.surfaceAlt.name(), colors.border.name());
 }
 
-// The month's runs, from the month document only when it is the selected month's: right after the
+// The month's runs, from the month document only when it belongs to the selected month: right after the
 // selection changes the provider still holds the previous month, whose days must not be shown or written.
-QList<StudentMarkRuns> currentRuns(state::Consumer& consumer, const AttendanceMonthSelection& selection) {
-    const auto month = consumer.watch(attendanceMonthProvider).value();
+QList<StudentMarkRuns> currentRuns(state::Consumer& consumer) {
+    const std::optional<AttendanceMonth> month = consumer.watch(attendanceMonthProvider).currentValue();
     const auto students = consumer.watch(studentsProvider).value();
-    if (!month || month->id != selection.yearMonth())
+    if (!month)
         return {};
     return markRunsOf(*month, students.value_or(QList<Student>()));
 }
@@ -146,7 +146,7 @@ QString AttendanceNotesBatchDialog::rowKey(const MarkRun& run) const {
 void AttendanceNotesBatchDialog::refresh() {
     const AttendanceMonthSelection selection = consumer_->watch(selectedAttendanceMonthProvider);
     shownMonth_ = selection;
-    groups_ = currentRuns(*consumer_, selection);
+    groups_ = currentRuns(*consumer_);
 
     // Rows and blocks are taken out of the layouts and put back in the new order; none is recreated, so
     // a field keeps its focus and a syllable being composed.

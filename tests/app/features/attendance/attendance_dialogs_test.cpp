@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <chrono>
@@ -125,6 +126,14 @@ protected:
         }
         return nullptr;
     }
+    QPlainTextEdit* note() { return shown<QPlainTextEdit>(QStringLiteral("비고")); }
+    void typeNote(const QString& text) {
+        QPlainTextEdit* target = note();
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        target->selectAll();
+        target->insertPlainText(text);
+    }
     static void compose(QWidget* target, const QString& preedit) {
         QInputMethodEvent composing(preedit, {});
         QCoreApplication::sendEvent(target, &composing);
@@ -160,7 +169,7 @@ TEST_F(AttendanceDialogsTest, ARunOpensWholeAndIsRewrittenWithAnotherKind) {
     EXPECT_EQ(dialog->startDate(), march(17));
     EXPECT_EQ(dialog->endDate(), march(19));
     EXPECT_TRUE(button(QStringLiteral("지각"))->isChecked());
-    EXPECT_EQ(field(QStringLiteral("비고"))->text(), QStringLiteral("감기"));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("감기"));
     EXPECT_NE(button(QStringLiteral("삭제")), nullptr);
 
     kindChip(QStringLiteral("미인정"))->click();
@@ -267,7 +276,7 @@ TEST_F(AttendanceDialogsTest, AFailedSaveSaysSoKeepsTheDialogAndChangesNothing) 
 TEST_F(AttendanceDialogsTest, ASavingDialogStaysOpenAndATypedNoteIsNotLostToAStrayClick) {
     startApp();
     ASSERT_NE(openEntry(1, march(18)), nullptr);
-    type(QStringLiteral("비고"), QStringLiteral("병원 진료"));
+    typeNote(QStringLiteral("병원 진료"));
     tapBeside();
     ASSERT_NE(qobject_cast<AttendanceInputDialog*>(topDialog()), nullptr);
 
@@ -291,10 +300,9 @@ TEST_F(AttendanceDialogsTest, AnUntouchedDialogClosesOnAClickBeside) {
 TEST_F(AttendanceDialogsTest, ASyllableStillBeingComposedIsSaved) {
     startApp();
     ASSERT_NE(openEntry(1, march(18)), nullptr);
-    type(QStringLiteral("비고"), QStringLiteral("감기 "));
-    QLineEdit* note = field(QStringLiteral("비고"));
-    compose(note, QStringLiteral("ㅂ"));
-    compose(note, QStringLiteral("병"));
+    typeNote(QStringLiteral("감기 "));
+    compose(note(), QStringLiteral("ㅂ"));
+    compose(note(), QStringLiteral("병"));
     click(QStringLiteral("저장"));
     ASSERT_TRUE(dialogCloses());
     EXPECT_EQ(stored().personalNoteOf("s1", 18), QStringLiteral("감기 병"));
@@ -343,7 +351,7 @@ TEST_F(AttendanceDialogsTest, TheSidebarsSearchOpensTodayWhateverMonthThePageSho
     EXPECT_FALSE(button(QStringLiteral("저장"))->isEnabled());  // not before today's content is known
     ASSERT_TRUE(waitUntil([&] { return dialog->isLoaded(); }));
     EXPECT_EQ(dialog->selectedMark(), AttendanceMark::sickLate);
-    EXPECT_EQ(field(QStringLiteral("비고"))->text(), QStringLiteral("늦잠"));
+    EXPECT_EQ(note()->toPlainText(), QStringLiteral("늦잠"));
     EXPECT_EQ(button(QStringLiteral("시작일"))->text(), QStringLiteral("2026-03-16 (월)"));
 
     kindChip(QStringLiteral("질병"))->click();
