@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -148,13 +149,23 @@ void AttendanceNotesBatchDialog::refresh() {
     shownMonth_ = selection;
     groups_ = currentRuns(*consumer_);
 
-    // Rows and blocks are taken out of the layouts and put back in the new order; none is recreated, so
-    // a field keeps its focus and a syllable being composed.
-    for (MarkRunRow* row : std::as_const(rows_))
-        row->hide();
-    for (const PupilBlock& block : std::as_const(pupilBlocks_)) {
-        block.frame->hide();
-        blocks_->removeWidget(block.frame);
+    // Rows and blocks are taken out of the layouts and put back in the new order; none is recreated, and
+    // one that stays is never hidden, so a field keeps its focus and a syllable being composed.
+    QSet<QString> keptRows;
+    QSet<QString> keptPupils;
+    for (const StudentMarkRuns& group : std::as_const(groups_)) {
+        keptPupils.insert(group.student.id);
+        for (const MarkRun& run : group.runs)
+            keptRows.insert(rowKey(run));
+    }
+    for (auto row = rows_.cbegin(); row != rows_.cend(); ++row) {
+        if (!keptRows.contains(row.key()))
+            row.value()->hide();
+    }
+    for (auto block = pupilBlocks_.cbegin(); block != pupilBlocks_.cend(); ++block) {
+        if (!keptPupils.contains(block.key()))
+            block->frame->hide();
+        blocks_->removeWidget(block->frame);
     }
     shownRows_.clear();
     int runCount = 0;
