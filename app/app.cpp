@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/core/router/app_screens.h"
+#include "app/core/router/app_pages.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/services/platform_clients.h"
 #include "app/core/theme/theme_transition.h"

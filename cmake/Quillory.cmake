@@ -1,9 +1,13 @@
 # Shared build settings for every Quillory target.
 
+# ccache refuses every call that uses a precompiled header unless it may trust the header's macros and time
+# stamps; the base directory makes paths relative, so a fresh clone or a wiped build tree hits the same cache.
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(CCACHE_PROGRAM ccache)
   if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE_PROGRAM})
   endif()
 endif()
 
@@ -20,19 +24,20 @@ endif()
 
 # One precompiled header of Qt Core and the standard library, built once and reused by every target
 # (it only sees QtCore's define, which every target also has).
-add_library(quillory_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp)
-target_link_libraries(quillory_pch PUBLIC Qt6::Core QCoro6::Core)
-target_precompile_headers(quillory_pch PRIVATE
+set(QUILLORY_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
   <QtCore/QMap> <QtCore/QDateTime> <QtCore/QTimer> <functional> <memory> <optional> <vector> <QCoroTask>)
+add_library(quillory_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp)
+target_link_libraries(quillory_pch PUBLIC Qt6::Core QCoro6::Core)
+target_precompile_headers(quillory_pch PRIVATE ${QUILLORY_PCH_HEADERS})
 
 function(quillory_target_defaults target)
   target_precompile_headers(${target} REUSE_FROM quillory_pch)
 endfunction()
 
-# quillory_library(<name> [SHARED] SOURCES ... [LIBS ...])
+# quillory_library(<name> [SHARED] SOURCES ... [LIBS ...] [PCH <target to reuse the precompiled header of>])
 function(quillory_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "PCH" "SOURCES;LIBS" ${ARGN})
   if(ARG_SHARED)
     add_library(${name} SHARED ${ARG_SOURCES})
   else()
@@ -40,7 +45,11 @@ function(quillory_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  quillory_target_defaults(${name})
+  if(ARG_PCH)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+  else()
+    quillory_target_defaults(${name})
+  endif()
 endfunction()
 
 # quillory_test(<name> SOURCES ... LIBS ...): one GoogleTest program per module.
@@ -48,7 +57,7 @@ function(quillory_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillory_test_support ${ARG_LIBS})
-  quillory_target_defaults(${name})
+  target_precompile_headers(${name} REUSE_FROM quillory_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # Discovery flattens a list value into separate properties, so each property here carries one variable

@@ -37,6 +37,7 @@ Dialog::Dialog(const QString& title, QWidget* parent) : QFrame(parent), title_(t
     layout->setSpacing(16);
     if (!title.isEmpty()) {
         auto* heading = new QLabel(title, this);
+        heading->setTextFormat(Qt::PlainText);  // titles may carry names typed by teachers
         heading->setWordWrap(true);
         setTextRole(heading, TextRole::Subtitle);
         heading->setAccessibleName(title);

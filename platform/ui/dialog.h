@@ -10,7 +10,8 @@ class QVBoxLayout;
 
 namespace quillory::ui {
 
-// The panel of an in-window dialog or bottom sheet: an optional title, the content, a row of buttons.
+// The panel of an in-window dialog or bottom sheet: an optional title (plain text), the content, a row of
+// buttons.
 // It ends once, with a result; an invalid result means it was dismissed. Its accessible name is its title.
 class Dialog : public QFrame {
     Q_OBJECT

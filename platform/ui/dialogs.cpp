@@ -48,6 +48,7 @@ QCoro::Task<QVariant> showBottomSheet(QWidget* context, Dialog* sheet) {
 Dialog* makeAlert(const QString& title, const QString& message, const QString& button) {
     auto* dialog = new Dialog(title);
     auto* text = new QLabel(message, dialog);
+    text->setTextFormat(Qt::PlainText);  // messages may carry names typed by teachers or sent from outside
     text->setWordWrap(true);
     setTextRole(text, TextRole::Body);
     dialog->contentLayout()->addWidget(text);
@@ -63,6 +64,7 @@ QCoro::Task<> showAlert(QWidget* context, QString title, QString message, QStrin
 QCoro::Task<bool> confirm(QWidget* context, Confirmation confirmation) {
     auto* dialog = new Dialog(confirmation.title);
     auto* text = new QLabel(confirmation.message, dialog);
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     setTextRole(text, TextRole::Body);
     dialog->contentLayout()->addWidget(text);

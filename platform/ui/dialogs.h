@@ -32,7 +32,8 @@ private:
 QCoro::Task<QVariant> showDialog(QWidget* context, Dialog* dialog);
 QCoro::Task<QVariant> showBottomSheet(QWidget* context, Dialog* sheet);
 
-// An alert: title, message and one closing button.
+// An alert: title, message and one closing button. Titles and messages are shown as written, never read
+// as mark-up, here and in confirmations.
 Dialog* makeAlert(const QString& title, const QString& message,
                   const QString& button = QStringLiteral("확인"));
 QCoro::Task<> showAlert(QWidget* context, QString title, QString message,

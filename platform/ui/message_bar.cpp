@@ -47,6 +47,7 @@ MessageBar::MessageBar(QWidget* window, Message message) : QFrame(window), messa
     layout->setContentsMargins(16, 10, 8, 10);
     layout->setSpacing(8);
     label_ = new QLabel(message_.text, this);
+    label_->setTextFormat(Qt::PlainText);  // messages may carry names typed by teachers or sent from outside
     label_->setWordWrap(true);
     setTextRole(label_, TextRole::Body);
     label_->setStyleSheet(QStringLiteral("color: %1;").arg(textColor().name(QColor::HexArgb)));

@@ -16,7 +16,7 @@ namespace quillory::ui {
 enum class MessageKind { Success, Information, Failure };
 
 struct Message {
-    QString text;
+    QString text;  // shown as written, never read as mark-up
     MessageKind kind = MessageKind::Information;
     // How long the bar stays; by default 2 s for success, 3 s for information and 4 s for failure.
     std::optional<int> durationMs;

@@ -36,6 +36,13 @@ TextArea::TextArea(const QString& label, const QString& hint, QWidget* parent) :
     connect(edit_, &QPlainTextEdit::textChanged, this, &TextArea::onTextChanged);
 }
 
+// Tearing the children down can still commit a composition in the editor (it loses focus); by then
+// this is no longer a TextArea, so none of its signals, slots or filters may be reached.
+TextArea::~TextArea() {
+    edit_->removeEventFilter(this);
+    edit_->disconnect(this);
+}
+
 bool TextArea::isComposing() const {
     return composition_->isComposing();
 }

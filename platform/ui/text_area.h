@@ -27,6 +27,7 @@ class TextArea : public QWidget {
     Q_OBJECT
 public:
     explicit TextArea(const QString& label = {}, const QString& hint = {}, QWidget* parent = nullptr);
+    ~TextArea() override;
 
     QPlainTextEdit* edit() const { return edit_; }
     QString text() const { return edit_->toPlainText(); }

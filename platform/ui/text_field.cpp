@@ -21,6 +21,12 @@ TextField::TextField(const QString& label, const QString& hint, QWidget* parent)
     });
 }
 
+// Tearing the children down can still commit a composition in the line edit (it loses focus); by then
+// this is no longer a TextField, so none of its signals or slots may be reached.
+TextField::~TextField() {
+    edit_->disconnect(this);
+}
+
 bool TextField::isComposing() const {
     return composition_->isComposing();
 }

@@ -16,6 +16,7 @@ class TextField : public QWidget {
     Q_OBJECT
 public:
     explicit TextField(const QString& label = {}, const QString& hint = {}, QWidget* parent = nullptr);
+    ~TextField() override;
 
     QLineEdit* edit() const { return edit_; }
     QString text() const { return edit_->text(); }

@@ -9,7 +9,7 @@
 namespace quillory {
 
 // The built-in table knows only these years; outside them nothing is a public holiday, so callers
-// that show school days should check holidayTableCovers() and say so instead of guessing.
+// that show school days say so with holidayTableNotice() (holiday_lookup.h) instead of guessing.
 inline constexpr int kKoreanHolidayTableFirstYear = 2024;
 inline constexpr int kKoreanHolidayTableLastYear = 2030;
 

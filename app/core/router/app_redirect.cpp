@@ -1,6 +1,6 @@
 #include "app/core/router/app_redirect.h"
 
-#include "app/core/router/app_routes.h"
+#include "app/core/router/app_pages.h"
 
 namespace quillory {
 
@@ -17,7 +17,8 @@ std::optional<QString> appRedirect(const router::Location& location, SignInStatu
                                    bool specialistTeacher) {
     if (signIn == SignInStatus::Loading)
         return std::nullopt;
-    const bool openWithoutSignIn = kPagesOpenWithoutSignIn.contains(location.path());
+    const AppPage* page = findAppPage(location.path());
+    const bool openWithoutSignIn = page && page->isOpenWithoutSignIn();
     if (signIn == SignInStatus::SignedOut) {
         return openWithoutSignIn ? std::nullopt : std::optional<QString>(QStringLiteral("/login"));
     }
@@ -25,7 +26,7 @@ std::optional<QString> appRedirect(const router::Location& location, SignInStatu
         return asksToStayOnLogin(location) ? std::nullopt
                                            : std::optional<QString>(QStringLiteral("/dashboard"));
     }
-    if (specialistTeacher && kHomeroomOnlyPages.contains(location.path())) {
+    if (specialistTeacher && page && page->homeroomOnly) {
         return QStringLiteral("/class-log");
     }
     return std::nullopt;

@@ -1,16 +1,27 @@
 #include "app/core/router/app_routes.h"
 
+#include "app/core/router/app_pages.h"
+
 namespace quillory {
+namespace {
+
+QList<QString> homeroomOnlyPaths() {
+    QList<QString> paths;
+    for (const AppPage& page : appPages()) {
+        if (page.homeroomOnly)
+            paths << page.path;
+    }
+    return paths;
+}
+
+}  // namespace
+
+const QList<QString> kHomeroomOnlyPages = homeroomOnlyPaths();
 
 QList<router::Route> appRoutes() {
     QList<router::Route> routes;
-    for (const QString& path : kPagesOpenWithoutSignIn)
-        routes.append({path, router::RoutePlace::Outside});
-    for (const char* path :
-         {"/dashboard", "/calendar", "/class-management", "/attendance", "/class-log", "/evaluation",
-          "/anecdotal-record", "/work-log", "/submission", "/semester-tasks", "/settings"}) {
-        routes.append({QString::fromLatin1(path), router::RoutePlace::Shell});
-    }
+    for (const AppPage& page : appPages())
+        routes.append({page.path, page.place});
     return routes;
 }
 

@@ -7,13 +7,11 @@
 
 namespace quillory {
 
-// Pages a signed-out user may open.
-inline const QList<QString> kPagesOpenWithoutSignIn{"/login", "/signup", "/ime-test"};
-// Pages only a homeroom teacher has.
-inline const QList<QString> kHomeroomOnlyPages{"/attendance", "/anecdotal-record", "/submission",
-                                               "/semester-tasks"};
+// Pages only a homeroom teacher has, in the order of the page table.
+extern const QList<QString> kHomeroomOnlyPages;
 
-// The application's routes: the pages outside the shell, then the pages inside it.
+// The application's routes, one per page of the page table: the pages outside the shell, then the pages
+// inside it.
 QList<router::Route> appRoutes();
 
 }  // namespace quillory

@@ -26,4 +26,10 @@ std::optional<QString> holidayNameMerged(const QDate& date, const QList<CustomHo
     return holidayName(date);
 }
 
+std::optional<QString> holidayTableNotice(int year) {
+    if (holidayTableCovers(QDate(year, 1, 1)))
+        return std::nullopt;
+    return QStringLiteral("%1년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요.").arg(year);
+}
+
 }  // namespace quillory

@@ -15,4 +15,8 @@ bool isHolidayMerged(const QDate& date, const QList<CustomHoliday>& customHolida
 // The name to show for the day; a school holiday's name wins over the public one.
 std::optional<QString> holidayNameMerged(const QDate& date, const QList<CustomHoliday>& customHolidays);
 
+// The line a page that counts school days shows for a calendar year the built-in table does not know,
+// where no day would count as a public holiday; none for a year inside the table.
+std::optional<QString> holidayTableNotice(int year);
+
 }  // namespace quillory

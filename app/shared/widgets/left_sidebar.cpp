@@ -1,5 +1,6 @@
 #include "app/shared/widgets/left_sidebar.h"
 
+#include "app/core/router/app_pages.h"
 #include "app/shared/widgets/sidebar_entry.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -13,42 +14,16 @@ namespace quillory {
 namespace {
 
 namespace icons = ui::icons;
-using C = AppColorsExtension;
 
 const QString kVersionText = QStringLiteral("v1.5.0");
 
 }  // namespace
 
-const QList<SidebarItem>& LeftSidebar::items() {
-    static const QList<SidebarItem> items = {
-        {"/dashboard", icons::dashboard, "대시보드", "대시보드", icons::dashboard, &C::pastelBlue},
-        {"/calendar", icons::calendarMonth, "캘린더", "캘린더", icons::calendarMonth, &C::pastelPeach},
-        {"/class-management", icons::groups, "학급구성", "전담설정", icons::classroom, &C::pastelMint},
-        {"/attendance", icons::checkCircleOutline, "출결관리", std::nullopt, icons::checkCircleOutline,
-         &C::pastelPink},
-        {"/class-log", icons::editNote, "수업일지", "전담 수업일지", icons::editNote, &C::pastelLavender},
-        {"/evaluation", icons::star, "학생평가", "전담 평가", icons::star, &C::pastelYellow},
-        {"/anecdotal-record", icons::historyEdu, "누가기록", std::nullopt, icons::historyEdu,
-         &C::pastelPeach},
-        {"/work-log", icons::workOutline, "업무일지", "업무일지", icons::workOutline, &C::pastelBlue},
-        {"/submission", icons::assignmentTurnedIn, "제출현황", std::nullopt, icons::assignmentTurnedIn,
-         &C::pastelMint},
-        {"/semester-tasks", icons::checklist, "학기말 업무", std::nullopt, icons::checklist, &C::pastelPink},
-        {"/settings", icons::settings, "설정", "설정", icons::settings, &C::pastelLavender},
-    };
-    return items;
-}
-
 QList<SidebarItem> LeftSidebar::itemsFor(bool specialist) {
-    if (!specialist)
-        return items();
     QList<SidebarItem> shown;
-    for (SidebarItem item : items()) {
-        if (!item.specialistLabel)
-            continue;
-        item.label = *item.specialistLabel;
-        item.icon = item.specialistIcon;
-        shown << item;
+    for (const AppPage& page : appPages()) {
+        if (const std::optional<PageLabel> label = page.sidebarLabel(specialist))
+            shown.append({page.path, label->icon, label->title, page.leftSidebar->accent});
     }
     return shown;
 }

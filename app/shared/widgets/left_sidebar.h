@@ -5,8 +5,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 class QVBoxLayout;
 
@@ -17,13 +15,11 @@ class IconButton;
 }
 class SidebarEntry;
 
+// One menu entry as a teacher sees it.
 struct SidebarItem {
     QString path;
     char16_t icon;
     QString label;
-    // What a specialist teacher sees: none when the page is not theirs.
-    std::optional<QString> specialistLabel;
-    char16_t specialistIcon;
     QColor AppColorsExtension::*accent;  // colours the selection dot
 };
 
@@ -32,8 +28,7 @@ struct SidebarItem {
 class LeftSidebar : public QWidget {
     Q_OBJECT
 public:
-    static const QList<SidebarItem>& items();
-    // The entries a teacher sees, relabelled for a specialist teacher.
+    // The entries a teacher sees, in the page table's order, relabelled for a specialist teacher.
     static QList<SidebarItem> itemsFor(bool specialist);
 
     explicit LeftSidebar(bool inDrawer, QWidget* parent = nullptr);

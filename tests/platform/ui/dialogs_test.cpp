@@ -1,4 +1,5 @@
 #include "platform/ui/dialogs.h"
+#include "platform/ui/message_bar.h"
 #include "platform/ui/modal_host.h"
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/wait.h"
@@ -178,6 +179,39 @@ TEST_F(DialogsTest, InsidePopupIsTrueForWidgetsInADialog) {
     EXPECT_FALSE(isInsidePopup(page));
     dialog->dismiss();
     ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+}
+
+QCoro::Task<> ask(QWidget* context, Confirmation confirmation, std::optional<bool>* answer) {
+    auto asked = confirm(context, std::move(confirmation));
+    *answer = co_await asked;
+}
+
+// Names typed by teachers or sent from outside reach these texts: mark-up in them is shown, not applied.
+TEST_F(DialogsTest, TitlesAndMessagesShowMarkupAsWritten) {
+    const QString written = QStringLiteral("<b>반</b>");
+    const auto expectShownAsWritten = [&](const QList<QLabel*>& labels, qsizetype count) {
+        ASSERT_EQ(labels.size(), count);
+        for (QLabel* label : labels) {
+            EXPECT_EQ(label->text(), written);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            // The brackets take room; applied mark-up would leave one bold "반".
+            EXPECT_GT(label->sizeHint().width(),
+                      2 * label->fontMetrics().horizontalAdvance(QStringLiteral("반")));
+        }
+    };
+
+    open(makeAlert(written, written));
+    expectShownAsWritten(openDialogs(page).first()->findChildren<QLabel*>(), 2);
+    openDialogs(page).first()->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return openDialogs(page).isEmpty(); }));
+
+    std::optional<bool> answer;
+    ask(page, {written, written}, &answer);
+    expectShownAsWritten(openDialogs(page).first()->findChildren<QLabel*>(), 2);
+    openDialogs(page).first()->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+
+    expectShownAsWritten(MessageBar::show(page, {written})->findChildren<QLabel*>(), 1);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "app/shared/widgets/right_sidebar/right_sidebar_rules.h"
 
+#include "app/core/router/app_pages.h"
 #include "platform/state/async_value.h"
 
 namespace quillory {
 
 bool specialistRouteHasRightSidebar(const QString& path) {
-    static const QStringList paths{QStringLiteral("/class-log"), QStringLiteral("/calendar"),
-                                   QStringLiteral("/dashboard"), QStringLiteral("/class-management")};
-    return paths.contains(path);
+    const AppPage* page = findAppPage(path);
+    return page && page->rightSidebar != RightSidebarKind::shellOwn;
 }
 
 bool shouldHideRightSidebar(const state::AsyncValue<SchoolSettings>& settings, const QString& path) {
@@ -21,15 +21,18 @@ RightSidebarContent rightSidebarContentFor(const state::AsyncValue<SchoolSetting
         return RightSidebarContent::settingsError;
     if (settings.isLoading())
         return RightSidebarContent::empty;
-    const bool classLog = path == QLatin1String("/class-log");
-    if (settings.value()->teacherMode == TeacherMode::homeroom)
-        return classLog ? RightSidebarContent::homeroomClassLog : RightSidebarContent::homeroomDefault;
-    if (classLog)
-        return RightSidebarContent::specialistClassLog;
-    if (path == QLatin1String("/calendar"))
-        return RightSidebarContent::specialistDashboardWithQuickAdd;
-    if (specialistRouteHasRightSidebar(path))
-        return RightSidebarContent::specialistDashboard;
+    const bool homeroom = settings.value()->teacherMode == TeacherMode::homeroom;
+    const AppPage* page = findAppPage(path);
+    // An address of no page gets what most pages get.
+    const RightSidebarKind kind = page ? page->rightSidebar : RightSidebarKind::shellOwn;
+    if (kind == RightSidebarKind::classLog)
+        return homeroom ? RightSidebarContent::homeroomClassLog : RightSidebarContent::specialistClassLog;
+    if (homeroom)
+        return RightSidebarContent::homeroomDefault;
+    if (kind == RightSidebarKind::specialistDashboard) {
+        return page->quickAddRow ? RightSidebarContent::specialistDashboardWithQuickAdd
+                                 : RightSidebarContent::specialistDashboard;
+    }
     return RightSidebarContent::empty;
 }
 

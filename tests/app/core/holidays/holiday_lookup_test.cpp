@@ -29,5 +29,20 @@ TEST(HolidayLookupTest, MergedLookupCountsPublicAndSchoolHolidays) {
     EXPECT_FALSE(isHolidayMerged(QDate(2026, 4, 16), holidays));
 }
 
+TEST(HolidayLookupTest, YearsOutsideTheTableGetANotice) {
+    const struct {
+        int year;
+        std::optional<QString> notice;
+    } cases[] = {
+        {2023, QStringLiteral("2023년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요.")},
+        {2024, std::nullopt},
+        {2030, std::nullopt},
+        {2031, QStringLiteral("2031년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요.")},
+        {2050, QStringLiteral("2050년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(holidayTableNotice(c.year), c.notice) << c.year;
+}
+
 }  // namespace
 }  // namespace quillory

@@ -1,0 +1,125 @@
+#include "app/core/router/app_pages.h"
+
+#include "app/features/auth/view/login_screen.h"
+#include "app/features/auth/view/signup_screen.h"
+#include "app/features/ime_test/view/ime_test_screen.h"
+#include "app/features/settings/view/settings_screen.h"
+#include "app/shared/widgets/preparing_page.h"
+#include "platform/ui/icons.h"
+
+namespace quillory {
+namespace {
+
+namespace icons = ui::icons;
+using C = AppColorsExtension;
+using enum RightSidebarKind;
+constexpr router::RoutePlace outside = router::RoutePlace::Outside;
+
+// All screens are made without arguments.
+template <typename Screen>
+QWidget* screen(const AppPage&) {
+    return new Screen;
+}
+
+// A page whose screen comes later: its name and "준비 중".
+QWidget* preparing(const AppPage& page) {
+    return new PreparingPage(page.title);
+}
+
+LeftSidebarPlace entry(char16_t icon, QColor C::*accent, std::optional<PageLabel> specialist = std::nullopt) {
+    return {icon, accent, std::move(specialist)};
+}
+
+}  // namespace
+
+std::optional<PageLabel> AppPage::sidebarLabel(bool specialist) const {
+    if (!leftSidebar || (specialist && homeroomOnly))
+        return std::nullopt;
+    if (specialist && leftSidebar->specialist)
+        return leftSidebar->specialist;
+    return PageLabel{title, leftSidebar->icon};
+}
+
+const QList<AppPage>& appPages() {
+    static const QList<AppPage> pages = {
+        {.path = "/login", .place = outside, .title = "로그인", .createScreen = screen<LoginScreen>},
+        {.path = "/signup", .place = outside, .title = "회원가입", .createScreen = screen<SignupScreen>},
+        {.path = "/ime-test",
+         .place = outside,
+         .title = "입력기 테스트",
+         .createScreen = screen<ImeTestScreen>},
+
+        {.path = "/dashboard",
+         .title = "대시보드",
+         .leftSidebar = entry(icons::dashboard, &C::pastelBlue),
+         .rightSidebar = specialistDashboard,
+         .createScreen = preparing},
+        {.path = "/calendar",
+         .title = "캘린더",
+         .leftSidebar = entry(icons::calendarMonth, &C::pastelPeach),
+         .rightSidebar = specialistDashboard,
+         .quickAddRow = true,
+         .createScreen = preparing},
+        {.path = "/class-management",
+         .title = "학급구성",
+         .leftSidebar = entry(icons::groups, &C::pastelMint, PageLabel{"전담설정", icons::classroom}),
+         .rightSidebar = specialistDashboard,
+         .createScreen = preparing},
+        {.path = "/attendance",
+         .title = "출결관리",
+         .leftSidebar = entry(icons::checkCircleOutline, &C::pastelPink),
+         .homeroomOnly = true,
+         .createScreen = preparing},
+        {.path = "/class-log",
+         .title = "수업일지",
+         .leftSidebar =
+             entry(icons::editNote, &C::pastelLavender, PageLabel{"전담 수업일지", icons::editNote}),
+         .rightSidebar = classLog,
+         .createScreen = preparing},
+        {.path = "/evaluation",
+         .title = "학생평가",
+         .leftSidebar = entry(icons::star, &C::pastelYellow, PageLabel{"전담 평가", icons::star}),
+         .createScreen = preparing},
+        {.path = "/anecdotal-record",
+         .title = "누가기록",
+         .leftSidebar = entry(icons::historyEdu, &C::pastelPeach),
+         .homeroomOnly = true,
+         .createScreen = preparing},
+        {.path = "/work-log",
+         .title = "업무일지",
+         .leftSidebar = entry(icons::workOutline, &C::pastelBlue),
+         .createScreen = preparing},
+        {.path = "/submission",
+         .title = "제출현황",
+         .leftSidebar = entry(icons::assignmentTurnedIn, &C::pastelMint),
+         .homeroomOnly = true,
+         .createScreen = preparing},
+        {.path = "/semester-tasks",
+         .title = "학기말 업무",
+         .leftSidebar = entry(icons::checklist, &C::pastelPink),
+         .homeroomOnly = true,
+         .createScreen = preparing},
+        {.path = "/settings",
+         .title = "설정",
+         .leftSidebar = entry(icons::settings, &C::pastelLavender),
+         .createScreen = screen<SettingsScreen>},
+    };
+    return pages;
+}
+
+const AppPage* findAppPage(const QString& path) {
+    for (const AppPage& page : appPages()) {
+        if (page.path == path)
+            return &page;
+    }
+    return nullptr;
+}
+
+QWidget* createScreen(const QString& path) {
+    if (const AppPage* page = findAppPage(path))
+        return page->createScreen(*page);
+    // The router opens only the pages of the table; an address of no page still gets a page.
+    return new PreparingPage(path);
+}
+
+}  // namespace quillory
