@@ -4,8 +4,10 @@
 #include "app/core/router/router_provider.h"
 #include "app/core/services/platform_clients.h"
 #include "app/core/theme/theme_transition.h"
+#include "app/features/auth/providers/auth_providers.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "app/features/home/view/home_shell.h"
+#include "app/shared/widgets/unreadable_records_notice.h"
 #include "app/shared/widgets/window_edge_resizer.h"
 #include "platform/router/router_error_page.h"
 #include "platform/state/consumer.h"
@@ -19,6 +21,7 @@ QuilloryApp::QuilloryApp(QWidget* parent) : QWidget(parent) {
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
     new WindowEdgeResizer(this, consumer_->read(windowManagerProvider));
+    announceUnreadableRecords(this, consumer_->read(firestoreProvider)->unreadableDocuments());
     router_ = consumer_->watch(routerProvider);
     connect(router_.get(), &router::Router::stateChanged, this, &QuilloryApp::showRoute);
     showRoute(router_->state());

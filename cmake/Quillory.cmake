@@ -7,7 +7,7 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE_PROGRAM})
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE_PROGRAM})
   endif()
 endif()
 
@@ -30,6 +30,12 @@ set(QUILLORY_PCH_HEADERS
 add_library(quillory_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp)
 target_link_libraries(quillory_pch PUBLIC Qt6::Core QCoro6::Core)
 target_precompile_headers(quillory_pch PRIVATE ${QUILLORY_PCH_HEADERS})
+
+# The version header (quillory_version.h), for the program's code and its Windows resources alike.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quillory_version.h.in ${PROJECT_BINARY_DIR}/generated/quillory_version.h
+  @ONLY)
+add_library(quillory_version INTERFACE)
+target_include_directories(quillory_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 function(quillory_target_defaults target)
   target_precompile_headers(${target} REUSE_FROM quillory_pch)

@@ -1,10 +1,11 @@
 #include "host/cloud_plugins.h"
 #include "host/engine_window.h"
-#include "platform/cloud_native/cloud_services.h"
+#include "host/running_copy.h"
+#include "host/store_start.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -16,19 +17,9 @@
 
 namespace {
 
-// The store must open before anything else: without it the program has no data to show.
-std::unique_ptr<quillory::cloud_native::CloudServices> openCloudServices() {
-    try {
-        return std::make_unique<quillory::cloud_native::CloudServices>(
-            quillory::cloud_native::CloudServicesOptions::fromSettings());
-    } catch (const quillory::cloud_native::StorageError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        QMessageBox::critical(nullptr, QStringLiteral("Quillory"),
-                              QStringLiteral("데이터 파일을 열 수 없어 프로그램을 시작할 수 없습니다.\n\n") +
-                                  QString::fromUtf8(error.what()));
-        return nullptr;
-    }
-}
+// How long a start waits for the copy that holds the store's lock to answer before it says why it cannot
+// start: that copy may itself still be starting on a slow machine.
+constexpr std::chrono::seconds kHandOverPatience{20};
 
 // What the application is started with: the command line without the program itself.
 QStringList programArguments() {
@@ -54,10 +45,20 @@ int main(int argc, char** argv) {
     // The main window ends the loop itself, once the engine is shut down.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const auto cloudServices = openCloudServices();
-    if (!cloudServices)
-        return 1;
-    quillory::host::setCloudServices(cloudServices.get());
+    // The store opens before anything else. A start that finds the program already running on it shows
+    // that copy's window and ends; a refused store is explained by the application's error page.
+    const quillory::host::StoreStart start = quillory::host::openStoreOrHandOver(
+        quillory::cloud_native::CloudServicesOptions::fromSettings(), kHandOverPatience);
+    if (start.handedOver)
+        return 0;
+    std::unique_ptr<quillory::host::RunningCopy> runningCopy;
+    if (start.services) {
+        quillory::host::setCloudServices(start.services.get());
+        runningCopy = std::make_unique<quillory::host::RunningCopy>(start.services->storeFile());
+    } else {
+        std::fprintf(stderr, "%s\n", start.refusal->what());
+        quillory::host::setStoreRefusal(&*start.refusal);
+    }
 
     auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
     project.entrypointArguments = programArguments();
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
     if (!window.openWindow(QStringLiteral("quillory"), QPoint(10, 10), QSize(1280, 720)))
         return 1;
     window.setQuitWhenClosed(true);
+    if (runningCopy) {
+        QObject::connect(runningCopy.get(), &quillory::host::RunningCopy::showRequested, &window, [&window] {
+            std::fputs("quillory: a later start handed over to this window\n", stderr);
+            window.bringToFront();
+        });
+    }
     const int exitCode = QApplication::exec();
 #ifdef Q_OS_WIN
     quillory::host::win32::leaveComApartment();

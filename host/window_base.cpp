@@ -72,6 +72,15 @@ bool WindowBase::showNormal() {
     return true;
 }
 
+void WindowBase::bringToFront() {
+    // A window not shown yet shows itself once it has drawn its first frame.
+    if (!window_ || !window_->isVisible())
+        return;
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+}
+
 void WindowBase::teardown() {
     handleDestroying();
     window_.reset();

@@ -22,6 +22,8 @@ public:
     // Replaces any earlier window of this object; false when the window or `handleCreated` fails.
     bool openWindow(const QString& title, QPoint origin, QSize size);
     bool showNormal();
+    // Restores a minimised window and puts it in front, with the keyboard focus.
+    void bringToFront();
     void teardown();
     void attachContent(QWidget* content);
     QRect clientArea() const;

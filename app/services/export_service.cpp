@@ -46,4 +46,8 @@ QCoro::Task<std::optional<QString>> ExportService::saveFile(QByteArray bytes, QS
     co_return path;
 }
 
+const state::Provider<ExportService> exportServiceProvider([](state::Ref& ref) {
+    return ExportService(ref.watch(fileSelectorProvider));
+});
+
 }  // namespace quillory

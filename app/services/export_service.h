@@ -29,8 +29,6 @@ private:
     plugins::FileSelectorClient fileSelector_;
 };
 
-inline const state::Provider<ExportService> exportServiceProvider([](state::Ref& ref) {
-    return ExportService(ref.watch(fileSelectorProvider));
-});
+extern const state::Provider<ExportService> exportServiceProvider;
 
 }  // namespace quillory

@@ -99,6 +99,8 @@ bool isValidUtf8(const QByteArray& bytes) {
 const QString notAllowedSource = QStringLiteral("허용되지 않은 다운로드 출처입니다.");
 const QString httpsOnly = QStringLiteral("다운로드는 HTTPS 만 허용됩니다.");
 const QString integrityFailed = QStringLiteral("설치파일 무결성 검증 실패. 다운로드를 다시 시도해주세요.");
+const QString tooLarge =
+    QStringLiteral("설치파일이 알려진 크기보다 커서 다운로드를 멈췄어요. 다운로드를 다시 시도해주세요.");
 const QString noChecksum = QStringLiteral(
     "업데이트 정보에 설치파일 검증값(SHA-256)이 없어 설치할 수 없어요. 홈페이지에서 직접 받아 주세요.");
 
@@ -114,13 +116,16 @@ std::optional<UpdateInfo> UpdateInfo::fromManifest(const QByteArray& json) {
     const auto isString = [](const QJsonValue& v) { return v.isString(); };
     const auto isBool = [](const QJsonValue& v) { return v.isBool(); };
     // The parser reads 12.0 as 12, so the integer form is checked on the text itself.
-    const auto isInteger = [&json](const QJsonValue& v) {
-        return v.isDouble() && topLevelNumberIsInteger(json, QStringLiteral("buildNumber"));
+    const auto isInteger = [&json](const char* key) {
+        return [&json, key](const QJsonValue& v) {
+            return v.isDouble() && topLevelNumberIsInteger(json, QLatin1String(key));
+        };
     };
-    if (!typed(manifest, "version", isString) || !typed(manifest, "buildNumber", isInteger) ||
+    const auto isSize = [&](const QJsonValue& v) { return isInteger("size")(v) && v.toDouble() >= 0; };
+    if (!typed(manifest, "version", isString) || !typed(manifest, "buildNumber", isInteger("buildNumber")) ||
         !typed(manifest, "releaseDate", isString) || !typed(manifest, "releaseNotes", isString) ||
         !typed(manifest, "installerUrl", isString) || !typed(manifest, "sha256", isString) ||
-        !typed(manifest, "mandatory", isBool)) {
+        !typed(manifest, "mandatory", isBool) || !typed(manifest, "size", isSize)) {
         return std::nullopt;
     }
     const QJsonValue version = manifest.value(QStringLiteral("version"));
@@ -137,6 +142,8 @@ std::optional<UpdateInfo> UpdateInfo::fromManifest(const QByteArray& json) {
     const QJsonValue sha256 = manifest.value(QStringLiteral("sha256"));
     if (sha256.isString())
         info.sha256 = sha256.toString();
+    if (const QJsonValue size = manifest.value(QStringLiteral("size")); size.isDouble())
+        info.size = static_cast<qint64>(size.toDouble());
     return info;
 }
 
@@ -214,7 +221,8 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
 }
 
 QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std::optional<QString> sha256,
-                                                      std::function<void(double)> onProgress) {
+                                                      std::function<void(double)> onProgress,
+                                                      std::optional<qint64> expectedSize) {
     const QUrl url(installerUrl, QUrl::StrictMode);
     if (!isAllowedInstallerUrl(url))
         throw UpdateException(notAllowedSource);
@@ -230,14 +238,18 @@ QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std:
         throw std::runtime_error(folder.errorString().toStdString());
     const QString path = folder.filePath(installerFileName);
 
+    const qint64 maxBytes =
+        std::min(expectedSize.value_or(settings_.maxInstallerBytes), settings_.maxInstallerBytes);
     auto client = newClient(std::chrono::milliseconds(0));
     const auto progress = [onProgress](qint64 received, qint64 total) {
         if (total > 0 && onProgress)
             onProgress(double(received) / double(total));
     };
     try {
-        auto download = client.download(url.toString(), path, progress, settings_.stallTimeout);
+        auto download = client.download(url.toString(), path, progress, settings_.stallTimeout, maxBytes);
         co_await download;
+    } catch (const http::SizeLimitError&) {
+        throw UpdateException(tooLarge);  // the partial file and its folder go with it
     } catch (const http::StatusError& error) {
         throw UpdateException(QStringLiteral("다운로드 실패 (HTTP %1)").arg(error.status()));
     } catch (const http::HttpError& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http/http_client.h"
+#include "quillory_version.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -23,9 +24,10 @@ struct UpdateInfo {
     QString releaseNotes;
     QString installerUrl;
     std::optional<QString> sha256;
+    std::optional<qint64> size;  // of the installer in bytes ("size"), when the manifest gives it
 
     // None when the text is not a JSON object, a required key is missing or any known key has the
-    // wrong JSON type ("buildNumber" must be written as an integer: 12, not 12.0 or "12").
+    // wrong JSON type ("buildNumber" and "size" must be written as integers: 12, not 12.0 or "12").
     static std::optional<UpdateInfo> fromManifest(const QByteArray& json);
     // A SHA-256 the installer can be checked against: 64 hexadecimal digits, any case.
     bool hasVerifiableChecksum() const;
@@ -48,9 +50,10 @@ struct UpdateSettings {
     QStringList allowedHosts;
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds stallTimeout{30'000};
-    std::optional<QSslConfiguration> tls;      // in place of the system's (tests trust their own server)
-    QString downloadRoot = QDir::tempPath();   // each download gets a private folder inside
-    std::function<void(int)> exitApplication;  // default: end the event loop with the code
+    std::optional<QSslConfiguration> tls;        // in place of the system's (tests trust their own server)
+    QString downloadRoot = QDir::tempPath();     // each download gets a private folder inside
+    std::function<void(int)> exitApplication;    // default: end the event loop with the code
+    qint64 maxInstallerBytes = qint64(1) << 30;  // no download goes past this, whatever the manifest says
 
     static UpdateSettings builtIn();
 };
@@ -58,17 +61,19 @@ struct UpdateSettings {
 // The once-per-run update check, the installer download and the start of the installer.
 class UpdateService {
 public:
-    static inline const QString runningVersion = QStringLiteral("1.5.0");
-    static constexpr int runningBuildNumber = 12;
+    static inline const QString runningVersion = QStringLiteral(QUILLORY_VERSION);
+    static constexpr int runningBuildNumber = QUILLORY_BUILD_NUMBER;
     static inline const QString installerFileName = QStringLiteral("vellumio-setup.exe");
 
     explicit UpdateService(UpdateSettings settings = UpdateSettings::builtIn());
 
     // Never fails: every failure gives none. Nothing is asked for a store installation.
     QCoro::Task<std::optional<UpdateInfo>> checkForUpdate();
-    // Downloads into a private folder made for this download and checks the SHA-256.
+    // Downloads into a private folder made for this download and checks the SHA-256. A body past the
+    // expected size (the manifest's, else maxInstallerBytes) is stopped and nothing of it is kept.
     QCoro::Task<QString> downloadInstaller(QString installerUrl, std::optional<QString> sha256,
-                                           std::function<void(double)> onProgress);
+                                           std::function<void(double)> onProgress,
+                                           std::optional<qint64> expectedSize = std::nullopt);
     // Checks the file once more, starts it detached and ends the application with exit code 0.
     void launchInstaller(const QString& path, const QString& sha256);
 

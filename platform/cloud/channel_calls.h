@@ -12,6 +12,8 @@
 // Plumbing shared by the cloud clients: method calls and event streams over the engine's channels.
 namespace quillory::cloud::detail {
 
+// What a channel error becomes; for a stream, none (a null pointer) when it is only a warning that the
+// mapper has dealt with and the stream goes on.
 using ErrorMapper = std::function<std::exception_ptr(const engine::ChannelError&)>;
 
 std::exception_ptr toCloudError(const engine::ChannelError& error);
@@ -36,8 +38,9 @@ Stream<T> channelStream(engine::Messenger* messenger, QString channel, QVariantM
                 },
             .onError =
                 [mapError, observer](const engine::ChannelError& error) {
-                    if (observer.onError)
-                        observer.onError(mapError(error));
+                    std::exception_ptr failure = mapError(error);
+                    if (failure && observer.onError)
+                        observer.onError(std::move(failure));
                 },
             .onDone = observer.onDone,
         };

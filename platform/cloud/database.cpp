@@ -83,13 +83,18 @@ QCoro::Task<DocumentSnapshot> getDocument(CloudDatabase* database, QString path,
     co_return documentFromWire(database, path, reply.toMap());
 }
 
+QStringList skippedIn(const QVariantMap& wire) {
+    return wire.value(QStringLiteral("skipped")).toStringList();
+}
+
 QCoro::Task<QuerySnapshot> runQuery(CloudDatabase* database, QString collectionPath, QVariantMap query,
                                     Source source) {
     auto call = callDatabase(
         database, QStringLiteral("query"),
         {{QStringLiteral("query"), query}, {QStringLiteral("source"), wire::sourceName(source)}});
-    const QVariant reply = co_await call;
-    co_return queryFromWire(database, collectionPath, reply.toMap());
+    const QVariantMap reply = (co_await call).toMap();
+    database->unreadableDocuments().report(skippedIn(reply));
+    co_return queryFromWire(database, collectionPath, reply);
 }
 
 QCoro::Task<DocumentReference> addDocument(DocumentReference document, QVariantMap data) {
@@ -98,11 +103,19 @@ QCoro::Task<DocumentReference> addDocument(DocumentReference document, QVariantM
     co_return document;
 }
 
+// A listener's warning that documents were left out is reported, not raised: the listener goes on.
 template <typename T>
 Stream<T> snapshotStream(CloudDatabase* database, QVariantMap arguments,
                          std::function<T(const QVariant&)> decode) {
+    const auto mapError = [database](const engine::ChannelError& error) -> std::exception_ptr {
+        if (const QStringList skipped = skippedIn(error.details().toMap()); !skipped.isEmpty()) {
+            database->unreadableDocuments().report(skipped);
+            return nullptr;
+        }
+        return detail::toCloudError(error);
+    };
     return detail::channelStream<T>(&database->messenger(), channels::kSnapshots, std::move(arguments),
-                                    std::move(decode), detail::toCloudError);
+                                    std::move(decode), mapError);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/unreadable_documents.h"
 #include "platform/cloud/values.h"
 #include "platform/core/stream.h"
 
@@ -104,6 +105,8 @@ public:
     Query orderBy(const QString& field, bool descending = false) const;
     Query limit(int count) const;
 
+    // Documents that cannot be read are left out of the results and reported to the database's
+    // unreadableDocuments(); the query itself succeeds.
     QCoro::Task<QuerySnapshot> get(Source source = Source::Default) const;
     // The first snapshot arrives asynchronously after listening, also for an empty result.
     Stream<QuerySnapshot> snapshots() const;
@@ -162,9 +165,12 @@ public:
     WriteBatch batch();
 
     engine::Messenger& messenger() const { return messenger_; }
+    // Documents queries have left out because they cannot be read.
+    UnreadableDocuments& unreadableDocuments() { return unreadable_; }
 
 private:
     engine::Messenger& messenger_;
+    UnreadableDocuments unreadable_;
 };
 
 }  // namespace quillory::cloud

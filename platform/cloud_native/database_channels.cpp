@@ -19,14 +19,28 @@ QVariantMap documentToWire(const std::optional<QVariantMap>& data) {
             {QStringLiteral("data"), data ? cloud::wire::encodeMap(*data) : QVariantMap()}};
 }
 
-QVariantMap queryResultToWire(const QList<StoredDocument>& documents) {
+QVariantMap queryResultToWire(const QList<StoredDocument>& documents, const QStringList& skipped = {}) {
     QVariantList docs;
     docs.reserve(documents.size());
     for (const StoredDocument& document : documents) {
         docs.append(QVariantMap{{QStringLiteral("id"), document.id},
                                 {QStringLiteral("data"), cloud::wire::encodeMap(document.data)}});
     }
-    return {{QStringLiteral("docs"), docs}};
+    QVariantMap result{{QStringLiteral("docs"), docs}};
+    if (!skipped.isEmpty())
+        result.insert(QStringLiteral("skipped"), skipped);
+    return result;
+}
+
+// A listener's warning that its results leave out documents that cannot be read; the listener goes on.
+void warnOfSkipped(const engine::EventSink& sink, const QStringList& skipped) {
+    if (skipped.isEmpty())
+        return;
+    sink.error(QStringLiteral("data-loss"),
+               QStringLiteral("%1 stored document(s) cannot be read and are left out: %2")
+                   .arg(skipped.size())
+                   .arg(skipped.join(QStringLiteral(", "))),
+               QVariantMap{{QStringLiteral("skipped"), skipped}});
 }
 
 cloud::Source sourceOf(const QVariantMap& arguments) {
@@ -84,7 +98,8 @@ void handleDatabaseCall(CloudServices& services, engine::Messenger& messenger, c
     } else if (method == QLatin1String("query")) {
         const QuerySpec query = QuerySpec::fromWire(arguments.value(QStringLiteral("query")).toMap());
         requireAccess(services, query.collection, Access::Read);
-        reply.success(queryResultToWire(services.store().query(query, sourceOf(arguments))));
+        const QList<StoredDocument> documents = services.store().query(query, sourceOf(arguments));
+        reply.success(queryResultToWire(documents, services.store().unreadableDocuments(query.collection)));
     } else if (method == QLatin1String("commit")) {
         commit(services, messenger, arguments, reply);
     } else {
@@ -128,6 +143,7 @@ engine::StreamCancel listen(CloudServices& services, const QVariantMap& argument
             query, [deliver = snapshotSink(services, path, sink)](const QList<StoredDocument>& documents) {
                 deliver(queryResultToWire(documents));
             });
+        warnOfSkipped(sink, services.store().unreadableDocuments(query.collection));
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(&services.accounts(), &AccountService::signedInUserChanged,

@@ -65,9 +65,17 @@ DocumentStore::Collection& DocumentStore::collection(const QString& path) {
     selectCollection_->bind(1, path);
     try {
         while (selectCollection_->step()) {
+            const QString id = selectCollection_->text(0);
             const QByteArray encoded = selectCollection_->blob(1);
-            documents.emplace(selectCollection_->text(0),
-                              CachedDocument{decodeDocument(encoded), encoded, nextVersion_++});
+            try {
+                documents.emplace(id, CachedDocument{decodeDocument(encoded), encoded, nextVersion_++});
+            } catch (const cloud::CloudError&) {
+                unreadable_[path].insert(id);
+                const QString full = DocumentPath{path, id}.full();
+                qWarning(
+                    "The stored document %s cannot be read; queries leave it out and its bytes are kept.",
+                    qPrintable(full));
+            }
         }
     } catch (const StorageError& error) {
         throw cloud::CloudError(QStringLiteral("data-loss"), QString::fromUtf8(error.what()));
@@ -81,6 +89,23 @@ const DocumentStore::CachedDocument* DocumentStore::cached(const DocumentPath& p
     return it == documents.end() ? nullptr : &it->second;
 }
 
+QStringList DocumentStore::unreadableDocuments(const QString& collectionPath) {
+    collection(collectionPath);
+    QStringList paths;
+    for (const QString& id : unreadable_.value(collectionPath))
+        paths << DocumentPath{collectionPath, id}.full();
+    paths.sort();
+    return paths;
+}
+
+void DocumentStore::failIfUnreadable(const DocumentPath& path) {
+    collection(path.collection);
+    if (unreadable_.value(path.collection).contains(path.id)) {
+        throw cloud::CloudError(QStringLiteral("data-loss"),
+                                QStringLiteral("The stored document %1 cannot be read.").arg(path.full()));
+    }
+}
+
 void DocumentStore::failIfReadsFail(cloud::Source source) const {
     if (const auto code = faults_.readFailure(source)) {
         throw cloud::CloudError(*code, QStringLiteral("Reads from this source are failing."));
@@ -89,6 +114,7 @@ void DocumentStore::failIfReadsFail(cloud::Source source) const {
 
 std::optional<QVariantMap> DocumentStore::get(const DocumentPath& path, cloud::Source source) {
     failIfReadsFail(source);
+    failIfUnreadable(path);
     const CachedDocument* document = cached(path);
     if (!document)
         return std::nullopt;
@@ -124,6 +150,8 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
         const QString key = write.path.full();
         auto found = indexByPath.constFind(key);
         if (found == indexByPath.cend()) {
+            if (write.kind == WriteOperation::Kind::Merge || write.kind == WriteOperation::Kind::Update)
+                failIfUnreadable(write.path);
             const CachedDocument* stored = cached(write.path);
             staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt, {}});
             found = indexByPath.insert(key, staged.size() - 1);
@@ -137,7 +165,9 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
         if (change.data)
             change.encoded = encodeDocument(*change.data);
         const CachedDocument* stored = cached(change.path);
-        const bool unchanged = change.data ? stored && stored->encoded == change.encoded : !stored;
+        const bool unreadable = unreadable_.value(change.path.collection).contains(change.path.id);
+        const bool unchanged =
+            !unreadable && (change.data ? stored && stored->encoded == change.encoded : !stored);
         if (!unchanged)
             changes.append(std::move(change));
     }
@@ -168,6 +198,8 @@ void DocumentStore::apply(const QList<Change>& changes) {
     committed.reserve(changes.size());
     for (const Change& change : changes) {
         Collection& documents = collection(change.path.collection);
+        if (const auto unreadable = unreadable_.find(change.path.collection); unreadable != unreadable_.end())
+            unreadable->remove(change.path.id);
         if (change.data) {
             documents[change.path.id] = CachedDocument{*change.data, change.encoded, nextVersion_++};
         } else {
@@ -179,6 +211,7 @@ void DocumentStore::apply(const QList<Change>& changes) {
 }
 
 ListenerHandle DocumentStore::listenDocument(const DocumentPath& path, DocumentCallback callback) {
+    failIfUnreadable(path);
     const CachedDocument* document = cached(path);
     const quint64 id = listeners_->addDocument(path, document ? std::optional(document->data) : std::nullopt,
                                                std::move(callback));

@@ -6,7 +6,10 @@
 #include "platform/cloud_native/store_listeners.h"
 #include "platform/cloud_native/write_operation.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <chrono>
@@ -39,6 +42,11 @@ private:
 
 // The embedded document store: documents in one SQLite table, each commit one transaction, with an
 // in-memory copy of every collection read so far that queries and live listeners run against.
+//
+// A stored document whose bytes cannot be decoded never hides the rest of its collection: queries leave it
+// out (unreadableDocuments() names it, and it is logged once), while reading it directly fails with
+// "data-loss". Its bytes stay as they are until a set or a delete replaces them; a merge or an update,
+// which would build on what cannot be read, fails with "data-loss".
 class DocumentStore {
 public:
     explicit DocumentStore(SqliteDatabase& database);
@@ -48,6 +56,8 @@ public:
 
     std::optional<QVariantMap> get(const DocumentPath& path, cloud::Source source = cloud::Source::Default);
     QList<StoredDocument> query(const QuerySpec& query, cloud::Source source = cloud::Source::Default);
+    // The full paths of the collection's documents that queries leave out because they cannot be read.
+    QStringList unreadableDocuments(const QString& collection);
 
     struct CommitResult {
         std::chrono::milliseconds replyDelay{0};
@@ -74,6 +84,7 @@ private:
     Collection& collection(const QString& path);
     QList<VersionedDocument> evaluate(const QuerySpec& query);
     const CachedDocument* cached(const DocumentPath& path);
+    void failIfUnreadable(const DocumentPath& path);
     void failIfReadsFail(cloud::Source source) const;
     QList<Change> stage(const QList<WriteOperation>& writes);
     void persist(const QList<Change>& changes);
@@ -84,6 +95,7 @@ private:
     std::unique_ptr<SqliteStatement> upsert_;
     std::unique_ptr<SqliteStatement> remove_;
     std::unordered_map<QString, Collection> collections_;  // references stay valid as it grows
+    QHash<QString, QSet<QString>> unreadable_;             // document ids by collection
     quint64 nextVersion_ = 1;
     FaultInjector faults_;
     std::shared_ptr<StoreListeners> listeners_;

@@ -36,7 +36,9 @@ struct PendingReply {
             return;
         QMetaObject::invokeMethod(
             messenger.data(),
-            [call = call, result = std::move(result), error = std::move(error)]() mutable {
+            [messenger = messenger.data(), call = call, result = std::move(result),
+             error = std::move(error)]() mutable {
+                --messenger->callsAwaitingReply_;  // runs only while the messenger lives
                 call->result = std::move(result);
                 call->error = std::move(error);
                 call->finish();
@@ -187,6 +189,7 @@ QCoro::Task<QVariant> Messenger::invoke(QString channel, QString method, QVarian
     auto pending = std::make_shared<detail::PendingReply>();
     pending->messenger = this;
     pending->call = call;
+    ++callsAwaitingReply_;
     // The handler runs from the event loop so that nothing answers inside the caller's stack.
     QMetaObject::invokeMethod(
         this,

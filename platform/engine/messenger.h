@@ -88,11 +88,16 @@ public:
     void setStreamHandler(const QString& channel, StreamHandler handler);
 
     QCoro::Task<QVariant> invoke(QString channel, QString method, QVariant arguments = {});
+    // Calls whose reply has not reached the caller yet (a test waits for a late reply before it closes).
+    int callsAwaitingReply() const { return callsAwaitingReply_; }
     Subscription subscribe(const QString& channel, const QVariant& arguments, StreamCallbacks callbacks);
 
 private:
+    friend struct detail::PendingReply;
+
     QHash<QString, MethodHandler> methodHandlers_;
     QHash<QString, StreamHandler> streamHandlers_;
+    int callsAwaitingReply_ = 0;
 };
 
 }  // namespace quillory::engine

@@ -2,9 +2,24 @@
 
 namespace quillory::http {
 
-DownloadSink::DownloadSink(QNetworkReply* reply, const QString& filePath, DownloadProgress onProgress)
-    : reply_(reply), file_(filePath), onProgress_(std::move(onProgress)) {
+DownloadSink::DownloadSink(QNetworkReply* reply, const QString& filePath, DownloadProgress onProgress,
+                           std::optional<qint64> maxBytes)
+    : reply_(reply), file_(filePath), onProgress_(std::move(onProgress)), maxBytes_(maxBytes) {
     connect(reply, &QNetworkReply::readyRead, this, &DownloadSink::copyAvailable);
+    // A body announced too large is refused before any of it is written.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (successStatus() && length.isValid())
+            withinLimit(length.toLongLong());
+    });
+}
+
+bool DownloadSink::withinLimit(qint64 bytes) {
+    if (!maxBytes_ || bytes <= *maxBytes_)
+        return true;
+    tooLarge_ = true;
+    fail(QStringLiteral("the body is larger than %1 bytes").arg(*maxBytes_));
+    return false;
 }
 
 bool DownloadSink::successStatus() const {
@@ -17,7 +32,7 @@ void DownloadSink::copyAvailable() {
     if (writeError_ || !successStatus())
         return;
     const QByteArray chunk = reply_->readAll();
-    if (chunk.isEmpty())
+    if (chunk.isEmpty() || !withinLimit(received_ + chunk.size()))
         return;
     if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly)) {
         fail(file_.errorString());

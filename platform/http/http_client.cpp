@@ -59,11 +59,13 @@ QCoro::Task<HttpResponse> exchange([[maybe_unused]] std::shared_ptr<QNetworkAcce
 
 QCoro::Task<> downloadExchange([[maybe_unused]] std::shared_ptr<QNetworkAccessManager> network,
                                ReplyHandle reply, TimeLimits limits, QString filePath,
-                               DownloadProgress onProgress) {
+                               DownloadProgress onProgress, std::optional<qint64> maxBytes) {
     ReplyWatch watch(reply.get(), limits);
-    DownloadSink sink(reply.get(), filePath, std::move(onProgress));
+    DownloadSink sink(reply.get(), filePath, std::move(onProgress), maxBytes);
     auto finishing = finished(reply.get());
     co_await finishing;
+    if (sink.tooLarge())
+        throw SizeLimitError(reply->request().url(), *maxBytes);
     if (sink.writeError())
         throw NetworkError(reply->request().url(), *sink.writeError());
     throwIfFailed(*reply, watch);
@@ -132,11 +134,11 @@ QCoro::Task<HttpResponse> HttpClient::postJson(QString target, QJsonDocument bod
 }
 
 QCoro::Task<> HttpClient::download(QString target, QString filePath, DownloadProgress onProgress,
-                                   std::chrono::milliseconds stallTimeout) {
+                                   std::chrono::milliseconds stallTimeout, std::optional<qint64> maxBytes) {
     TimeLimits downloadLimits = limitsOf(options_);
     downloadLimits.stall = stallTimeout;
     return downloadExchange(network_, ReplyHandle(network_->get(request(target, {}))), downloadLimits,
-                            std::move(filePath), std::move(onProgress));
+                            std::move(filePath), std::move(onProgress), maxBytes);
 }
 
 }  // namespace quillory::http

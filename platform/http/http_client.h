@@ -52,9 +52,11 @@ public:
     QCoro::Task<HttpResponse> postJson(QString target, QJsonDocument body);
 
     // GET into a file, replacing it only once the whole body is in. Fails with TimeoutError (Stall) when no
-    // byte arrives for stallTimeout, and with StatusError on a non-2xx status (the file is then untouched).
+    // byte arrives for stallTimeout, with SizeLimitError as soon as the body is announced or received past
+    // maxBytes, and with StatusError on a non-2xx status; the file is then untouched.
     QCoro::Task<> download(QString target, QString filePath, DownloadProgress onProgress = {},
-                           std::chrono::milliseconds stallTimeout = kDefaultStallTimeout);
+                           std::chrono::milliseconds stallTimeout = kDefaultStallTimeout,
+                           std::optional<qint64> maxBytes = std::nullopt);
 
     // The address a target and query resolve to.
     QUrl resolve(const QString& target, const Parameters& query = {}) const;

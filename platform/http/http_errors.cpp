@@ -30,6 +30,11 @@ NetworkError::NetworkError(QUrl url, QString detail)
 TimeoutError::TimeoutError(QUrl url, Limit limit)
     : HttpError(std::move(url), timeoutMessage(limit)), limit_(limit) {}
 
+SizeLimitError::SizeLimitError(QUrl url, qint64 limit)
+    : HttpError(std::move(url),
+                QStringLiteral("받을 수 있는 크기(%1바이트)를 넘어 다운로드를 멈췄어요").arg(limit)),
+      limit_(limit) {}
+
 StatusError::StatusError(QUrl url, int status, QByteArray body)
     : HttpError(std::move(url), QStringLiteral("서버 오류 (HTTP %1)").arg(status)),
       status_(status),

@@ -46,6 +46,16 @@ private:
     Limit limit_;
 };
 
+// A download's body went past the size the caller allows; it was stopped and no part of it was kept.
+class SizeLimitError : public HttpError {
+public:
+    SizeLimitError(QUrl url, qint64 limit);
+    qint64 limit() const { return limit_; }
+
+private:
+    qint64 limit_;
+};
+
 // The server answered with a status outside 200-299.
 class StatusError : public HttpError {
 public:

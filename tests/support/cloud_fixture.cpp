@@ -40,8 +40,11 @@ void CloudFixture::close() {
     services_.reset();
 }
 
-void CloudFixture::restart() {
+void CloudFixture::restart(const std::function<void(const QString& storeFile)>& whileClosed) {
+    const QString storeFile = services_->storeFile();
     close();
+    if (whileClosed)
+        whileClosed(storeFile);
     open();
 }
 

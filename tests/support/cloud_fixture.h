@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace quillory::test {
@@ -43,8 +44,9 @@ public:
 
     // Writes a document directly into the store, past the access rules (the demo account's data, say).
     void seed(const QString& documentPath, const QVariantMap& data);
-    // Closes the clients, the channels and the store, and opens them again on the same folder.
-    void restart();
+    // Closes the clients, the channels and the store, and opens them again on the same folder; `whileClosed`
+    // runs in between, with the store file's path (to change what is stored behind the store's back).
+    void restart(const std::function<void(const QString& storeFile)>& whileClosed = {});
 
 private:
     void open();

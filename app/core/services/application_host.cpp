@@ -8,6 +8,8 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/app_typography.h"
 #include "app/features/auth/providers/auth_providers.h"
+#include "app/features/home/providers/shell_state_providers.h"
+#include "platform/cloud/cloud_app.h"
 #include "platform/engine/app_entry.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/prefs/preferences_store.h"
@@ -22,7 +24,8 @@
 
 namespace quillory {
 
-ApplicationHost::ApplicationHost(engine::AppContext& context) : QWidget(context.rootView()), context_(context) {}
+ApplicationHost::ApplicationHost(engine::AppContext& context)
+    : QWidget(context.rootView()), context_(context) {}
 
 ApplicationHost::~ApplicationHost() {
     // The views go before the state they watch and the clients they call.
@@ -45,7 +48,8 @@ QCoro::Task<> ApplicationHost::start() {
         cloud_ = std::make_unique<cloud::CloudApp>(context_.messenger());
         auto initializing = FirebaseService::initialize(cloud_.get());
         co_await initializing;
-        if (!self) co_return;
+        if (!self)
+            co_return;
 
         failedStep = QStringLiteral("설정 파일을 열지 못했어요.");
         preferences_ = std::make_unique<prefs::PreferencesStore>();
@@ -54,7 +58,8 @@ QCoro::Task<> ApplicationHost::start() {
         const plugins::WindowManagerClient windowManager(context_.messenger());
         auto applying = applyWindowOptions(windowManager, WindowOptions{});
         co_await applying;
-        if (!self) co_return;
+        if (!self)
+            co_return;
         showAndFocus(windowManager);  // not waited for
 
         failedStep = QStringLiteral("화면을 만들지 못했어요.");
@@ -66,15 +71,30 @@ QCoro::Task<> ApplicationHost::start() {
         scope_ = std::make_unique<state::ProviderScope>(*container_);
         app_ = new QuilloryApp;
         showPage(app_);
+    } catch (const cloud::StoreRefusedError& error) {
+        std::fprintf(stderr, "[Startup] %s\n", error.what());
+        if (self)
+            fail(StartupFailure::ofStore(error));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "[Startup] %s %s\n", qPrintable(failedStep), error.what());
-        if (self) fail(failedStep + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+        if (self)
+            fail(StartupFailure::ofStep(failedStep, QString::fromUtf8(error.what())));
     }
 }
 
-void ApplicationHost::fail(const QString& reason) {
-    ui::applyTheme(this, AppTheme::darkTheme());
-    showPage(new StartupErrorPage(reason));
+void ApplicationHost::fail(const StartupFailure& failure) {
+    ui::applyTheme(this, themeForMode(storedThemeMode()));
+    showPage(new StartupErrorPage(failure));
+}
+
+AppThemeMode ApplicationHost::storedThemeMode() const {
+    if (preferences_)
+        return themeModeIn(*preferences_);
+    try {
+        return themeModeIn(prefs::PreferencesStore());
+    } catch (const prefs::PreferencesError&) {
+        return themeModeFromName(std::nullopt);
+    }
 }
 
 void ApplicationHost::showPage(QWidget* page) {
@@ -87,7 +107,8 @@ void ApplicationHost::showPage(QWidget* page) {
 
 void ApplicationHost::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (page_) page_->setGeometry(rect());
+    if (page_)
+        page_->setGeometry(rect());
 }
 
 }  // namespace quillory

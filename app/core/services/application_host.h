@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/services/startup_failure.h"
+#include "app/core/theme/app_theme_mode.h"
+
 #include <QCoroTask>
 #include <QWidget>
 
@@ -19,7 +22,7 @@ class PreferencesStore;
 namespace state {
 class ProviderContainer;
 class ProviderScope;
-}
+}  // namespace state
 class QuilloryApp;
 
 // The running application inside the engine's view: it starts the program step by step and then holds
@@ -39,7 +42,9 @@ protected:
 
 private:
     void showPage(QWidget* page);
-    void fail(const QString& reason);
+    void fail(const StartupFailure& failure);
+    // The teacher's theme for the error page, read from the preferences even when they were not opened.
+    AppThemeMode storedThemeMode() const;
 
     engine::AppContext& context_;
     std::unique_ptr<cloud::CloudApp> cloud_;

@@ -8,29 +8,59 @@
 #include <QVBoxLayout>
 
 namespace quillory {
+namespace {
 
-StartupErrorPage::StartupErrorPage(const QString& reason, QWidget* parent) : QWidget(parent) {
+constexpr int kColumnWidth = 560;
+
+QLabel* paragraph(const QString& text, ui::TextRole role, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ui::setTextRole(label, role);
+    return label;
+}
+
+}  // namespace
+
+StartupErrorPage::StartupErrorPage(const StartupFailure& failure, QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(48, 48, 48, 48);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(48, 48, 48, 48);
+    auto* columnBox = new QWidget(this);
+    columnBox->setMaximumWidth(kColumnWidth);
+    outer->addStretch(1);
+    outer->addWidget(columnBox, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+
+    auto* column = new QVBoxLayout(columnBox);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addStretch(1);
-    auto* heading = new QLabel(QStringLiteral("프로그램을 시작하지 못했어요"), this);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = new QLabel(QStringLiteral("프로그램을 시작하지 못했어요"), columnBox);
     ui::setTextRole(heading, ui::TextRole::Title);
     column->addWidget(heading);
-    auto* detail = new QLabel(reason, this);
-    detail->setAlignment(Qt::AlignCenter);
-    detail->setWordWrap(true);
-    detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ui::setTextRole(detail, ui::TextRole::Body);
-    ui::setTextColor(detail, ui::TextColor::Secondary);
-    column->addWidget(detail);
-    auto* quit = new QPushButton(QStringLiteral("종료"), this);
+    column->addWidget(paragraph(failure.summary, ui::TextRole::BodyLarge, columnBox));
+    if (!failure.advice.isEmpty()) {
+        QLabel* advice = paragraph(failure.advice, ui::TextRole::Body, columnBox);
+        ui::setTextColor(advice, ui::TextColor::Secondary);
+        column->addWidget(advice);
+    }
+
+    auto* disclosure = new QPushButton(QStringLiteral("자세히"), columnBox);
+    disclosure->setProperty("variant", QStringLiteral("text"));
+    disclosure->setCheckable(true);
+    column->addWidget(disclosure, 0, Qt::AlignLeft);
+    details_ = paragraph(failure.details, ui::TextRole::BodySmall, columnBox);
+    ui::setTextColor(details_, ui::TextColor::Tertiary);
+    details_->setAccessibleName(QStringLiteral("자세한 내용"));
+    details_->hide();
+    column->addWidget(details_);
+    connect(disclosure, &QPushButton::toggled, details_, &QWidget::setVisible);
+
+    auto* quit = new QPushButton(QStringLiteral("종료"), columnBox);
     quit->setProperty("variant", QStringLiteral("filled"));
     connect(quit, &QPushButton::clicked, this, [] { QCoreApplication::exit(kExitCode); });
-    column->addWidget(quit, 0, Qt::AlignHCenter);
-    column->addStretch(1);
+    column->addSpacing(8);
+    column->addWidget(quit, 0, Qt::AlignLeft);
 }
 
 }  // namespace quillory

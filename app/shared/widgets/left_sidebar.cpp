@@ -4,6 +4,7 @@
 #include "app/shared/widgets/sidebar_entry.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
+#include "quillory_version.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -15,7 +16,7 @@ namespace {
 
 namespace icons = ui::icons;
 
-const QString kVersionText = QStringLiteral("v1.5.0");
+const QString kVersionText = QStringLiteral("v" QUILLORY_VERSION);
 
 }  // namespace
 

@@ -90,7 +90,7 @@ QCoro::Task<> UpdateDialog::download() {
     // The service outlives this dialog for as long as the download runs.
     const std::shared_ptr<UpdateService> service = service_;
     try {
-        auto download = service->downloadInstaller(info_.installerUrl, info_.sha256, onProgress);
+        auto download = service->downloadInstaller(info_.installerUrl, info_.sha256, onProgress, info_.size);
         const QString path = co_await download;
         if (!self)
             co_return;

@@ -4,8 +4,6 @@
 #include "app/data/repositories/specialist_class_log_repository.h"
 #include "tests/app/data/data_layer_test.h"
 
-#include <QTest>
-
 namespace quillory {
 namespace {
 
@@ -124,7 +122,8 @@ TEST_F(ClassLogRepositoryTest, ACommitThatTakesTooLongStopsTheApply) {
         EXPECT_EQ(error.savedIds(), (QStringList{"2026-03-02_1", "2026-03-02_2", "2026-03-02_3"}));
         EXPECT_THROW(std::rethrow_exception(error.cause()), TimeoutError);
     }
-    QTest::qWait(400);  // the late confirmation arrives before the cloud closes
+    // The late confirmation reaches the abandoned write before the cloud closes.
+    EXPECT_TRUE(test::waitUntil([&] { return cloud.messenger().callsAwaitingReply() == 0; }));
 }
 
 TEST_F(ClassLogRepositoryTest, RevertDeletesOnlyUntouchedProposals) {

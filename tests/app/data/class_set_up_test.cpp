@@ -139,7 +139,8 @@ TEST_F(CustomSubjectsRepositoryTest, StopsWaitingButKeepsTheWriteQueued) {
 
     test::await(repository.add(QStringLiteral("음악 감상")));
     EXPECT_EQ(stored(documentPath()).value("subjects").toStringList(), (QStringList{"코딩", "음악 감상"}));
-    QTest::qWait(500);  // the late confirmation of the first write arrives before the cloud closes
+    // The late confirmation of the first write reaches it before the cloud closes.
+    EXPECT_TRUE(test::waitUntil([&] { return cloud.messenger().callsAwaitingReply() == 0; }));
 }
 
 }  // namespace

@@ -165,6 +165,46 @@ TEST_F(UpdateFlowTest, ReportsAnErrorStatusAndAStalledDownload) {
                  std::runtime_error);
 }
 
+// Found by a probe: a 512 MiB body was written in full before the checksum refused it. A download stops as
+// soon as it passes the manifest's size, or the fixed cap when the manifest gives none, whether the server
+// announces its length or not; nothing of it is kept.
+TEST_F(UpdateFlowTest, AnOversizedDownloadIsStoppedAndNothingIsKept) {
+    const QByteArray body(400000, 'x');
+    settings.maxInstallerBytes = 100000;
+    const struct {
+        const char* what;
+        std::optional<qint64> manifestSize;
+        bool announceLength;
+    } cases[] = {
+        {"past the manifest's size, announced", 1000, true},
+        {"past the manifest's size, unannounced", 1000, false},
+        {"past the cap, no size given", std::nullopt, false},
+        {"a manifest size above the cap", 10'000'000, false},
+    };
+    for (const auto& oversized : cases) {
+        SCOPED_TRACE(oversized.what);
+        CannedReply reply = CannedReply::text(body);
+        reply.announceLength = oversized.announceLength;
+        reply.parts = 40;
+        reply.partInterval = std::chrono::milliseconds(10);
+        server.setReply("/setup", reply);
+        UpdateService service(settings);
+        QList<double> progress;
+        try {
+            await(service.downloadInstaller(
+                server.url("/setup").toString(), sha256Of(body),
+                [&](double fraction) { progress << fraction; }, oversized.manifestSize));
+            ADD_FAILURE() << "the whole body was taken";
+        } catch (const UpdateException& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(
+                                       "설치파일이 알려진 크기보다 커서 다운로드를 멈췄어요. 다운로드를 다시 "
+                                       "시도해주세요."));
+        }
+        EXPECT_TRUE(QDir(downloads.path()).isEmpty()) << "a partial file was left";
+        EXPECT_TRUE(progress.isEmpty() || progress.last() < 0.5) << "it went on after the limit";
+    }
+}
+
 TEST_F(UpdateFlowTest, TheProviderChecksOncePerRun) {
     server.setReply("/latest.json", CannedReply::json(manifest(server.url("/setup").toString(), "ab")));
     state::ProviderContainer container(

@@ -28,19 +28,22 @@ TEST(UpdateService, ComparesVersionsPartByPartThenTheBuildNumber) {
 TEST(UpdateService, AcceptsOnlyManifestsWithTheRightTypes) {
     const QByteArray good =
         R"({"version":"1.6.0","buildNumber":13,"releaseDate":"2026-12-01","releaseNotes":"새 기능",)"
-        R"("installerUrl":"https://quillory.app/setup.exe","sha256":"AB","mandatory":false,"extra":[1.5]})";
+        R"("installerUrl":"https://quillory.app/setup.exe","sha256":"AB","mandatory":false,"size":73400320,)"
+        R"("extra":[1.5]})";
     const auto info = UpdateInfo::fromManifest(good);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->version, "1.6.0");
     EXPECT_EQ(info->buildNumber, 13);
     EXPECT_EQ(info->releaseNotes, QString::fromUtf8("새 기능"));
     EXPECT_EQ(info->sha256, QString("AB"));
+    EXPECT_EQ(info->size, 73400320);
 
     const auto minimal =
         UpdateInfo::fromManifest(R"({"version":"1.6.0","buildNumber":13,"installerUrl":"x"})");
     ASSERT_TRUE(minimal);
     EXPECT_EQ(minimal->releaseNotes, "");
     EXPECT_FALSE(minimal->sha256);
+    EXPECT_FALSE(minimal->size);
 
     for (const char* rejected : {
              R"({"version":"1.6.0","buildNumber":"13","installerUrl":"x"})",
@@ -48,6 +51,9 @@ TEST(UpdateService, AcceptsOnlyManifestsWithTheRightTypes) {
              R"({"version":"1.6.0","buildNumber":1.3e1,"installerUrl":"x"})",
              R"({"version":"1.6.0","buildNumber":13,"installerUrl":"x","mandatory":"yes"})",
              R"({"version":"1.6.0","buildNumber":13,"installerUrl":"x","releaseDate":20261201})",
+             R"({"version":"1.6.0","buildNumber":13,"installerUrl":"x","size":"1024"})",
+             R"({"version":"1.6.0","buildNumber":13,"installerUrl":"x","size":1024.5})",
+             R"({"version":"1.6.0","buildNumber":13,"installerUrl":"x","size":-1})",
              R"({"version":1.6,"buildNumber":13,"installerUrl":"x"})",
              R"({"version":"1.6.0","installerUrl":"x"})",
              R"({"version":"1.6.0","buildNumber":13})",

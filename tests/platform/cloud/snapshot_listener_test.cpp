@@ -1,34 +1,14 @@
 #include "platform/cloud/database.h"
 #include "tests/support/cloud_fixture.h"
+#include "tests/support/stream_recorder.h"
 #include "tests/support/wait.h"
 
 namespace quillory::cloud {
 namespace {
 
 using test::await;
+using test::Recorder;
 using test::waitUntil;
-
-// Collects what a stream delivers.
-template <typename T>
-struct Recorder {
-    QList<T> values;
-    QStringList errors;
-    StreamSubscription subscription;
-
-    explicit Recorder(const Stream<T>& stream) {
-        subscription = stream.listen({
-            .onData = [this](const T& value) { values.append(value); },
-            .onError =
-                [this](std::exception_ptr error) {
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const CloudError& e) {
-                        errors << e.code();
-                    }
-                },
-        });
-    }
-};
 
 class SnapshotListenerTest : public test::CloudTest {
 protected:

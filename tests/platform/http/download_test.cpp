@@ -4,6 +4,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,31 @@ TEST_F(DownloadTest, StalledTransferFailsAndLeavesTheOldFile) {
         EXPECT_EQ(contentsOf(path("setup.exe")), "older installer") << stallAfter;
     }
     EXPECT_TRUE(test::waitUntil([&] { return server.openConnections() == 0; }));
+}
+
+// A body past the caller's limit is stopped as soon as its length is announced, or once the bytes received
+// pass the limit; the older file stays and no partial file is left beside it.
+TEST_F(DownloadTest, ABodyPastTheLimitIsStoppedAndLeavesNothing) {
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "length announced" : "length unannounced");
+        CannedReply reply = installer(payload);
+        reply.announceLength = announced;
+        server.setReply("/setup.exe", reply);
+        writeFile(path("setup.exe"), "older installer");
+        qint64 received = 0;
+
+        try {
+            await(client.download(
+                server.url("/setup.exe").toString(), path("setup.exe"),
+                [&](qint64 bytes, qint64) { received = bytes; }, kDefaultStallTimeout, 15000));
+            ADD_FAILURE() << "the whole body was taken";
+        } catch (const SizeLimitError& error) {
+            EXPECT_EQ(error.limit(), 15000);
+        }
+        EXPECT_LE(received, 15000);
+        EXPECT_EQ(contentsOf(path("setup.exe")), "older installer");
+        EXPECT_EQ(QDir(path()).entryList(QDir::Files), QStringList{"setup.exe"});
+    }
 }
 
 TEST_F(DownloadTest, ErrorStatusThrowsWithTheBodyAndWritesNothing) {

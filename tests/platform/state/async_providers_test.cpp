@@ -158,10 +158,11 @@ TEST(StreamProviderRulesTest, AStreamAnsweringWhileListenedToGivesDataAtOnce) {
     EXPECT_EQ(describe(container.read(cached)), "data 8");
 }
 
-// Answers after `delayMs`, or fails when `value` is negative.
-QCoro::Task<int> answerLater(int value, int delayMs) {
+// Answers after `delayMs`, or fails when `value` is negative; counts itself in `answered` first.
+QCoro::Task<int> answerLater(int value, int delayMs, int* answered) {
     auto pause = QCoro::sleepFor(std::chrono::milliseconds(delayMs));
     co_await pause;
+    ++*answered;
     if (value < 0)
         throw std::runtime_error("bad request");
     co_return value;
@@ -169,9 +170,10 @@ QCoro::Task<int> answerLater(int value, int delayMs) {
 
 TEST(FutureProviderTest, ARebuildIgnoresTheEarlierResultAndKeepsTheValueWhileLoading) {
     StateProvider<int> request([](Ref&) { return 1; });
+    int answered = 0;
     FutureProvider<int> answer([&](Ref& ref) {
         const int asked = ref.watch(request);
-        return answerLater(asked * 100, asked == 1 ? 60 : 10);  // the first answer comes last
+        return answerLater(asked * 100, asked == 1 ? 60 : 10, &answered);  // the first answer comes last
     });
     ProviderContainer container;
     QStringList heard;
@@ -182,8 +184,8 @@ TEST(FutureProviderTest, ARebuildIgnoresTheEarlierResultAndKeepsTheValueWhileLoa
     EXPECT_EQ(describe(container.read(answer)), "loading -");
 
     container.read(request.notifier).setState(2);
-    ASSERT_TRUE(test::waitUntil([&] { return container.read(answer).hasValue(); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(test::waitUntil([&] { return answered == 2; }));  // the first answer came back too
+    test::drainEvents();
     EXPECT_EQ(heard, QStringList({"data 200"}));
 
     container.read(request.notifier).setState(-1);

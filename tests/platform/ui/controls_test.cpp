@@ -7,9 +7,9 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/wait.h"
 
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,8 +97,7 @@ TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
     field->setFocus();
     field->setText(QStringLiteral("김"));
 
-    QInputMethodEvent composing(QStringLiteral("ㅊ"), {});
-    QCoreApplication::sendEvent(field->edit(), &composing);
+    test::sendInputMethod(field->edit(), QString(), QStringLiteral("ㅊ"));
     ASSERT_TRUE(field->isComposing());
 
     field->setText(QStringLiteral("김"));    // a refresh with the same value
@@ -106,9 +105,7 @@ TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
     EXPECT_EQ(field->edit()->text(), QStringLiteral("김"));
     EXPECT_TRUE(field->isComposing());
 
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("철"));
-    QCoreApplication::sendEvent(field->edit(), &commit);
+    test::sendInputMethod(field->edit(), QStringLiteral("철"));
     EXPECT_FALSE(field->isComposing());
     EXPECT_TRUE(test::waitUntil([&] { return field->text() == QStringLiteral("김철"); }));
 }
@@ -140,9 +137,7 @@ TEST_F(ControlsTest, ShownTextFollowsEveryStepOfAComposition) {
         const char* preedit;
     } steps[] = {{"", "ㄱ"}, {"", "김"}, {"김", "ㅇ"}, {"", ""}};
     for (const auto& step : steps) {
-        QInputMethodEvent event(QString::fromUtf8(step.preedit), {});
-        event.setCommitString(QString::fromUtf8(step.commit));
-        QCoreApplication::sendEvent(field->edit(), &event);
+        test::sendInputMethod(field->edit(), QString::fromUtf8(step.commit), QString::fromUtf8(step.preedit));
         test::drainEvents();
     }
     EXPECT_EQ(shown, (QStringList{"윤하", "윤ㄱ하", "윤김하", "윤김ㅇ하", "윤김하"}));
@@ -153,9 +148,7 @@ TEST_F(ControlsTest, SyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReads
     auto* field = add(new TextField(QStringLiteral("성함")));
     auto* other = add(new QLineEdit);
     auto compose = [&](const QString& commit, const QString& preedit) {
-        QInputMethodEvent event(preedit, {});
-        event.setCommitString(commit);
-        QCoreApplication::sendEvent(field->edit(), &event);
+        test::sendInputMethod(field->edit(), commit, preedit);
     };
 
     field->setFocus();

@@ -1,6 +1,7 @@
 #include "app/features/home/providers/shell_state_providers.h"
 
 #include "app/features/auth/providers/auth_providers.h"
+#include "platform/prefs/preferences_store.h"
 
 namespace quillory {
 namespace {
@@ -9,8 +10,12 @@ const QString kThemeModeKey = QStringLiteral("theme_mode");
 
 }  // namespace
 
+AppThemeMode themeModeIn(const prefs::PreferencesStore& preferences) {
+    return themeModeFromName(preferences.getString(kThemeModeKey));
+}
+
 AppThemeMode ThemeModeNotifier::build() {
-    return themeModeFromName(ref().read(sharedPreferencesProvider)->getString(kThemeModeKey));
+    return themeModeIn(*ref().read(sharedPreferencesProvider));
 }
 
 QCoro::Task<> ThemeModeNotifier::setMode(AppThemeMode mode) {

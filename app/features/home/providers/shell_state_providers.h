@@ -8,6 +8,13 @@
 
 namespace quillory {
 
+namespace prefs {
+class PreferencesStore;
+}
+
+// The theme mode stored in the preferences (dark when missing or unknown).
+AppThemeMode themeModeIn(const prefs::PreferencesStore& preferences);
+
 // The chosen theme mode, kept in the preferences store under "theme_mode" (dark when missing or unknown).
 class ThemeModeNotifier : public state::Notifier<AppThemeMode> {
 public:

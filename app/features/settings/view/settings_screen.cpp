@@ -23,6 +23,7 @@
 #include "platform/ui/message_bar.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
+#include "quillory_version.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -51,7 +52,7 @@ QColor pastelYellow(const AppColorsExtension& c) {
     return c.pastelYellow;
 }
 
-// "앱" → "Quillory", "버전" → "v1.5.0", "개발자" → the developer credit.
+// "앱" → "Quillory", "버전" → "v" and the version, "개발자" → the developer credit.
 QWidget* appInfoPanel(QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* rows = new QVBoxLayout(panel);
@@ -59,7 +60,7 @@ QWidget* appInfoPanel(QWidget* parent) {
     rows->setSpacing(8);
     const std::pair<QString, QString> entries[] = {
         {QStringLiteral("앱"), QStringLiteral("Quillory")},
-        {QStringLiteral("버전"), QStringLiteral("v1.5.0")},
+        {QStringLiteral("버전"), QStringLiteral("v" QUILLORY_VERSION)},
         {QStringLiteral("개발자"), AppConfig::developerCredit()},
     };
     for (const auto& [label, value] : entries) {
@@ -178,8 +179,12 @@ void SettingsScreen::refresh() {
 
     const auto settings = consumer_->watch(schoolSettingsProvider);
     themeAndYear_->setThemeMode(consumer_->watch(themeModeProvider));
-    themeAndYear_->setSchoolYear(settings.value() ? std::optional<int>(settings.value()->schoolYear)
-                                                  : std::nullopt);
+    if (settings.hasError() && !settings.hasValue()) {
+        themeAndYear_->setSchoolYearFailed();
+    } else {
+        themeAndYear_->setSchoolYear(settings.value() ? std::optional<int>(settings.value()->schoolYear)
+                                                      : std::nullopt);
+    }
 
     const bool modeKnown = !settings.isLoading() && !settings.hasError();
     teacherModeBody_->setVisible(modeKnown);

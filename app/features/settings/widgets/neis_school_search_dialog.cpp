@@ -159,6 +159,7 @@ QCoro::Task<> NeisSchoolSearchDialog::search(QString query) {
 
     QList<NeisSchool> schools;
     std::optional<QString> failure;
+    ++repliesAwaited_;
     try {
         auto found = findSchools(query);
         schools = co_await found;
@@ -167,7 +168,10 @@ QCoro::Task<> NeisSchoolSearchDialog::search(QString query) {
     } catch (...) {
         failure = QStringLiteral("학교 검색 중 오류가 발생했어요");
     }
-    if (!self || isFinished() || generation != generation_)
+    if (!self)
+        co_return;
+    --repliesAwaited_;
+    if (isFinished() || generation != generation_)
         co_return;
     loading_ = false;
     error_ = failure;

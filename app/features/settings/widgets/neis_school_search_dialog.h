@@ -36,6 +36,10 @@ public:
     QSize sizeHint() const override;
     ui::TextField* searchField() const { return field_; }
     bool isLoading() const { return loading_; }
+    // Whether a search waits for the pause after the last change to run out.
+    bool isSearchScheduled() const { return debounce_.isActive(); }
+    // Searches sent whose reply has not come back yet, superseded ones included.
+    int repliesAwaited() const { return repliesAwaited_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +57,7 @@ private:
     QVBoxLayout* list_;
     QTimer debounce_;
     bool loading_ = false;
+    int repliesAwaited_ = 0;
     std::optional<QString> error_;
     QList<NeisSchool> results_;
     // Counts changes of the field: a search whose number is no longer the latest is superseded.

@@ -16,6 +16,8 @@ namespace quillory {
 
 namespace {
 
+enum YearPage { spinnerPage, pickerPage, failedPage };
+
 QLabel* fieldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     ui::setTextRole(label, ui::TextRole::Label);
@@ -54,6 +56,10 @@ ThemeAndYearRow::ThemeAndYearRow(QWidget* parent) : QWidget(parent) {
     yearSlot_->addWidget(spinnerBox);
     yearPicker_ = new SchoolYearPicker(yearSlot_);
     yearSlot_->addWidget(yearPicker_);
+    auto* failed = new QLabel(QStringLiteral("불러오기 실패"), yearSlot_);
+    ui::setTextRole(failed, ui::TextRole::BodySmall);
+    ui::setTextColor(failed, ui::TextColor::Tertiary);
+    yearSlot_->addWidget(failed);
     yearSlot_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(yearPicker_, &SchoolYearPicker::yearPicked, this, &ThemeAndYearRow::yearPicked);
     themeLabel_->setBuddy(themePicker_);
@@ -73,12 +79,17 @@ void ThemeAndYearRow::setThemeMode(AppThemeMode mode) {
 }
 
 void ThemeAndYearRow::setSchoolYear(std::optional<int> year) {
-    yearSlot_->setCurrentIndex(year ? 1 : 0);
+    yearSlot_->setCurrentIndex(year ? pickerPage : spinnerPage);
     caption_->setVisible(year.has_value());
     if (!year)
         return;
     yearPicker_->setValue(*year);
     caption_->setText(QStringLiteral("현재 %1학년도 데이터를 표시 중이에요").arg(*year));
+}
+
+void ThemeAndYearRow::setSchoolYearFailed() {
+    yearSlot_->setCurrentIndex(failedPage);
+    caption_->hide();
 }
 
 void ThemeAndYearRow::resizeEvent(QResizeEvent* event) {

@@ -19,7 +19,8 @@ class SchoolYearPicker;
 
 // The theme picker (light, dark, system) and the school-year picker with their labels: side by side when
 // there are at least 440 px, the theme above the year when narrower. While the year is unknown a small
-// spinner stands in its place and the caption under the row is hidden.
+// spinner stands in its place, or "불러오기 실패" once it cannot come; the caption under the row is then
+// hidden.
 class ThemeAndYearRow : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
 
     void setThemeMode(AppThemeMode mode);
     void setSchoolYear(std::optional<int> year);
+    void setSchoolYearFailed();
     bool isOneRow() const { return oneRow_; }
 
     ui::SegmentedToggle* themePicker() const { return themePicker_; }

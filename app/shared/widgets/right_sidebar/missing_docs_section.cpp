@@ -63,6 +63,11 @@ void MissingDocsSection::refresh() {
     const auto months = consumer_->watch(allMonthsAttendanceProvider);
     const auto students = consumer_->watch(studentsProvider);
     sidebar_parts::clear(rows_);
+    // A failed source never arrives: say so rather than wait, and offer no rows built on what failed.
+    if (months.hasError() || students.hasError()) {
+        rows_->addWidget(sidebar_parts::note(QStringLiteral("불러오기 실패"), this));
+        return;
+    }
     if (!months.hasValue() || !students.hasValue()) {
         rows_->addWidget(sidebar_parts::progress(this));
         return;

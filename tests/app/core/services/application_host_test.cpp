@@ -1,6 +1,8 @@
 #include "app/core/services/application_host.h"
 #include "app/app.h"
 #include "app/core/services/startup_error_page.h"
+#include "platform/cloud_native/cloud_channels.h"
+#include "platform/cloud_native/sqlite_database.h"
 #include "platform/engine/app_entry.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_window_manager.h"
@@ -31,11 +33,22 @@ private:
     engine::Messenger& messenger_;
 };
 
-QString shownText(const QWidget& page) {
+// The texts a teacher can see now; `hidden` adds those folded away.
+QString shownText(const QWidget& page, bool hidden = false) {
     QStringList texts;
-    for (QLabel* label : page.findChildren<QLabel*>())
-        texts << label->text();
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (hidden || label->isVisibleTo(&page))
+            texts << label->text();
+    }
     return texts.join('\n');
+}
+
+QPushButton* buttonOf(const QWidget& page, const QString& text) {
+    for (QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
 }
 
 class ApplicationHostTest : public ::testing::Test {
@@ -56,7 +69,44 @@ TEST_F(ApplicationHostTest, AFailingStepShowsWhyAndItsButtonEndsWithExitCodeOne)
     EXPECT_TRUE(shownText(*error).contains("데이터 저장소를 시작하지 못했어요."));
     EXPECT_EQ(host.app(), nullptr);
     EXPECT_EQ(StartupErrorPage::kExitCode, 1);
-    EXPECT_EQ(error->findChild<QPushButton*>()->text(), "종료");
+    EXPECT_NE(buttonOf(*error, "종료"), nullptr);
+}
+
+// A refused store is explained in Korean with what to do; the database's own words wait under "자세히".
+TEST_F(ApplicationHostTest, ARefusedStoreSaysWhatHappenedWhereTheFileIsAndWhatToDo) {
+    const QString file = QStringLiteral("/home/교사/.local/share/quillory/store.sqlite3");
+    const struct {
+        cloud_native::StoreRefused::Reason reason;
+        const char* summary;
+    } cases[] = {
+        {cloud_native::StoreRefused::Reason::Damaged, "데이터 파일이 손상되어 열지 않았어요."},
+        {cloud_native::StoreRefused::Reason::Lost, "데이터 파일이 비어 있거나 없어졌어요."},
+        {cloud_native::StoreRefused::Reason::InUse, "다른 프로그램이 데이터 파일을 쓰고 있어요."},
+        {cloud_native::StoreRefused::Reason::Unusable, "데이터 파일을 열 수 없어요."},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.summary);
+        engine::Messenger messenger;
+        cloud_native::registerRefusedCoreChannel(
+            messenger, cloud_native::StoreRefused(refused.reason, file, "database disk image is malformed"));
+        TestContext context(messenger);
+        ApplicationHost host(context);
+        test::await(host.start());
+
+        auto* error = host.findChild<StartupErrorPage*>();
+        ASSERT_NE(error, nullptr);
+        const QString shown = shownText(*error);
+        EXPECT_TRUE(shown.contains(refused.summary)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("파일 위치: " + file)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("그대로 두었어요")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("다시 시작해 주세요")) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("malformed")) << "the technical text shows before it is asked for";
+
+        QPushButton* more = buttonOf(*error, "자세히");
+        ASSERT_NE(more, nullptr);
+        more->click();
+        EXPECT_TRUE(shownText(*error).contains("database disk image is malformed"));
+    }
 }
 
 TEST_F(ApplicationHostTest, StartsInOrderAndShowsTheRootView) {

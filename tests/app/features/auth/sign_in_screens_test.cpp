@@ -4,8 +4,8 @@
 #include "app/features/auth/widgets/auth_text_field.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/input_method.h"
 
-#include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -131,18 +131,9 @@ TEST_F(SignInScreensTest, ASyllableStillBeingComposedIsPartOfTheNameSignedUpWith
     ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
     QLineEdit* name = field("성함");
     name->setFocus();
-    for (const auto& [commit, preedit] : {std::pair{"", "ㄱ"},
-                                          {"", "기"},
-                                          {"", "김"},
-                                          {"김", "ㅎ"},
-                                          {"", "하"},
-                                          {"하", "ㄴ"},
-                                          {"", "느"},
-                                          {"", "늘"}}) {
-        QInputMethodEvent event(QString::fromUtf8(preedit), {});
-        event.setCommitString(QString::fromUtf8(commit));
-        QCoreApplication::sendEvent(name, &event);
-    }
+    test::sendInputMethod(
+        name,
+        {{"", "ㄱ"}, {"", "기"}, {"", "김"}, {"김", "ㅎ"}, {"", "하"}, {"하", "ㄴ"}, {"", "느"}, {"", "늘"}});
     EXPECT_EQ(name->text(), QStringLiteral("김하"));  // "늘" is still being composed
     type("이메일", "haneul@school.kr");
     type("비밀번호", kPassword);

@@ -1,8 +1,8 @@
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/home/view/home_shell.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/input_method.h"
 
-#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 
 namespace quillory {
@@ -24,12 +24,7 @@ TEST_F(ImeTestScreenTest, OpensSignedOutWithoutTheShellAndLeavesForTheSignInPage
     QLineEdit* first = field(QStringLiteral("[1] 완전 순수 TextField"));
     ASSERT_NE(first, nullptr);
     first->setFocus();
-    for (const auto& [commit, preedit] :
-         {std::pair{"", "ㄱ"}, {"", "김"}, {"김", "ㅎ"}, {"", "하"}, {"하", ""}}) {
-        QInputMethodEvent event(QString::fromUtf8(preedit), {});
-        event.setCommitString(QString::fromUtf8(commit));
-        QCoreApplication::sendEvent(first, &event);
-    }
+    test::sendInputMethod(first, {{"", "ㄱ"}, {"", "김"}, {"김", "ㅎ"}, {"", "하"}, {"하", ""}});
     EXPECT_EQ(first->text(), QStringLiteral("김하"));
 
     click(QStringLiteral("뒤로"));

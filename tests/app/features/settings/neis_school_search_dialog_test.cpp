@@ -7,15 +7,16 @@
 #include "platform/ui/modal_host.h"
 #include "platform/ui/text_field.h"
 #include "tests/support/cloud_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/isolated_settings.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/neis_replies.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,12 +69,9 @@ protected:
     }
 
     // What the input method sends: a syllable being composed, a committed text, or both at once.
-    void compose(const QString& preedit) { send(QString(), preedit); }
-    void commit(const QString& text, const QString& nextPreedit = {}) { send(text, nextPreedit); }
-    void send(const QString& commitText, const QString& preedit) {
-        QInputMethodEvent event(preedit, {});
-        event.setCommitString(commitText);
-        QCoreApplication::sendEvent(edit, &event);
+    void compose(const QString& preedit) { test::sendInputMethod(edit, QString(), preedit); }
+    void commit(const QString& text, const QString& nextPreedit = {}) {
+        test::sendInputMethod(edit, text, nextPreedit);
     }
 
     QStringList searched() const {
@@ -121,13 +119,13 @@ TEST_F(NeisSchoolSearchDialogTest, WaitsForTheInputMethodToFinishASyllableBefore
     compose("설");
     commit("서", "우");  // the first syllable is done while the next is composed
     compose("울");
-    QTest::qWait(NeisSchoolSearchDialog::kDebounceMs + 300);
-    EXPECT_TRUE(server.requests().isEmpty());  // nothing is sent half-composed
+    EXPECT_FALSE(dialog->isSearchScheduled());  // nothing is sent half-composed
+    EXPECT_TRUE(server.requests().isEmpty());
 
     commit("울");
     EXPECT_EQ(edit->text(), QStringLiteral("서울"));  // no jamo lost
-    QTest::qWait(NeisSchoolSearchDialog::kDebounceMs / 2);
-    EXPECT_TRUE(server.requests().isEmpty());  // the pause has not run out yet
+    EXPECT_TRUE(dialog->isSearchScheduled());         // sent once the pause has run out
+    EXPECT_TRUE(server.requests().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return shownSchools() == QStringList{"서울개봉초등학교"}; }));
     EXPECT_EQ(searched(), QStringList{"서울"});
 }
@@ -135,8 +133,9 @@ TEST_F(NeisSchoolSearchDialogTest, WaitsForTheInputMethodToFinishASyllableBefore
 TEST_F(NeisSchoolSearchDialogTest, ComposingAgainPostponesASearchAlreadyScheduled) {
     server.setReply("/hub/schoolInfo", CannedReply::json(schools({"서울개봉초등학교"})));
     commit("서울");
+    EXPECT_TRUE(dialog->isSearchScheduled());
     compose("ㄱ");  // the teacher goes on typing before the pause runs out
-    QTest::qWait(NeisSchoolSearchDialog::kDebounceMs + 300);
+    EXPECT_FALSE(dialog->isSearchScheduled());
     EXPECT_TRUE(server.requests().isEmpty());
     commit("개");
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
@@ -148,7 +147,8 @@ TEST_F(NeisSchoolSearchDialogTest, QuickTypingSendsOneTrimmedRequestAfterThePaus
     for (const QString& text : {QStringLiteral(" 한"), QStringLiteral("빛"), QStringLiteral("초 ")})
         commit(text);
     ASSERT_TRUE(waitUntil([&] { return !shownSchools().isEmpty(); }));
-    QTest::qWait(NeisSchoolSearchDialog::kDebounceMs);
+    EXPECT_FALSE(dialog->isSearchScheduled());  // nothing more will be sent
+    EXPECT_EQ(dialog->repliesAwaited(), 0);
     EXPECT_EQ(searched(), QStringList{"한빛초"});
 }
 
@@ -167,7 +167,7 @@ TEST_F(NeisSchoolSearchDialogTest, AReplyToASupersededSearchIsDropped) {
 
     commit("울");
     ASSERT_TRUE(waitUntil([&] { return shownSchools().size() == 2; }));
-    QTest::qWait(1800);  // the slow reply to "서" has arrived by now
+    ASSERT_TRUE(waitUntil([&] { return dialog->repliesAwaited() == 0; }));  // the slow reply to "서" is in
     EXPECT_EQ(shownSchools(), (QStringList{"서울개봉초등학교", "서울한빛초등학교"}));
     EXPECT_EQ(searched(), (QStringList{"서", "서울"}));
     EXPECT_FALSE(dialog->isLoading());
@@ -227,11 +227,13 @@ TEST_F(NeisSchoolSearchDialogTest, ATappedSchoolIsReturnedAndClosingGivesNone) {
 
     open();
     commit(QStringLiteral("서울"));  // a search is scheduled when the dialog closes
+    ASSERT_TRUE(dialog->isSearchScheduled());
+    const QPointer<NeisSchoolSearchDialog> closed(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return outcome->finished; }));
     EXPECT_FALSE(outcome->picked.has_value());
-    QTest::qWait(NeisSchoolSearchDialog::kDebounceMs + 200);
-    EXPECT_EQ(server.requests().size(), 1);  // only the first dialog's search
+    EXPECT_TRUE(closed.isNull() || !closed->isSearchScheduled());  // the scheduled search is dropped
+    EXPECT_EQ(server.requests().size(), 1);                        // only the first dialog's search
 }
 
 }  // namespace

@@ -14,12 +14,13 @@
 #include "app/features/settings/widgets/teacher_mode_panel.h"
 #include "app/features/settings/widgets/theme_and_year_row.h"
 #include "platform/ui/segmented_toggle.h"
+#include "platform/ui/spinner.h"
 #include "platform/ui/switch_button.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/neis_replies.h"
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -124,6 +125,29 @@ TEST(SchoolYearPickerTest, TheWheelOverAClosedPickerLeavesTheYearAlone) {
     }
     EXPECT_EQ(picks, 0);
     EXPECT_EQ(picker.value(), 2027);
+}
+
+// Settings that cannot load leave no spinner turning in place of the year.
+TEST(ThemeAndYearRowTest, TheYearWaitsWhileUnknownAndSaysWhenItCannotLoad) {
+    ThemeAndYearRow row;
+    row.show();
+    const auto spinning = [&] {
+        const auto spinners = row.findChildren<ui::Spinner*>();
+        return std::any_of(spinners.begin(), spinners.end(), [](QWidget* s) { return s->isVisible(); });
+    };
+    const auto failedShown = [&] {
+        const auto labels = row.findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->isVisible() && label->text() == QStringLiteral("불러오기 실패");
+        });
+    };
+    EXPECT_TRUE(spinning());
+    row.setSchoolYearFailed();
+    EXPECT_FALSE(spinning());
+    EXPECT_TRUE(failedShown());
+    row.setSchoolYear(2026);
+    EXPECT_TRUE(row.yearPicker()->isVisible());
+    EXPECT_FALSE(failedShown());
 }
 
 TEST(ThemeAndYearRowTest, PutsThemeAndYearSideBySideFrom440Pixels) {
@@ -231,9 +255,7 @@ TEST_F(SettingsScreenTest, TheSchoolComesFromTheNeisSearch) {
     click("학교 검색");
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
     auto* dialog = qobject_cast<NeisSchoolSearchDialog*>(topDialog());
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(dialog->searchField()->edit(), &typed);
+    test::sendInputMethod(dialog->searchField()->edit(), QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
 
@@ -293,10 +315,8 @@ TEST_F(SettingsScreenTest, FailedSavesAndSignOutsAreReported) {
     cloud.faults().failCommit(1);
     click("학교 검색");
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
-                                &typed);
+    test::sendInputMethod(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                          QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
     EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("학교 저장 실패: ")); }));
@@ -338,10 +358,8 @@ TEST_F(SettingsScreenTest, ANewTeacherSetsEverythingUpAndSignsOut) {
 
     click("학교 검색");
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
-                                &typed);
+    test::sendInputMethod(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                          QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
     ASSERT_TRUE(waitUntil([&] { return screen()->linkStatusBadge()->text() == QStringLiteral("연동됨"); }));
@@ -380,10 +398,8 @@ TEST_F(SettingsScreenTest, TheDemoAccountMayLookButNotChange) {
 
     click("학교 검색");  // searching is allowed, saving is not
     ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
-    QInputMethodEvent typed;
-    typed.setCommitString(QStringLiteral("개봉"));
-    QCoreApplication::sendEvent(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
-                                &typed);
+    test::sendInputMethod(qobject_cast<NeisSchoolSearchDialog*>(topDialog())->searchField()->edit(),
+                          QStringLiteral("개봉"));
     ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
     click("서울개봉초등학교");
     EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));

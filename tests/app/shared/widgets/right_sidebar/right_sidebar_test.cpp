@@ -7,12 +7,14 @@
 #include "app/features/home/view/home_shell.h"
 #include "app/features/home/widgets/shell_body.h"
 #include "app/shared/widgets/right_sidebar/default_right_sidebar.h"
+#include "app/shared/widgets/right_sidebar/missing_docs_section.h"
 #include "app/shared/widgets/right_sidebar/student_search_section.h"
+#include "platform/ui/spinner.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/input_method.h"
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 
 namespace quillory {
@@ -183,10 +185,7 @@ TEST_F(RightSidebarTest, TheStudentSearchWaitsForAPauseAndKeepsItsText) {
 
     // A syllable still being composed is searched for as shown.
     type("학생 검색", "");
-    for (const char* preedit : {"ㅇ", "윤"}) {
-        QInputMethodEvent composing(QString::fromUtf8(preedit), {});
-        QCoreApplication::sendEvent(field("학생 검색"), &composing);
-    }
+    test::sendInputMethod(field("학생 검색"), {{"", "ㅇ"}, {"", "윤"}});
     ASSERT_TRUE(
         waitUntil([&] { return container.read(studentSearchQueryProvider) == QStringLiteral("윤"); }));
     EXPECT_TRUE(sidebarShows(QStringLiteral("7번 윤하늘")));
@@ -232,6 +231,71 @@ TEST_F(RightSidebarTest, TheDemoAccountCannotMarkPapers) {
     EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
     QTest::qWait(100);
     EXPECT_EQ(missingRows().size(), 1);
+}
+
+// Found by a probe: one attendance month with a mark stored as a number made "미제출 출결 서류" spin for
+// ever. The section now says that it could not load.
+TEST_F(RightSidebarTest, AWronglyTypedAttendanceMonthShowsAFailureNotASpinner) {
+    addStudents(3);
+    cloud.seed(QStringLiteral("users/%1/years/2026/attendance/2026-03").arg(uid),
+               {{"marks", QVariantMap{{"s1", QVariantMap{{"16", 5}}}}}});
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && sidebar()->findChild<MissingDocsSection*>(); }));
+    auto* section = sidebar()->findChild<MissingDocsSection*>();
+    EXPECT_TRUE(waitUntil([&] {
+        for (QLabel* label : section->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == QStringLiteral("불러오기 실패"))
+                return true;
+        }
+        return false;
+    }));
+    for (ui::Spinner* spinner : section->findChildren<ui::Spinner*>())
+        EXPECT_FALSE(spinner->isVisible());
+    EXPECT_TRUE(sidebarShows(QStringLiteral("총원 3명"))) << "the other sections still show";
+}
+
+// Every section that waits on a provider shows that provider's failure: its own text, "불러오기 실패", or
+// (the upcoming dates, whose failed sources count as empty) its empty text; no spinner is left turning.
+TEST_F(RightSidebarTest, EverySectionShowsItsProvidersFailure) {
+    const auto failure = [] {
+        return std::make_exception_ptr(cloud::CloudError(QStringLiteral("data-loss"), QString()));
+    };
+    state::ProviderContainer failing{{
+        sharedPreferencesProvider.overrideWithValue(&preferences),
+        studentsProvider.overrideWithValue(state::AsyncValue<QList<Student>>::error(failure())),
+        allMonthsAttendanceProvider.overrideWithValue(
+            state::AsyncValue<QList<AttendanceMonth>>::error(failure())),
+        recentWorkLogsProvider.overrideWithValue(state::AsyncValue<QList<WorkLogEntry>>::error(failure())),
+        upcomingLocalEventsProvider.overrideWithValue(
+            state::AsyncValue<QList<CalendarEvent>>::error(failure())),
+        upcomingLocalSchedulesProvider.overrideWithValue(
+            state::AsyncValue<QList<LocalSchedule>>::error(failure())),
+        allSchoolEventsProvider.overrideWithValue(state::AsyncValue<QList<SchoolEvent>>::error(failure())),
+        todayAttendanceProvider.overrideWithValue(QMap<QString, AttendanceMark>()),
+    }};
+    state::ProviderScope inner{failing};
+    DefaultRightSidebar panel;
+    panel.resize(260, 900);
+    panel.show();
+    test::drainEvents();
+    QStringList shown;
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        if (label->isVisible())
+            shown << label->text();
+    }
+    EXPECT_EQ(shown.count(QStringLiteral("불러오기 실패")), 2) << "the class summary and the missing papers";
+    EXPECT_TRUE(shown.contains(QStringLiteral("업무일지를 불러올 수 없어요")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("다가오는 일정 없음")));
+    for (ui::Spinner* spinner : panel.findChildren<ui::Spinner*>())
+        EXPECT_FALSE(spinner->isVisible());
+
+    failing.read(studentSearchQueryProvider.notifier).setState(QStringLiteral("김"));
+    test::drainEvents();
+    bool noResults = false;
+    for (QLabel* label : panel.findChildren<QLabel*>())
+        noResults =
+            noResults || (label->isVisible() && label->text() == QStringLiteral("검색 결과가 없어요"));
+    EXPECT_TRUE(noResults);
 }
 
 TEST_F(RightSidebarTest, FailedSettingsOfferARetry) {
