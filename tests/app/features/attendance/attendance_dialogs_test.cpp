@@ -33,6 +33,12 @@ QDate march(int day) {
     return QDate(2026, 3, day);
 }
 
+// A date field's text: "2026-03-18 (수)".
+QString dayText(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" (") +
+           QStringList{"월", "화", "수", "목", "금", "토", "일"}.at(day.dayOfWeek() - 1) + QLatin1Char(')');
+}
+
 class AttendanceDialogsTest : public test::AppTest {
 protected:
     void SetUp() override {
@@ -89,12 +95,15 @@ protected:
     bool dialogCloses() {
         return waitUntil([&] { return topDialog() == nullptr; });
     }
-    // Picks a day in the date picker that the named field opens.
+    // Picks a day in the date picker that the named field opens, and waits until the field shows it (the
+    // choice reaches the entry dialog on a later turn of the event loop).
     void pickDay(const QString& field, const QDate& day) {
         click(field);
         ASSERT_TRUE(dialogOpens(QStringLiteral("날짜 선택")));
         topDialog()->finish(day);
-        ASSERT_TRUE(waitUntil([&] { return qobject_cast<AttendanceInputDialog*>(topDialog()) != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] {
+            return qobject_cast<AttendanceInputDialog*>(topDialog()) && button(field)->text() == dayText(day);
+        }));
     }
     // The kind chip of the shown group with that word (the group chips come first).
     ui::Chip* kindChip(const QString& word) {
@@ -105,10 +114,14 @@ protected:
         }
         return chips.isEmpty() ? nullptr : chips.last();
     }
-    // A click on the scrim beside the dialog.
+    // A click on the scrim beside the dialog, halfway to the window's left edge (the edge itself resizes
+    // the window).
     void tapBeside() {
-        QWidget* layer = topDialog()->parentWidget();
-        QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(4, 4));
+        ui::Dialog* dialog = topDialog();
+        QWidget* layer = dialog->parentWidget();
+        ASSERT_GT(dialog->geometry().left(), 40);
+        QTest::mouseClick(layer, Qt::LeftButton, {},
+                          QPoint(dialog->geometry().left() / 2, layer->height() / 2));
         test::drainEvents();
     }
     // The message of the question shown now (not its title).
