@@ -91,20 +91,12 @@ QCoro::Task<bool> askToClear(QWidget* context, QString studentName, QDate start,
     else
         message += QStringLiteral(
             " 출결 기록을 모두 지울까요?\n하루만 지우려면 시작일·종료일을 그 날짜로 바꾼 뒤 삭제하세요.");
-    auto* question = new ui::Dialog(QStringLiteral("출결 기록 지우기"));
-    auto* text = new QLabel(message, question);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    ui::setTextRole(text, ui::TextRole::Body);
-    question->contentLayout()->addWidget(text);
-    question->addClosingButton(QStringLiteral("취소"), ui::Dialog::ButtonStyle::Text, false);
-    QPushButton* confirm =
-        question->addClosingButton(QStringLiteral("지우기"), ui::Dialog::ButtonStyle::Filled, true);
     const AppColorsExtension& colors = AppColorsContext::colors(context);
-    confirm->setStyleSheet(pastelButtonSheet(colors.pastelPink, colors));
-    auto shown = ui::showDialog(context, question);
-    const QVariant answer = co_await shown;
-    co_return answer.toBool();
+    auto asked = ui::confirm(context, {.title = QStringLiteral("출결 기록 지우기"),
+                                       .message = message,
+                                       .confirmText = QStringLiteral("지우기"),
+                                       .confirmStyleSheet = pastelButtonSheet(colors.pastelPink, colors)});
+    co_return co_await asked;
 }
 
 }  // namespace
