@@ -55,9 +55,10 @@ QWidget* emptyState(QWidget* parent) {
     return box;
 }
 
+// Outlined on the dialog's own surface, so the note fields (filled in surfaceAlt) stand out in it.
 QString blockSheet(const AppColorsExtension& colors) {
     return QStringLiteral("QFrame#pupilBlock { background: %1; border: 1px solid %2; border-radius: 10px; }")
-        .arg(colors.surfaceAlt.name(), colors.border.name());
+        .arg(colors.surface.name(), colors.border.name());
 }
 
 // The month's runs, from the month document only when it belongs to the selected month: right after the
@@ -99,7 +100,7 @@ AttendanceNotesBatchDialog::AttendanceNotesBatchDialog(state::ProviderContainer&
     contentLayout()->addLayout(header);
 
     auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
+    divider->setProperty("divider", true);
     contentLayout()->addWidget(divider);
 
     area_ = new QStackedWidget(this);

@@ -101,11 +101,18 @@ MarkRunRow::MarkRunRow(const Student& student, const MarkRun& run, int year, int
     ui::setTextRole(dates, ui::TextRole::BodySmall);
     layout->addWidget(dates);
 
-    auto* badge = new MarkBadge(this);
+    // The badges sit in a column of their widest size, so the note fields of all rows line up.
+    auto* badgeColumn = new QWidget(this);
+    badgeColumn->setFixedWidth(kBadgeMaxWidth);
+    auto* badgeLayout = new QHBoxLayout(badgeColumn);
+    badgeLayout->setContentsMargins(0, 0, 0, 0);
+    auto* badge = new MarkBadge(badgeColumn);
     badge->setMark(run.mark);
-    layout->addWidget(badge);
+    badgeLayout->addWidget(badge, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(badgeColumn);
 
     field_ = new ui::TextField(QString(), QStringLiteral("비고 입력"), this);
+    field_->edit()->setProperty("dense", true);  // the usual padding leaves no room for text in 30 px
     field_->edit()->setFixedHeight(kFieldHeight);
     field_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     field_->setText(run.note);
