@@ -528,6 +528,8 @@ TEST_F(AttendanceDialogsTest, AMonthChangeNeverShowsOrSavesTheOldMonthsRuns) {
     EXPECT_EQ(stored().personalNoteOf("s1", 3), QStringLiteral("감기"));
 }
 
+// The batch-notes dialog; the entry dialog's pictures come from the program itself
+// (scripts/screenshot-attendance-dialogs).
 TEST_F(AttendanceDialogsTest, Screenshots) {
     if (!screenshotsWanted())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
@@ -540,10 +542,6 @@ TEST_F(AttendanceDialogsTest, Screenshots) {
     write(3, 6, 6, AttendanceMark::otherResult);
     container.read(selectedAttendanceMonthProvider.notifier).setState(AttendanceMonthSelection(2026, 3));
     startApp();
-    ASSERT_NE(openEntry(1, march(17)), nullptr);
-    takeScreenshots(QStringLiteral("attendance-input-dialog"), [&] { return app.get(); });
-    click(QStringLiteral("닫기"));
-    ASSERT_TRUE(dialogCloses());
     ASSERT_NE(openBatch(), nullptr);
     ASSERT_TRUE(showsText(QStringLiteral("2026년 3월 · 총 5건")));
     takeScreenshots(QStringLiteral("attendance-notes-batch-dialog"), [&] { return app.get(); });
