@@ -107,6 +107,20 @@ void handleDatabaseCall(CloudServices& services, engine::Messenger& messenger, c
     }
 }
 
+// Delivers a snapshot to the listener, at once or as late as the fault hook delays its path.
+std::function<void(const QVariant&)> snapshotSink(CloudServices& services, const QString& path,
+                                                  const engine::EventSink& sink) {
+    const std::chrono::milliseconds delay = services.store().faults().snapshotDelay(path);
+    if (delay.count() == 0)
+        return [sink](const QVariant& snapshot) { sink.success(snapshot); };
+    return [sink, delay](const QVariant& snapshot) {
+        QTimer::singleShot(delay, [sink, snapshot] {
+            if (sink.isActive())
+                sink.success(snapshot);
+        });
+    };
+}
+
 // Starts a live listener. Access is checked again at every sign-in and sign-out: a listener that loses
 // it ends with "permission-denied".
 engine::StreamCancel listen(CloudServices& services, const QVariantMap& arguments,
@@ -118,14 +132,17 @@ engine::StreamCancel listen(CloudServices& services, const QVariantMap& argument
         path = document.full();
         requireAccess(services, path, Access::Read);
         handle = services.store().listenDocument(
-            document, [sink](const std::optional<QVariantMap>& data) { sink.success(documentToWire(data)); });
+            document, [deliver = snapshotSink(services, path, sink)](const std::optional<QVariantMap>& data) {
+                deliver(documentToWire(data));
+            });
     } else {
         const QuerySpec query = QuerySpec::fromWire(arguments.value(QStringLiteral("query")).toMap());
         path = query.collection;
         requireAccess(services, path, Access::Read);
-        handle = services.store().listenQuery(query, [sink](const QList<StoredDocument>& documents) {
-            sink.success(queryResultToWire(documents));
-        });
+        handle = services.store().listenQuery(
+            query, [deliver = snapshotSink(services, path, sink)](const QList<StoredDocument>& documents) {
+                deliver(queryResultToWire(documents));
+            });
         warnOfSkipped(sink, services.store().unreadableDocuments(query.collection));
     }
     auto connection = std::make_shared<QMetaObject::Connection>();

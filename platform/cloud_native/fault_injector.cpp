@@ -14,9 +14,14 @@ void FaultInjector::failReads(cloud::Source source, const QString& code) {
     failingSources_.insert(int(source), code);
 }
 
+void FaultInjector::delaySnapshots(const QString& path, std::chrono::milliseconds delay) {
+    snapshotDelays_.insert(path, delay);
+}
+
 void FaultInjector::clear() {
     plannedCommits_.clear();
     failingSources_.clear();
+    snapshotDelays_.clear();
 }
 
 FaultInjector::CommitFault FaultInjector::nextCommit() {
@@ -28,6 +33,10 @@ std::optional<QString> FaultInjector::readFailure(cloud::Source source) const {
     if (it == failingSources_.cend())
         return std::nullopt;
     return it.value();
+}
+
+std::chrono::milliseconds FaultInjector::snapshotDelay(const QString& path) const {
+    return snapshotDelays_.value(path, std::chrono::milliseconds(0));
 }
 
 }  // namespace quillory::cloud_native

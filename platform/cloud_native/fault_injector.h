@@ -24,16 +24,21 @@ public:
     void failCommit(int nth, const QString& code = QStringLiteral("unavailable"));
     void delayCommit(int nth, std::chrono::milliseconds delay);
     void failReads(cloud::Source source, const QString& code = QStringLiteral("unavailable"));
+    // Live listeners started from now on for this document or collection path deliver every snapshot this
+    // much later: a slow first read.
+    void delaySnapshots(const QString& path, std::chrono::milliseconds delay);
     void clear();
 
     // Called once per commit by the store.
     CommitFault nextCommit();
     std::optional<QString> readFailure(cloud::Source source) const;
+    std::chrono::milliseconds snapshotDelay(const QString& path) const;
 
 private:
     qint64 commitsSeen_ = 0;
     QHash<qint64, CommitFault> plannedCommits_;
     QHash<int, QString> failingSources_;
+    QHash<QString, std::chrono::milliseconds> snapshotDelays_;
 };
 
 }  // namespace quillory::cloud_native

@@ -13,6 +13,12 @@ namespace {
 constexpr int kPaddingX = 12;
 constexpr int kPaddingY = 8;
 constexpr double kSoftFillOpacity = 0.30;
+constexpr int kLeadingGap = 4;
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(opacity * color.alphaF());
+    return color;
+}
 
 }  // namespace
 
@@ -25,10 +31,10 @@ ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, b
         colors = {theme.colors.surfaceAlt, theme.colors.border, theme.colors.text};
     } else if (tint->style == ChipTint::Style::Filled) {
         colors = {tint->color, tint->color, tint->textOnColor};
+    } else if (tint->style == ChipTint::Style::Soft) {
+        colors = {withOpacity(tint->color, kSoftFillOpacity), tint->color, tint->color};
     } else {
-        QColor soft = tint->color;
-        soft.setAlphaF(kSoftFillOpacity * tint->color.alphaF());
-        colors = {soft, tint->color, tint->color};
+        colors = {withOpacity(tint->color, tint->tintOpacity), tint->color, theme.colors.text, true};
     }
     if (!enabled)
         colors.text = theme.colors.textTertiary;
@@ -47,12 +53,24 @@ QSize Chip::sizeHint() const {
     const Theme& theme = themeOf(this);
     const QFontMetrics metrics(theme.font(TextRole::Caption));
     const double s = theme.textScale;
-    return {metrics.horizontalAdvance(text()) + qRound(2 * kPaddingX * s),
+    return {leadingWidth() + metrics.horizontalAdvance(text()) + qRound(2 * kPaddingX * s),
             metrics.height() + qRound(2 * kPaddingY * s)};
+}
+
+int Chip::leadingWidth() const {
+    if (!leading_)
+        return 0;
+    return QFontMetrics(leading_->font).horizontalAdvance(leading_->text) + kLeadingGap;
 }
 
 void Chip::setTint(std::optional<ChipTint> tint) {
     tint_ = std::move(tint);
+    update();
+}
+
+void Chip::setLeading(std::optional<ChipLeading> leading) {
+    leading_ = std::move(leading);
+    updateGeometry();
     update();
 }
 
@@ -83,9 +101,22 @@ void Chip::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(theme.colors.primary, 1.5));
         painter.drawPath(pill);
     }
-    painter.setFont(theme.font(TextRole::Caption));
+    QFont font = theme.font(TextRole::Caption);
+    if (colors.bold)
+        font.setWeight(QFont::Bold);
+    // The symbol and the label side by side, centred together.
+    const int labelWidth = QFontMetrics(font).horizontalAdvance(text());
+    const int left = (width() - leadingWidth() - labelWidth) / 2;
+    if (leading_) {
+        painter.setFont(leading_->font);
+        painter.setPen(isEnabled() ? leading_->color : colors.text);
+        painter.drawText(QRect(left, 0, leadingWidth(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         leading_->text);
+    }
+    painter.setFont(font);
     painter.setPen(colors.text);
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawText(QRect(left + leadingWidth(), 0, labelWidth + 1, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace quillory::ui

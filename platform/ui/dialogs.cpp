@@ -4,6 +4,7 @@
 #include "platform/ui/theme.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillory::ui {
@@ -69,9 +70,11 @@ QCoro::Task<bool> confirm(QWidget* context, Confirmation confirmation) {
     setTextRole(text, TextRole::Body);
     dialog->contentLayout()->addWidget(text);
     dialog->addClosingButton(confirmation.cancelText, Dialog::ButtonStyle::Text, false);
-    dialog->addClosingButton(
+    QPushButton* confirmButton = dialog->addClosingButton(
         confirmation.confirmText,
         confirmation.destructive ? Dialog::ButtonStyle::Danger : Dialog::ButtonStyle::Filled, true);
+    if (!confirmation.confirmStyleSheet.isEmpty())
+        confirmButton->setStyleSheet(confirmation.confirmStyleSheet);
     auto shown = showDialog(context, dialog);
     const QVariant result = co_await shown;
     co_return result.toBool();

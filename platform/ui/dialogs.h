@@ -45,6 +45,8 @@ struct Confirmation {
     QString confirmText = QStringLiteral("확인");
     QString cancelText = QStringLiteral("취소");
     bool destructive = false;
+    // Dresses the confirming button beyond its style (a pastel fill, say); empty for none.
+    QString confirmStyleSheet;
 };
 // True only when the confirming button was pressed.
 QCoro::Task<bool> confirm(QWidget* context, Confirmation confirmation);

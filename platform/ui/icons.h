@@ -71,6 +71,8 @@ inline constexpr char16_t save = 0xe161;
 inline constexpr char16_t tune = 0xe429;
 inline constexpr char16_t celebration = 0xea65;
 inline constexpr char16_t viewAgenda = 0xe8e9;
+inline constexpr char16_t deleteOutline = 0xe92b;
+inline constexpr char16_t stickyNote = 0xf1fc;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/services/platform_clients.h"
+#include "app/core/theme/theme_transition.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "platform/cloud/channel_names.h"
@@ -129,7 +130,13 @@ protected:
         QDir().mkpath(folder);
         for (const AppThemeMode mode : {AppThemeMode::dark, AppThemeMode::light}) {
             await(container.read(themeModeProvider.notifier).setMode(mode));
-            QTest::qWait(500);  // the cross-fade and the live lists settle
+            // The app takes the theme on a later turn and fades into it (both late on a busy machine); then
+            // the live lists settle.
+            EXPECT_TRUE(waitUntil([&] {
+                return ui::themeOf(app.get()).dark == (mode == AppThemeMode::dark) &&
+                       !isThemeTransitionRunning(app.get());
+            }));
+            QTest::qWait(500);
             EXPECT_TRUE(
                 target()->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name, themeModeName(mode))));
         }
@@ -154,7 +161,8 @@ protected:
     // Marks the user's legacy data as already moved, so no migration commits run beside the test's own
     // (a test that fails "the next commit" must own that commit).
     void skipLegacyMigration(const QString& uid) {
-        cloud.seed(QStringLiteral("users/%1/settings/phase95_migration").arg(uid), {{"legacyMigrated", true}});
+        cloud.seed(QStringLiteral("users/%1/settings/phase95_migration").arg(uid),
+                   {{"legacyMigrated", true}});
     }
 
     std::optional<QString> signedInUid() { return quillory::signedInUid(container.read(authStateProvider)); }

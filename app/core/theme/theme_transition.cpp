@@ -8,6 +8,7 @@ namespace quillory {
 namespace {
 
 constexpr int kTransitionMs = 200;
+constexpr const char* kSnapshotName = "quilloryThemeTransition";
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void applyThemeWithTransition(QWidget* root, ui::ThemePtr theme) {
     }
     // Restyling every widget at each frame would be slow; fading a snapshot looks the same.
     auto* snapshot = new QLabel(root);
+    snapshot->setObjectName(QLatin1String(kSnapshotName));
     snapshot->setPixmap(root->grab());
     snapshot->setGeometry(root->rect());
     snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -32,6 +34,10 @@ void applyThemeWithTransition(QWidget* root, ui::ThemePtr theme) {
     fade->setEndValue(0.0);
     QObject::connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
     fade->start();
+}
+
+bool isThemeTransitionRunning(const QWidget* root) {
+    return root->findChild<QLabel*>(QLatin1String(kSnapshotName), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 }  // namespace quillory

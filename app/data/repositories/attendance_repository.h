@@ -12,6 +12,22 @@
 
 namespace quillory {
 
+// One range of a pupil's days to set, as setRangeForStudent takes it.
+struct AttendanceRangeWrite {
+    QDate start;
+    QDate end;
+    std::optional<AttendanceMark> mark;
+    QString note;
+    std::optional<AttendanceDocs> docs;
+};
+
+// One pupil's note of one day, as setNoteOnly takes it.
+struct AttendanceNoteWrite {
+    QDate date;
+    QString note;
+    QString studentId;
+};
+
 // Attendance month documents (attendance/{yyyy-MM} below the year document).
 class AttendanceRepository {
 public:
@@ -28,9 +44,14 @@ public:
     QCoro::Task<> setRangeForStudent(QString studentId, QDate start, QDate end,
                                      std::optional<AttendanceMark> mark, QString note,
                                      std::optional<AttendanceDocs> docs) const;
+    // Several ranges of one pupil in one atomic batch, applied in order (a later range wins on a day two
+    // share); a range whose end is before its start is skipped. A failure leaves every month as it was.
+    QCoro::Task<> setRangesForStudent(QString studentId, QList<AttendanceRangeWrite> ranges) const;
     // Sets or (with an empty note) erases one pupil's note of one day, leaving the mark and papers alone;
     // atomic like a range.
     QCoro::Task<> setNoteOnly(QDate date, QString note, QString studentId) const;
+    // Many notes, of any pupils and days, in one atomic batch, each as setNoteOnly writes it.
+    QCoro::Task<> setNotes(QList<AttendanceNoteWrite> notes) const;
 
 private:
     cloud::CollectionReference months() const;

@@ -46,6 +46,11 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
          true,
          {QColor("#2a2a2a"), QColor("#3a3a3a"), QColor("#eeeeee")}},
         {"tinted, disabled", filled, true, false, {lavender, lavender, QColor("#777777")}},
+        {"tint for a colour not to write in, selected",
+         ChipTint{lavender, ChipTint::Style::Tinted, darkText, 0.30},
+         true,
+         true,
+         {lavenderAt30, lavender, QColor("#eeeeee"), true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,6 +58,7 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
         EXPECT_EQ(colors.fill, c.expected.fill);
         EXPECT_EQ(colors.outline, c.expected.outline);
         EXPECT_EQ(colors.text, c.expected.text);
+        EXPECT_EQ(colors.bold, c.expected.bold);
     }
 }
 
@@ -71,6 +77,16 @@ TEST_F(ChipFlowTest, ATintedChipIsStillACheckableChipNamedByItsText) {
     EXPECT_TRUE(chip->isChecked());
     EXPECT_EQ(chip->accessibleName(), QStringLiteral("국어"));
     EXPECT_EQ(chip->tint()->color, QColor("#a5d6a7"));
+}
+
+TEST_F(ChipFlowTest, ALeadingSymbolWidensTheChipButNotItsName) {
+    auto* chip = new Chip(QStringLiteral("질병"), page);
+    const int plain = chip->sizeHint().width();
+    QFont symbolFont;
+    symbolFont.setPixelSize(16);
+    chip->setLeading(ChipLeading{QStringLiteral("\u2661"), QColor("#ff8fab"), symbolFont});
+    EXPECT_GT(chip->sizeHint().width(), plain);
+    EXPECT_EQ(chip->accessibleName(), QStringLiteral("질병"));
 }
 
 TEST_F(ChipFlowTest, ChipsWrapOntoNewLinesAndTheHeightFollowsTheWidth) {

@@ -29,20 +29,7 @@ std::optional<QDate> monthOfId(const QString& id) {
     return QDate(year, month, 1);
 }
 
-QList<MissingDocKind> missingKinds(AttendanceMark mark, const AttendanceDocs& docs) {
-    if (mark == AttendanceMark::sickAbsent)
-        return docs.sickDoc ? QList<MissingDocKind>{} : QList<MissingDocKind>{MissingDocKind::sickDoc};
-    if (mark != AttendanceMark::acknowledgedAbsent)
-        return {};
-    QList<MissingDocKind> kinds;
-    if (!docs.applyDoc)
-        kinds.append(MissingDocKind::applyDoc);
-    if (!docs.reportDoc)
-        kinds.append(MissingDocKind::reportDoc);
-    return kinds;
-}
-
-auto sortKey(const QDate& date, const Student& student, MissingDocKind kind) {
+auto sortKey(const QDate& date, const Student& student, ProofPaper kind) {
     return std::make_tuple(date, student.number, static_cast<int>(kind));
 }
 
@@ -51,18 +38,6 @@ QString monthDay(const QDate& date) {
 }
 
 }  // namespace
-
-QString missingDocLabel(MissingDocKind kind) {
-    switch (kind) {
-        case MissingDocKind::sickDoc:
-            return QStringLiteral("결석신고서");
-        case MissingDocKind::applyDoc:
-            return QStringLiteral("신청서");
-        case MissingDocKind::reportDoc:
-            return QStringLiteral("보고서");
-    }
-    return {};
-}
 
 QDate nextSchoolDay(const QDate& date) {
     QDate next = date.addDays(1);
@@ -90,7 +65,7 @@ QList<MissingDocItem> findMissingDocs(const QList<AttendanceMonth>& months, cons
                 if (!date.isValid() || isWeekend(date))
                     continue;
                 const AttendanceDocs docs = month.docsOf(byStudent.key(), byDay.key());
-                for (MissingDocKind kind : missingKinds(byDay.value(), docs))
+                for (ProofPaper kind : missingPapers(byDay.value(), docs))
                     items.append(MissingDocItem{*student, date, byDay.value(), kind});
             }
         }
@@ -140,23 +115,7 @@ QString missingDocRowText(const MissingDocRange& range) {
         dates += QLatin1Char('~') + monthDay(range.end());
     return QStringLiteral("%1. %2 · %3 %4")
         .arg(range.student().number)
-        .arg(range.student().name, dates, missingDocLabel(range.kind()));
-}
-
-AttendanceDocs docsWithSubmitted(const AttendanceDocs& docs, MissingDocKind kind) {
-    AttendanceDocs updated = docs;
-    switch (kind) {
-        case MissingDocKind::sickDoc:
-            updated.sickDoc = true;
-            break;
-        case MissingDocKind::applyDoc:
-            updated.applyDoc = true;
-            break;
-        case MissingDocKind::reportDoc:
-            updated.reportDoc = true;
-            break;
-    }
-    return updated;
+        .arg(range.student().name, dates, proofPaperLabel(range.kind()));
 }
 
 }  // namespace quillory

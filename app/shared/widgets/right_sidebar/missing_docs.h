@@ -3,6 +3,7 @@
 #include "app/data/models/attendance_mark.h"
 #include "app/data/models/attendance_month.h"
 #include "app/data/models/student.h"
+#include "app/features/attendance/utils/proof_papers.h"
 
 #include <QDate>
 #include <QList>
@@ -10,17 +11,12 @@
 
 namespace quillory {
 
-// A proof paper that a mark asks for, in the order used as the last tie-break of every sort.
-enum class MissingDocKind { sickDoc, applyDoc, reportDoc };
-
-QString missingDocLabel(MissingDocKind kind);
-
 // One missing paper of one pupil and school day.
 struct MissingDocItem {
     Student student;
     QDate date;
     AttendanceMark mark;
-    MissingDocKind kind;
+    ProofPaper kind;  // its order is the last tie-break of every sort
 };
 
 // Missing papers of one pupil and kind on consecutive school days, in date order (never empty).
@@ -28,7 +24,7 @@ struct MissingDocRange {
     QList<MissingDocItem> items;
 
     const Student& student() const { return items.first().student; }
-    MissingDocKind kind() const { return items.first().kind; }
+    ProofPaper kind() const { return items.first().kind; }
     QDate start() const { return items.first().date; }
     QDate end() const { return items.last().date; }
 };
@@ -46,9 +42,5 @@ QList<MissingDocRange> groupMissingDocs(const QList<MissingDocItem>& items);
 
 // "3. 김하늘 · 3/6~3/9 결석신고서"
 QString missingDocRowText(const MissingDocRange& range);
-
-// The papers of the range's day with the range's paper set, the others kept: what marking it submitted
-// writes.
-AttendanceDocs docsWithSubmitted(const AttendanceDocs& docs, MissingDocKind kind);
 
 }  // namespace quillory

@@ -110,7 +110,7 @@ QCoro::Task<> MissingDocsSection::markSubmitted(MissingDocRange range) {
             auto write = repository->setRangeForStudent(
                 item.student.id, item.date, item.date, item.mark,
                 month.personalNoteOf(item.student.id, day).value_or(QString()),
-                docsWithSubmitted(month.docsOf(item.student.id, day), item.kind));
+                withPaper(month.docsOf(item.student.id, day), item.kind, true));
             co_await write;
         }
     } catch (...) {

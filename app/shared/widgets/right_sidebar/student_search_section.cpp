@@ -1,6 +1,8 @@
 #include "app/shared/widgets/right_sidebar/student_search_section.h"
 
 #include "app/data/providers/shared_data_providers.h"
+#include "app/features/attendance/widgets/attendance_input_dialog.h"
+#include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "app/shared/widgets/right_sidebar/student_search.h"
 #include "platform/state/consumer.h"
@@ -11,26 +13,36 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillory {
 
 namespace {
 
-// A found pupil. Opening the attendance input from here comes with the attendance pages.
-QWidget* resultRow(const Student& student, QWidget* parent) {
-    auto* row = new QWidget(parent);
+// A found pupil: number, name and a chevron; the whole row opens the pupil's attendance for today.
+QPushButton* resultRow(const Student& student, QWidget* parent) {
+    auto* row = new QPushButton(parent);
+    row->setProperty("variant", QStringLiteral("text"));
+    row->setCursor(Qt::PointingHandCursor);
+    row->setAccessibleName(QStringLiteral("%1번 %2").arg(student.number).arg(student.name));
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(8);
     auto* number = new sidebar_parts::PillLabel(QString::number(student.number), row);
     number->setAlignment(Qt::AlignCenter);
     number->setFixedSize(24, 24);
+    number->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(number);
     auto* name = new QLabel(student.name, row);
+    name->setTextFormat(Qt::PlainText);
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::setTextRole(name, ui::TextRole::Body);
     layout->addWidget(name, 1);
-    row->setAccessibleName(QStringLiteral("%1번 %2").arg(student.number).arg(student.name));
+    auto* chevron = new GlyphLabel(ui::icons::chevronRight, 18, glyph_colors::tertiary, row);
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(chevron);
+    row->setMinimumHeight(name->sizeHint().height() + 12);
     return row;
 }
 
@@ -77,8 +89,13 @@ void StudentSearchSection::refresh() {
         results_->addWidget(sidebar_parts::note(QStringLiteral("검색 결과가 없어요"), this));
         return;
     }
-    for (const Student& student : found)
-        results_->addWidget(resultRow(student, this));
+    for (const Student& student : found) {
+        QPushButton* row = resultRow(student, this);
+        connect(row, &QPushButton::clicked, this, [this, student] {
+            AttendanceInputDialog::show(this, consumer_->read(todayProvider), student);
+        });
+        results_->addWidget(row);
+    }
 }
 
 }  // namespace quillory

@@ -110,6 +110,64 @@ TEST_F(AttendanceRepositoryTest, NoteOnlyLeavesMarkAndPapers) {
     EXPECT_EQ(cleared.docsOf(kStudent, 4), AttendanceDocs{.sickDoc = true});
 }
 
+TEST_F(AttendanceRepositoryTest, SeveralRangesOfAPupilAreOneBatchAndTheLaterWinsOnASharedDay) {
+    setRange(QDate(2026, 4, 27), QDate(2026, 5, 1), AttendanceMark::sickLate, "감기");
+    const QList<AttendanceRangeWrite> save{
+        {QDate(2026, 4, 29), QDate(2026, 4, 30), AttendanceMark::otherLate, "버스", std::nullopt},
+        {QDate(2026, 4, 27), QDate(2026, 4, 28), std::nullopt, {}, std::nullopt},
+        {QDate(2026, 5, 1), QDate(2026, 5, 1), std::nullopt, {}, std::nullopt},
+        {QDate(2026, 4, 30),
+         QDate(2026, 4, 30),
+         AttendanceMark::sickAbsent,
+         {},
+         AttendanceDocs{.sickDoc = true}},
+        {QDate(2026, 5, 3), QDate(2026, 5, 2), AttendanceMark::sickAbsent, {}, std::nullopt},  // skipped
+    };
+
+    cloud.faults().failCommit(1);
+    EXPECT_EQ(test::cloudErrorOf(repository.setRangesForStudent(kStudent, save)),
+              QStringLiteral("unavailable"));
+    test::StreamProbe<QList<AttendanceMonth>> months(repository.watchAllMonths());
+    EXPECT_EQ(months.latest()[0].markOf(kStudent, 27), AttendanceMark::sickLate);  // nothing half written
+    EXPECT_EQ(months.latest()[1].markOf(kStudent, 1), AttendanceMark::sickLate);
+
+    await(repository.setRangesForStudent(kStudent, save));
+    const QList<AttendanceMonth> written = months.latest(
+        [](const QList<AttendanceMonth>& all) { return !all[0].markOf(kStudent, 27).has_value(); });
+    const AttendanceMonth& april = written[0];
+    EXPECT_EQ(april.markOf(kStudent, 28), std::nullopt);
+    EXPECT_EQ(april.personalNoteOf(kStudent, 28), std::nullopt);
+    EXPECT_EQ(april.markOf(kStudent, 29), AttendanceMark::otherLate);
+    EXPECT_EQ(april.personalNoteOf(kStudent, 29), QStringLiteral("버스"));
+    EXPECT_EQ(april.markOf(kStudent, 30), AttendanceMark::sickAbsent);
+    EXPECT_EQ(april.personalNoteOf(kStudent, 30), std::nullopt);
+    EXPECT_EQ(april.docsOf(kStudent, 30), AttendanceDocs{.sickDoc = true});
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_TRUE(written[1].marks.value(kStudent).isEmpty());
+}
+
+TEST_F(AttendanceRepositoryTest, ManyNotesAreOneBatchThatFailsWhole) {
+    setRange(QDate(2026, 4, 30), QDate(2026, 5, 1), AttendanceMark::sickLate, "감기");
+    setRange(QDate(2026, 5, 1), QDate(2026, 5, 1), AttendanceMark::otherLate, "버스", std::nullopt, "s2");
+    const QList<AttendanceNoteWrite> notes{
+        {QDate(2026, 4, 30), "병원", kStudent},
+        {QDate(2026, 5, 1), "병원", kStudent},
+        {QDate(2026, 5, 1), {}, "s2"},
+    };
+    cloud.faults().failCommit(1);
+    EXPECT_EQ(test::cloudErrorOf(repository.setNotes(notes)), QStringLiteral("unavailable"));
+    EXPECT_EQ(stored(monthPath("2026-04")).value("notes").toMap().value(kStudent).toMap().value("30"),
+              "감기");
+
+    await(repository.setNotes(notes));
+    test::StreamProbe<QList<AttendanceMonth>> months(repository.watchAllMonths());
+    const QList<AttendanceMonth>& all = months.latest();
+    EXPECT_EQ(all[0].personalNoteOf(kStudent, 30), QStringLiteral("병원"));
+    EXPECT_EQ(all[1].personalNoteOf(kStudent, 1), QStringLiteral("병원"));
+    EXPECT_EQ(all[1].personalNoteOf("s2", 1), std::nullopt);
+    EXPECT_EQ(all[1].markOf("s2", 1), AttendanceMark::otherLate);  // marks stay
+}
+
 TEST_F(AttendanceRepositoryTest, AMissingMonthReadsEmptyUntilItsFirstWrite) {
     test::StreamProbe<AttendanceMonth> month(repository.watchMonth("2026-09"));
     EXPECT_EQ(month.latest(), AttendanceMonth::empty("2026-09"));

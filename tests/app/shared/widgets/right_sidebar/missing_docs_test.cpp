@@ -169,9 +169,9 @@ TEST(MissingDocsTest, ListsBeyondTheirLimitEndInACountOfTheRest) {
 
 TEST(MissingDocsTest, MarkingSubmittedSetsOnlyItsPaper) {
     const AttendanceDocs start{.sickDoc = false, .applyDoc = false, .reportDoc = true};
-    EXPECT_EQ(docsWithSubmitted(start, MissingDocKind::applyDoc),
+    EXPECT_EQ(withPaper(start, ProofPaper::applyDoc, true),
               (AttendanceDocs{.sickDoc = false, .applyDoc = true, .reportDoc = true}));
-    EXPECT_EQ(docsWithSubmitted({}, MissingDocKind::sickDoc), (AttendanceDocs{.sickDoc = true}));
+    EXPECT_EQ(withPaper({}, ProofPaper::sickDoc, true), (AttendanceDocs{.sickDoc = true}));
 }
 
 TEST(MissingDocsTest, NextSchoolDaySkipsOnlyWeekends) {
