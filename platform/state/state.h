@@ -25,7 +25,9 @@
 //   const auto month = consumer_->read(currentMonthAttendanceProvider).currentValue();
 //   if (!month) return;  // still loading the month just chosen: nothing to write from yet
 // A value derived with whenData stays stale; one derived by hand should check isStale() the same way.
-// To wait for the current input's value instead: co_await firstValue(container, provider) (first_value.h).
+// To wait for the current input's value instead (first_value.h):
+//   auto first = firstValue(container, provider);
+//   const auto value = co_await first;
 // main:
 //   ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store)});
 //   ProviderScope scope(container);
