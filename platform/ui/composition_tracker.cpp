@@ -6,10 +6,33 @@
 #include <QInputMethodEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace quillory::ui {
 
-CompositionTracker::CompositionTracker(QWidget* editor) : QObject(editor), editor_(editor) {
+CompositionTracker::CompositionTracker(QWidget* editor, EditorText text)
+    : QObject(editor), editor_(editor), text_(std::move(text)) {
     editor->installEventFilter(this);
+    connect(this, &CompositionTracker::compositionEnded, this, &CompositionTracker::applyPendingText);
+}
+
+void CompositionTracker::setText(const QString& text) {
+    // A refresh with the text already there changes nothing, not even after a composition.
+    if (text == text_.read()) {
+        pendingText_.reset();
+        return;
+    }
+    if (isComposing()) {
+        pendingText_ = text;
+        return;
+    }
+    pendingText_.reset();
+    text_.replace(text);
+}
+
+void CompositionTracker::applyPendingText() {
+    if (pendingText_ && !isComposing())
+        setText(*std::exchange(pendingText_, std::nullopt));
 }
 
 void CompositionTracker::commit() {

@@ -2,9 +2,9 @@
 
 #include "platform/ui/composition_tracker.h"
 #include "platform/ui/labelled_field.h"
+#include "platform/ui/theme.h"
 
 #include <QEvent>
-#include <QStyle>
 #include <QTextCursor>
 
 #include <utility>
@@ -28,11 +28,8 @@ TextArea::TextArea(const QString& label, const QString& hint, QWidget* parent) :
     layOutLabelledField(this, edit_, label, hint);
     // Installed before the tracker, so a syllable is committed before the focus change is handled here.
     edit_->installEventFilter(this);
-    composition_ = new CompositionTracker(edit_);
-    connect(composition_, &CompositionTracker::compositionEnded, this, [this] {
-        if (pendingText_ && !isComposing())
-            setText(*std::exchange(pendingText_, std::nullopt));
-    });
+    composition_ = new CompositionTracker(
+        edit_, {[this] { return text(); }, [this](const QString& text) { replaceText(text); }});
     connect(edit_, &QPlainTextEdit::textChanged, this, &TextArea::onTextChanged);
 }
 
@@ -48,17 +45,7 @@ bool TextArea::isComposing() const {
 }
 
 void TextArea::setText(const QString& text) {
-    // A refresh with the text already there changes nothing, not even after a composition.
-    if (text == this->text()) {
-        pendingText_.reset();
-        return;
-    }
-    if (isComposing()) {
-        pendingText_ = text;
-        return;
-    }
-    pendingText_.reset();
-    replaceText(text);
+    composition_->setText(text);
 }
 
 void TextArea::setTextFromStore(const QString& text) {
@@ -75,9 +62,7 @@ void TextArea::setMaxLength(int codePoints) {
 }
 
 void TextArea::setError(bool error) {
-    edit_->setProperty("error", error);
-    edit_->style()->unpolish(edit_);
-    edit_->style()->polish(edit_);
+    setStyleProperty(edit_, "error", error);
 }
 
 void TextArea::commitComposition() {

@@ -60,9 +60,8 @@ private:
     int maxLength_ = 0;
     bool replacing_ = false;
     bool editedSinceFocus_ = false;
-    QString lastText_;                    // the text after the last change
-    std::optional<QString> pendingText_;  // set while composing
-    std::optional<QString> storeText_;    // delivered while the user was editing
+    QString lastText_;                  // the text after the last change
+    std::optional<QString> storeText_;  // delivered while the user was editing
 };
 
 }  // namespace quillory::ui

@@ -2,8 +2,7 @@
 
 #include "platform/ui/composition_tracker.h"
 #include "platform/ui/labelled_field.h"
-
-#include <QStyle>
+#include "platform/ui/theme.h"
 
 namespace quillory::ui {
 
@@ -11,14 +10,11 @@ TextField::TextField(const QString& label, const QString& hint, QWidget* parent)
     edit_ = new QLineEdit(this);
     edit_->setPlaceholderText(hint);
     layOutLabelledField(this, edit_, label, hint);
-    composition_ = new CompositionTracker(edit_);
+    composition_ = new CompositionTracker(
+        edit_, {[this] { return edit_->text(); }, [this](const QString& text) { edit_->setText(text); }});
     connect(edit_, &QLineEdit::textEdited, this, &TextField::textEdited);
     connect(edit_, &QLineEdit::textChanged, this, &TextField::announceShownText);
     connect(composition_, &CompositionTracker::compositionChanged, this, &TextField::announceShownText);
-    connect(composition_, &CompositionTracker::compositionEnded, this, [this] {
-        if (pendingText_ && !isComposing())
-            setText(*pendingText_);
-    });
 }
 
 // Tearing the children down can still commit a composition in the line edit (it loses focus); by then
@@ -47,23 +43,11 @@ void TextField::announceShownText() {
 }
 
 void TextField::setText(const QString& text) {
-    // A refresh with the text already there changes nothing, not even after a composition.
-    if (text == edit_->text()) {
-        pendingText_.reset();
-        return;
-    }
-    if (isComposing()) {
-        pendingText_ = text;
-        return;
-    }
-    pendingText_.reset();
-    edit_->setText(text);
+    composition_->setText(text);
 }
 
 void TextField::setError(bool error) {
-    edit_->setProperty("error", error);
-    edit_->style()->unpolish(edit_);
-    edit_->style()->polish(edit_);
+    setStyleProperty(edit_, "error", error);
 }
 
 void TextField::commitComposition() {

@@ -40,7 +40,6 @@ private:
     QLineEdit* edit_;
     CompositionTracker* composition_;
     QString lastShownText_;
-    std::optional<QString> pendingText_;
 };
 
 }  // namespace quillory::ui

@@ -43,14 +43,6 @@ ThemePtr& defaultTheme() {
     return theme;
 }
 
-void repolish(QWidget* widget) {
-    if (!widget->testAttribute(Qt::WA_WState_Polished))
-        return;
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
-
 }  // namespace
 
 QFont TextStyle::font(double scale) const {
@@ -129,14 +121,22 @@ bool showsFocusRing(const QWidget* widget) {
     return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) {
+    widget->setProperty(name, value);
+    // A widget not polished yet takes the property when it is.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
 void setTextRole(QWidget* widget, TextRole role) {
-    widget->setProperty("textRole", QString::fromLatin1(styleSheetName(role)));
-    repolish(widget);
+    setStyleProperty(widget, "textRole", QString::fromLatin1(styleSheetName(role)));
 }
 
 void setTextColor(QWidget* widget, TextColor color) {
-    widget->setProperty("textColor", QString::fromLatin1(styleSheetName(color)));
-    repolish(widget);
+    setStyleProperty(widget, "textColor", QString::fromLatin1(styleSheetName(color)));
 }
 
 }  // namespace quillory::ui

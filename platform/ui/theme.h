@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMetaType>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <memory>
@@ -105,6 +106,9 @@ void setDefaultTheme(ThemePtr theme);
 
 // Whether a custom-drawn control shows its focus ring: focused, and focus last moved by the keyboard.
 bool showsFocusRing(const QWidget* widget);
+
+// Sets a property the style sheet selects on ("error", "variant", ...) and restyles the widget by it.
+void setStyleProperty(QWidget* widget, const char* name, const QVariant& value);
 
 // Marks a widget to be drawn with a text style and colour of the theme (through the style sheet).
 void setTextRole(QWidget* widget, TextRole role);
