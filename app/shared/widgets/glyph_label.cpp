@@ -30,7 +30,7 @@ void GlyphLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(ui::iconFont(pixelSize_));
-    painter.setPen(color_(AppColorsContext::colors(this)));
+    painter.setPen(AppColorsContext::colors(this).*color_);
     painter.drawText(rect(), Qt::AlignCenter, QString(QChar(glyph_)));
 }
 

@@ -11,7 +11,8 @@ namespace quillory {
 class GlyphLabel : public QWidget {
     Q_OBJECT
 public:
-    using ColorPick = QColor (*)(const AppColorsExtension&);
+    // Which colour of the set: &AppColorsExtension::accent, say.
+    using ColorPick = QColor AppColorsExtension::*;
 
     GlyphLabel(char16_t glyph, int pixelSize, ColorPick color, QWidget* parent = nullptr);
 
@@ -30,18 +31,10 @@ private:
 
 // The usual picks.
 namespace glyph_colors {
-inline QColor secondary(const AppColorsExtension& c) {
-    return c.textSecondary;
-}
-inline QColor tertiary(const AppColorsExtension& c) {
-    return c.textTertiary;
-}
-inline QColor accent(const AppColorsExtension& c) {
-    return c.accent;
-}
-inline QColor error(const AppColorsExtension& c) {
-    return c.error;
-}
+inline constexpr GlyphLabel::ColorPick secondary = &AppColorsExtension::textSecondary;
+inline constexpr GlyphLabel::ColorPick tertiary = &AppColorsExtension::textTertiary;
+inline constexpr GlyphLabel::ColorPick accent = &AppColorsExtension::accent;
+inline constexpr GlyphLabel::ColorPick error = &AppColorsExtension::error;
 }  // namespace glyph_colors
 
 }  // namespace quillory

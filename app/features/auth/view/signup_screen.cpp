@@ -36,10 +36,8 @@ public:
         setFixedSize(72, 72);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(
-            new GlyphLabel(
-                ui::icons::personAdd, 40, [](const AppColorsExtension& c) { return c.pastelMint; }, this),
-            0, Qt::AlignCenter);
+        layout->addWidget(new GlyphLabel(ui::icons::personAdd, 40, &AppColorsExtension::pastelMint, this), 0,
+                          Qt::AlignCenter);
     }
 
 protected:

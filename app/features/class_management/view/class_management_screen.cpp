@@ -16,26 +16,21 @@ namespace quillory {
 
 namespace {
 
-QColor lavender(const AppColorsExtension& c) {
-    return c.pastelLavender;
-}
-QColor mint(const AppColorsExtension& c) {
-    return c.pastelMint;
-}
-
 constexpr int kGapBelowHeader = 12;
 
 }  // namespace
 
 SetupPage* buildHomeroomSetupPage() {
-    auto* page = new SetupPage(ui::icons::groups, lavender, QStringLiteral("학급구성"));
+    auto* page =
+        new SetupPage(ui::icons::groups, &AppColorsExtension::pastelLavender, QStringLiteral("학급구성"));
     page->addSection(new ClassSetupChecklist, kGapBelowHeader);
     page->addSection(new ClassInfoSection);
     return page;
 }
 
 SetupPage* buildSpecialistSetupPage() {
-    auto* page = new SetupPage(ui::icons::classroom, mint, QStringLiteral("전담설정"));
+    auto* page =
+        new SetupPage(ui::icons::classroom, &AppColorsExtension::pastelMint, QStringLiteral("전담설정"));
     page->addSection(new SpecialistMaxPeriodsSection, kGapBelowHeader);
     return page;
 }

@@ -19,10 +19,6 @@ namespace quillory {
 
 namespace {
 
-QColor blue(const AppColorsExtension& c) {
-    return c.pastelBlue;
-}
-
 // The specialist timetable of semesters 1 and 2, from the repository of the moment the load starts.
 QCoro::Task<CellsBySemester> loadSpecialistCells(std::shared_ptr<SpecialistTimetableRepository> repository) {
     CellsBySemester cells;
@@ -75,7 +71,7 @@ SpecialistMaxPeriodsSection::SpecialistMaxPeriodsSection(QWidget* parent) : ui::
     auto* titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(8);
-    titleRow->addWidget(new GlyphLabel(ui::icons::viewAgenda, 16, blue, title));
+    titleRow->addWidget(new GlyphLabel(ui::icons::viewAgenda, 16, &AppColorsExtension::pastelBlue, title));
     titleRow->addWidget(setupLabel(QStringLiteral("하루 최대 교시"), ui::TextRole::Subtitle,
                                    ui::TextColor::Primary, title, LabelSize{13, 600}));
     flow->addWidget(title);

@@ -17,7 +17,7 @@ void ChoiceChip::changeEvent(QEvent* event) {
 }
 
 void ChoiceChip::tint() {
-    setTint(ui::ChipTint{tone_(AppColorsContext::colors(this))});
+    setTint(ui::ChipTint{AppColorsContext::colors(this).*tone_});
 }
 
 }  // namespace quillory

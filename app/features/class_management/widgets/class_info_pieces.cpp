@@ -7,16 +7,7 @@
 
 namespace quillory {
 
-namespace {
-
-QColor peach(const AppColorsExtension& c) {
-    return c.pastelPeach;
-}
-QColor mint(const AppColorsExtension& c) {
-    return c.pastelMint;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LabeledField::LabeledField(const QString& caption, QWidget* control, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
@@ -31,11 +22,12 @@ LabeledField::LabeledField(const QString& caption, QWidget* control, QWidget* pa
     column->addWidget(control);
 }
 
-SavedBadge::SavedBadge(QWidget* parent) : TonePill(QStringLiteral("미설정"), peach, Style::badge, parent) {}
+SavedBadge::SavedBadge(QWidget* parent)
+    : TonePill(QStringLiteral("미설정"), &AppColorsExtension::pastelPeach, Style::badge, parent) {}
 
 void SavedBadge::showClass(const std::optional<QString>& label) {
     setText(label.value_or(QStringLiteral("미설정")));
-    setTone(label ? mint : peach);
+    setTone(label ? &AppColorsExtension::pastelMint : &AppColorsExtension::pastelPeach);
 }
 
 }  // namespace quillory

@@ -33,10 +33,6 @@ namespace {
 constexpr int kMessageMs = 2000;
 const QString kStillLoading = QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요");
 
-QColor lavender(const AppColorsExtension& c) {
-    return c.pastelLavender;
-}
-
 // The compact controls of the card's row: 32 high.
 const QString kCompactControl = QStringLiteral("padding: 4px 10px; border-radius: 8px;");
 
@@ -51,7 +47,8 @@ QPushButton* button(const QString& text, const char* variant, const char* key, Q
 }  // namespace
 
 ClassInfoSection::ClassInfoSection(QWidget* parent)
-    : SetupCard(ui::icons::apartment, lavender, QStringLiteral("학급 정보"), parent),
+    : SetupCard(ui::icons::apartment, &AppColorsExtension::pastelLavender, QStringLiteral("학급 정보"),
+                parent),
       container_(state::ProviderScope::container()) {
     badge_ = new SavedBadge(this);
     addBesideTitle(badge_);
@@ -85,7 +82,7 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
     save_ = button(QStringLiteral("저장"), "filled", "class-info-save", row);
     save_->setFixedHeight(32);
     save_->setStyleSheet(QStringLiteral("padding: 0 14px;"));
-    setThemedGlyph(save_, ui::icons::save, [](const AppColorsExtension& c) { return c.background; });
+    setThemedGlyph(save_, ui::icons::save, &AppColorsExtension::background);
     saving_ = new ui::BusyIndicator(save_, 12);
     flow->addWidget(save_);
     flow->setAlignment(save_, Qt::AlignBottom);  // level with the controls under their captions
@@ -95,7 +92,7 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
         button(QStringLiteral("커스텀 학급 생성"), "outlined", "class-info-create-custom", standardBox_);
     cancelStandard_ =
         button(QStringLiteral("취소 (커스텀 학급 유지)"), "text", "class-info-cancel-standard", standardBox_);
-    setThemedGlyph(createCustom_, ui::icons::add, [](const AppColorsExtension& c) { return c.textPrimary; });
+    setThemedGlyph(createCustom_, ui::icons::add, &AppColorsExtension::textPrimary);
     belowRow->addWidget(createCustom_);
     belowRow->addWidget(cancelStandard_);
     belowRow->addStretch(1);
@@ -112,7 +109,7 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
     customRow->addWidget(summary_, 1);
     editCustom_ = button(QStringLiteral("설정 수정"), "outlined", "class-info-edit-custom", customBox_);
     toStandard_ = button(QStringLiteral("일반 학급으로"), "text", "class-info-to-standard", customBox_);
-    setThemedGlyph(editCustom_, ui::icons::tune, [](const AppColorsExtension& c) { return c.textPrimary; });
+    setThemedGlyph(editCustom_, ui::icons::tune, &AppColorsExtension::textPrimary);
     customRow->addWidget(editCustom_);
     customRow->addWidget(toStandard_);
     body()->addWidget(customBox_);

@@ -9,20 +9,14 @@
 
 namespace quillory {
 
-namespace {
-
-QColor accent(const AppColorsExtension& c) {
-    return c.accent;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QLabel* fieldLabel(const QString& text, QWidget* parent) {
     return setupLabel(text, ui::TextRole::Caption, ui::TextColor::Secondary, parent);
 }
 
 ChoiceChip* scopeChip(const QString& label, QWidget* parent) {
-    return new ChoiceChip(label, accent, parent);
+    return new ChoiceChip(label, &AppColorsExtension::accent, parent);
 }
 
 PeriodCheckRow::PeriodCheckRow(int period, bool ticked, QWidget* parent) : QWidget(parent), period_(period) {

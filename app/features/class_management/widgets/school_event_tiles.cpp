@@ -15,19 +15,6 @@ namespace quillory {
 
 namespace {
 
-QColor blue(const AppColorsExtension& c) {
-    return c.pastelBlue;
-}
-QColor lavender(const AppColorsExtension& c) {
-    return c.pastelLavender;
-}
-QColor peach(const AppColorsExtension& c) {
-    return c.pastelPeach;
-}
-QColor pink(const AppColorsExtension& c) {
-    return c.pastelPink;
-}
-
 QString day(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -44,7 +31,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(tone_(AppColorsContext::colors(this)));
+        painter.setBrush(AppColorsContext::colors(this).*tone_);
         painter.drawEllipse(rect());
     }
 
@@ -56,17 +43,17 @@ private:
 
 GlyphLabel::ColorPick eventCategoryTone(const QString& category) {
     if (category == QStringLiteral("창체"))
-        return blue;
+        return &AppColorsExtension::pastelBlue;
     if (category == QStringLiteral("시수외"))
-        return lavender;
-    return peach;
+        return &AppColorsExtension::pastelLavender;
+    return &AppColorsExtension::pastelPeach;
 }
 
 AddButton::AddButton(const QString& label, QWidget* parent) : QPushButton(label, parent) {
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; }"));
     ui::setTextRole(this, ui::TextRole::Caption);
-    setThemedGlyph(this, ui::icons::add, [](const AppColorsExtension& c) { return c.textPrimary; });
+    setThemedGlyph(this, ui::icons::add, &AppColorsExtension::textPrimary);
 }
 
 GroupHeader::GroupHeader(const QString& title, int count, QWidget* parent) : QWidget(parent) {
@@ -163,6 +150,7 @@ EventTile::EventTile(const SchoolEvent& event, QWidget* parent)
           true, parent) {}
 
 HolidayTile::HolidayTile(const CustomHoliday& holiday, QWidget* parent)
-    : CalendarItemTile(pink, QStringLiteral("공휴일"), holiday.name, day(holiday.date), false, parent) {}
+    : CalendarItemTile(&AppColorsExtension::pastelPink, QStringLiteral("공휴일"), holiday.name,
+                       day(holiday.date), false, parent) {}
 
 }  // namespace quillory

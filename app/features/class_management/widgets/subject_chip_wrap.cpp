@@ -8,13 +8,7 @@
 
 namespace quillory {
 
-namespace {
-
-QColor lavender(const AppColorsExtension& c) {
-    return c.pastelLavender;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SubjectChipWrap::SubjectChipWrap(IsSelected isSelected, QWidget* parent)
     : QWidget(parent), isSelected_(std::move(isSelected)) {
@@ -28,7 +22,7 @@ void SubjectChipWrap::setSubjects(const QStringList& subjects) {
     qDeleteAll(chips_);
     chips_.clear();
     for (const QString& subject : subjects) {
-        auto* chip = new ChoiceChip(subject, lavender, this);
+        auto* chip = new ChoiceChip(subject, &AppColorsExtension::pastelLavender, this);
         chip->setObjectName(QStringLiteral("custom-subject-chip-") + subject);
         chip->setSelected(isSelected_(subject));
         connect(chip, &QAbstractButton::clicked, this, [this, subject] { emit toggled(subject); });

@@ -26,7 +26,7 @@ protected:
 
 private:
     void paint() {
-        button_->setIcon(ui::glyphIcon(glyph_, color_(AppColorsContext::colors(button_)), pixelSize_));
+        button_->setIcon(ui::glyphIcon(glyph_, AppColorsContext::colors(button_).*color_, pixelSize_));
         button_->setIconSize(QSize(pixelSize_, pixelSize_));
     }
 

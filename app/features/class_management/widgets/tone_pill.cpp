@@ -33,7 +33,7 @@ void TonePill::setTone(GlyphLabel::ColorPick tone) {
 }
 
 QColor TonePill::toneColor() const {
-    return tone_(AppColorsContext::colors(this));
+    return AppColorsContext::colors(this).*tone_;
 }
 
 QMargins TonePill::inset() const {

@@ -29,8 +29,7 @@ DemoBanner::DemoBanner(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kStripe + 12, 4, 12, 4);
     row->setSpacing(10);
-    auto* sparkle = new GlyphLabel(
-        ui::icons::sparkle, 20, [](const AppColorsExtension& colors) { return colors.pastelPink; }, this);
+    auto* sparkle = new GlyphLabel(ui::icons::sparkle, 20, &AppColorsExtension::pastelPink, this);
     row->addWidget(sparkle);
     text_ = new QLabel(this);
     text_->setWordWrap(true);

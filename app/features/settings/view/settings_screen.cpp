@@ -36,22 +36,6 @@ namespace {
 
 constexpr int kPageWidth = 640;
 
-QColor pastelLavender(const AppColorsExtension& c) {
-    return c.pastelLavender;
-}
-QColor pastelBlue(const AppColorsExtension& c) {
-    return c.pastelBlue;
-}
-QColor pastelMint(const AppColorsExtension& c) {
-    return c.pastelMint;
-}
-QColor pastelPeach(const AppColorsExtension& c) {
-    return c.pastelPeach;
-}
-QColor pastelYellow(const AppColorsExtension& c) {
-    return c.pastelYellow;
-}
-
 // "앱" → "Quillory", "버전" → "v" and the version, "개발자" → the developer credit.
 QWidget* appInfoPanel(QWidget* parent) {
     auto* panel = new QWidget(parent);
@@ -116,20 +100,20 @@ SettingsScreen::SettingsScreen(QWidget* parent)
     column->addWidget(title);
     column->addSpacing(4);
 
-    auto* accountSection =
-        new SettingsSection(ui::icons::accountCircle, pastelLavender, QStringLiteral("계정"), columnBox);
+    auto* accountSection = new SettingsSection(ui::icons::accountCircle, &AppColorsExtension::pastelLavender,
+                                               QStringLiteral("계정"), columnBox);
     account_ = new AccountInfo(accountSection);
     accountSection->body()->addWidget(account_);
     column->addWidget(accountSection);
 
-    auto* environment =
-        new SettingsSection(ui::icons::palette, pastelPeach, QStringLiteral("앱 환경"), columnBox);
+    auto* environment = new SettingsSection(ui::icons::palette, &AppColorsExtension::pastelPeach,
+                                            QStringLiteral("앱 환경"), columnBox);
     themeAndYear_ = new ThemeAndYearRow(environment);
     environment->body()->addWidget(themeAndYear_);
     column->addWidget(environment);
 
-    auto* modeSection =
-        new SettingsSection(ui::icons::badge, pastelBlue, QStringLiteral("교사 모드"), columnBox);
+    auto* modeSection = new SettingsSection(ui::icons::badge, &AppColorsExtension::pastelBlue,
+                                            QStringLiteral("교사 모드"), columnBox);
     teacherModeBody_ = new QWidget(modeSection);
     auto* modeLayout = new QVBoxLayout(teacherModeBody_);
     modeLayout->setContentsMargins(0, 0, 0, 0);
@@ -138,22 +122,22 @@ SettingsScreen::SettingsScreen(QWidget* parent)
     modeSection->body()->addWidget(teacherModeBody_);
     column->addWidget(modeSection);
 
-    auto* startSection =
-        new SettingsSection(ui::icons::powerSettings, pastelMint, QStringLiteral("자동 실행"), columnBox);
+    auto* startSection = new SettingsSection(ui::icons::powerSettings, &AppColorsExtension::pastelMint,
+                                             QStringLiteral("자동 실행"), columnBox);
     autoStart_ = new AutoStartPanel(startSection);
     startSection->body()->addWidget(autoStart_);
     column->addWidget(startSection);
 
-    auto* schoolSection =
-        new SettingsSection(ui::icons::school, pastelYellow, QStringLiteral("학교 설정"), columnBox);
+    auto* schoolSection = new SettingsSection(ui::icons::school, &AppColorsExtension::pastelYellow,
+                                              QStringLiteral("학교 설정"), columnBox);
     linkBadge_ = new LinkStatusBadge(schoolSection);
     schoolSection->addTrailing(linkBadge_);
     school_ = new SchoolPanel(schoolSection);
     schoolSection->body()->addWidget(school_);
     column->addWidget(schoolSection);
 
-    auto* infoSection =
-        new SettingsSection(ui::icons::info, pastelLavender, QStringLiteral("앱 정보"), columnBox);
+    auto* infoSection = new SettingsSection(ui::icons::info, &AppColorsExtension::pastelLavender,
+                                            QStringLiteral("앱 정보"), columnBox);
     infoSection->body()->addWidget(appInfoPanel(infoSection));
     column->addWidget(infoSection);
     column->addStretch(1);

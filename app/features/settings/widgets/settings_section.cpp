@@ -2,36 +2,19 @@
 
 #include "platform/ui/theme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace quillory {
 
 SettingsSection::SettingsSection(char16_t icon, GlyphLabel::ColorPick iconColor, const QString& title,
                                  QWidget* parent)
-    : ui::Card(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 20);
-    layout->setSpacing(14);
-    header_ = new QHBoxLayout;
-    header_->setSpacing(10);
-    header_->addWidget(new GlyphLabel(icon, 20, iconColor, this));
-    auto* heading = new QLabel(title, this);
-    ui::setTextRole(heading, ui::TextRole::Subtitle);
-    heading->setAccessibleName(title);
-    header_->addWidget(heading, 1);
-    layout->addLayout(header_);
-    body_ = new QVBoxLayout;
-    body_->setSpacing(10);
-    layout->addLayout(body_);
-    setAccessibleName(title);
-}
-
-void SettingsSection::addTrailing(QWidget* widget) {
-    header_->addWidget(widget);
-}
+    : TitledCard(icon, iconColor, title,
+                 {.margins = {20, 18, 20, 20},
+                  .spacing = 14,
+                  .headerSpacing = 10,
+                  .iconSize = 20,
+                  .titleRole = ui::TextRole::Subtitle},
+                 parent) {}
 
 LinkStatusBadge::LinkStatusBadge(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

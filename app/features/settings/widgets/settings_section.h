@@ -1,28 +1,16 @@
 #pragma once
 
-#include "app/shared/widgets/glyph_label.h"
-#include "platform/ui/card.h"
-
-class QHBoxLayout;
-class QLabel;
-class QVBoxLayout;
+#include "app/shared/widgets/titled_card.h"
 
 namespace quillory {
 
 // One card of the settings page: an icon and a title (with an optional widget at the right end) above
 // the section's own content.
-class SettingsSection : public ui::Card {
+class SettingsSection : public TitledCard {
     Q_OBJECT
 public:
     SettingsSection(char16_t icon, GlyphLabel::ColorPick iconColor, const QString& title,
                     QWidget* parent = nullptr);
-
-    QVBoxLayout* body() const { return body_; }
-    void addTrailing(QWidget* widget);
-
-private:
-    QHBoxLayout* header_;
-    QVBoxLayout* body_;
 };
 
 // The pill beside the school section's title: "연동됨" when a school is chosen, else "미연동".

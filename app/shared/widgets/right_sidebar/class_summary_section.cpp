@@ -50,7 +50,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QColor fill = color_(AppColorsContext::colors(this));
+        QColor fill = AppColorsContext::colors(this).*color_;
         fill.setAlphaF(0.16);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -89,12 +89,9 @@ ClassSummarySection::ClassSummarySection(QWidget* parent) : QWidget(parent) {
         GlyphLabel::ColorPick color;
         QString label;
     } kinds[] = {
-        {ui::icons::group, [](const AppColorsExtension& c) { return c.pastelLavender; },
-         QStringLiteral("총원")},
-        {ui::icons::checkCircle, [](const AppColorsExtension& c) { return c.pastelMint; },
-         QStringLiteral("출석")},
-        {ui::icons::personOff, [](const AppColorsExtension& c) { return c.pastelPink; },
-         QStringLiteral("결석")},
+        {ui::icons::group, &AppColorsExtension::pastelLavender, QStringLiteral("총원")},
+        {ui::icons::checkCircle, &AppColorsExtension::pastelMint, QStringLiteral("출석")},
+        {ui::icons::personOff, &AppColorsExtension::pastelPink, QStringLiteral("결석")},
     };
     for (const auto& kind : kinds) {
         tiles_.append(new SummaryTile(kind.icon, kind.color, kind.label, tiles));

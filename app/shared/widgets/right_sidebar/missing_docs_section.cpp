@@ -49,9 +49,8 @@ MissingDocsSection::MissingDocsSection(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(sidebar_parts::heading(
-        ui::icons::description, [](const AppColorsExtension& c) { return c.pastelPeach; },
-        QStringLiteral("미제출 출결 서류"), this));
+    layout->addWidget(sidebar_parts::heading(ui::icons::description, &AppColorsExtension::pastelPeach,
+                                             QStringLiteral("미제출 출결 서류"), this));
     rows_ = new QVBoxLayout;
     rows_->setSpacing(0);
     layout->addLayout(rows_);

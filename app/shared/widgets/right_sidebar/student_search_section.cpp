@@ -52,9 +52,8 @@ StudentSearchSection::StudentSearchSection(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(sidebar_parts::heading(
-        ui::icons::personSearch, [](const AppColorsExtension& c) { return c.pastelBlue; },
-        QStringLiteral("학생 검색 + 출결"), this));
+    layout->addWidget(sidebar_parts::heading(ui::icons::personSearch, &AppColorsExtension::pastelBlue,
+                                             QStringLiteral("학생 검색 + 출결"), this));
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     field_ = new ui::TextField(QString(), QStringLiteral("이름 또는 번호"), this);

@@ -79,9 +79,8 @@ UpcomingEventsSidebarSection::UpcomingEventsSidebarSection(QWidget* parent) : QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(sidebar_parts::heading(
-        ui::icons::event, [](const AppColorsExtension& c) { return c.pastelBlue; },
-        QStringLiteral("다가오는 일정"), this));
+    layout->addWidget(sidebar_parts::heading(ui::icons::event, &AppColorsExtension::pastelBlue,
+                                             QStringLiteral("다가오는 일정"), this));
     rows_ = new QVBoxLayout;
     rows_->setSpacing(0);
     layout->addLayout(rows_);

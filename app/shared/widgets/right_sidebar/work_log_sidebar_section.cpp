@@ -50,9 +50,8 @@ WorkLogSidebarSection::WorkLogSidebarSection(QWidget* parent) : QWidget(parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(sidebar_parts::heading(
-        ui::icons::work, [](const AppColorsExtension& c) { return c.pastelPink; }, QStringLiteral("업무"),
-        this));
+    layout->addWidget(sidebar_parts::heading(ui::icons::work, &AppColorsExtension::pastelPink,
+                                             QStringLiteral("업무"), this));
     rows_ = new QVBoxLayout;
     rows_->setSpacing(0);
     layout->addLayout(rows_);

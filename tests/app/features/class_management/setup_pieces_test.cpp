@@ -39,7 +39,7 @@ TEST(SetUpPiecesTest, EventTilesShowTheCategoryToneAndTheirDays) {
     } tones[] = {
         {"창체", colors().pastelBlue}, {"시수외", colors().pastelLavender}, {"행사", colors().pastelPeach}};
     for (const auto& c : tones)
-        EXPECT_EQ(eventCategoryTone(QString::fromUtf8(c.category))(colors()), c.tone) << c.category;
+        EXPECT_EQ(colors().*eventCategoryTone(QString::fromUtf8(c.category)), c.tone) << c.category;
 
     SchoolEvent oneDay = outside;
     oneDay.endDate.reset();
