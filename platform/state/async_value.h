@@ -21,6 +21,7 @@ class AsyncValue {
     friend class AsyncValue;
 
 public:
+    using ValueType = T;
     enum class Kind { loading, data, error };
 
     AsyncValue() = default;  // loading, with no value yet

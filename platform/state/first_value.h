@@ -66,14 +66,8 @@ private:
     std::coroutine_handle<> waiter_;
 };
 
-template <typename V>
-struct AsyncValueType;
-template <typename T>
-struct AsyncValueType<AsyncValue<T>> {
-    using type = T;
-};
-
-// Awaits a shared outcome (an awaiter must be an object of its own for co_await).
+// Awaits a shared outcome: QCoro's task takes an awaiter by value, so the coroutine waits on a small
+// handle to the outcome rather than on the outcome itself.
 template <typename T>
 struct FirstOutcomeAwaiter {
     std::shared_ptr<FirstOutcome<T>> outcome;
@@ -117,7 +111,7 @@ QCoro::Task<T> firstValue(Stream<T> stream) {
 // container must outlive the wait.
 //   auto first = firstValue(container, currentMonthAttendanceProvider);
 //   const AttendanceMonth month = co_await first;
-template <ValueProvider P, typename T = typename detail::AsyncValueType<typename P::Value>::type>
+template <ValueProvider P, typename T = typename P::Value::ValueType>
 QCoro::Task<T> firstValue(ProviderContainer& container, const P& provider) {
     auto outcome = std::make_shared<detail::FirstOutcome<T>>();
     auto take = [&container, &provider, weak = std::weak_ptr(outcome)] {

@@ -128,7 +128,7 @@ CollapsibleCard::CollapsibleCard(const QString& title, QWidget* parent) : Card(p
 void CollapsibleCard::setSummary(const QString& summary) {
     header_->summaryLabel()->setText(summary);
     header_->setAccessibleDescription(summary);
-    showExpansion();
+    showSummary();
 }
 
 bool CollapsibleCard::isExpanded() const {
@@ -139,10 +139,15 @@ void CollapsibleCard::setExpanded(bool expanded) {
     header_->setChecked(expanded);
 }
 
+// The summary stands in the header while the body is folded away.
+void CollapsibleCard::showSummary() {
+    header_->summaryLabel()->setVisible(!isExpanded() && !header_->summaryLabel()->text().isEmpty());
+}
+
 void CollapsibleCard::showExpansion() {
     const bool expanded = isExpanded();
     body_->setVisible(expanded);
-    header_->summaryLabel()->setVisible(!expanded && !header_->summaryLabel()->text().isEmpty());
+    showSummary();
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;

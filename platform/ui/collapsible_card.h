@@ -49,6 +49,7 @@ signals:
 
 private:
     void showExpansion();
+    void showSummary();
 
     CollapsibleCardHeader* header_;
     QWidget* body_;

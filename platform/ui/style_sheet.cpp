@@ -161,13 +161,12 @@ QString styleSheetFor(const Theme& theme) {
             "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDateEdit:focus,"
             " QComboBox:focus { border: 1.5px solid %3; }\n"
             "QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"] { border: 1.5px solid %8; }\n"
-            "QLineEdit[dense=\"true\"] { padding: 0px %9px; border-radius: %9px; }\n"
+            "QLineEdit[dense=\"true\"] { padding: 0px %6px; border-radius: %6px; }\n"
             "QComboBox::drop-down { border: none; width: 24px; }\n")
             .arg(css(c.surfaceAlt), restingOutline, css(c.primary), css(c.onPrimary), font(TextRole::Body))
             .arg(qRound(10 * s))
             .arg(qRound(16 * s))
-            .arg(css(c.error))
-            .arg(qRound(10 * s));
+            .arg(css(c.error));
     sheet += QStringLiteral(
                  "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
                  " selection-background-color: %4; selection-color: %2; }\n")

@@ -261,8 +261,7 @@ QByteArray Workbook::finish() {
             bytes = file.readAll();
     }
     folder_.reset();
-    if (closed != LXW_NO_ERROR)
-        check(closed);
+    check(closed);
     if (bytes.isEmpty())
         throw WorkbookError(QStringLiteral("write-failed"), QStringLiteral("엑셀 파일을 읽지 못했어요."));
     return bytes;

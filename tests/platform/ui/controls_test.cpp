@@ -114,13 +114,9 @@ TEST_F(ControlsTest, ARefreshWithTheSameTextWhileComposingKeepsTheComposedSyllab
     auto* field = add(new TextField(QStringLiteral("이름")));
     field->setFocus();
     field->setText(QStringLiteral("김"));
-    QInputMethodEvent composing(QStringLiteral("ㅊ"), {});
-    QCoreApplication::sendEvent(field->edit(), &composing);
+    test::sendInputMethod(field->edit(), QString(), QStringLiteral("ㅊ"));
     field->setText(QStringLiteral("김"));  // a refresh with the text already there
-
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("철"));
-    QCoreApplication::sendEvent(field->edit(), &commit);
+    test::sendInputMethod(field->edit(), QStringLiteral("철"));
     test::drainEvents();
     EXPECT_EQ(field->text(), QStringLiteral("김철"));
 }

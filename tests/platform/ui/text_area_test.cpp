@@ -1,8 +1,8 @@
 #include "platform/ui/text_area.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/wait.h"
 
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -15,12 +15,6 @@ protected:
         auto* area = new TextArea(label, hint, page);
         area->show();
         return area;
-    }
-    // What an input method sends for one step of a Korean composition.
-    static void sendInput(TextArea* area, const QString& commit, const QString& preedit) {
-        QInputMethodEvent event(preedit, {});
-        event.setCommitString(commit);
-        QCoreApplication::sendEvent(area->edit(), &event);
     }
 };
 
@@ -40,13 +34,13 @@ TEST_F(TextAreaTest, RefreshesNeverBreakACompositionNorOverwriteTheUsersEdit) {
     area->setFocus();
     area->edit()->moveCursor(QTextCursor::End);
 
-    sendInput(area, QString(), QStringLiteral("ㅈ"));
+    test::sendInputMethod(area->edit(), QString(), QStringLiteral("ㅈ"));
     ASSERT_TRUE(area->isComposing());
     area->setText(QStringLiteral("오늘"));                    // a refresh with the same text
     area->setTextFromStore(QStringLiteral("다른 기기에서"));  // a live update while typing
     EXPECT_TRUE(area->isComposing());
-    sendInput(area, QString(), QStringLiteral("좋"));
-    sendInput(area, QStringLiteral("좋"), QString());
+    test::sendInputMethod(area->edit(), QString(), QStringLiteral("좋"));
+    test::sendInputMethod(area->edit(), QStringLiteral("좋"));
     test::drainEvents();
     EXPECT_EQ(area->text(), QStringLiteral("오늘좋"));
 
@@ -74,13 +68,13 @@ TEST_F(TextAreaTest, ASyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionRead
     auto* elsewhere = new QLineEdit(page);
     elsewhere->show();
     area->setFocus();
-    sendInput(area, QStringLiteral("하"), QStringLiteral("늘"));
+    test::sendInputMethod(area->edit(), QStringLiteral("하"), QStringLiteral("늘"));
     elsewhere->setFocus();
     EXPECT_EQ(area->text(), QStringLiteral("하늘"));
 
     area->setFocus();
     area->edit()->moveCursor(QTextCursor::End);
-    sendInput(area, QString(), QStringLiteral("ㅇ"));
+    test::sendInputMethod(area->edit(), QString(), QStringLiteral("ㅇ"));
     area->commitComposition();
     EXPECT_EQ(area->text(), QStringLiteral("하늘ㅇ"));
     EXPECT_FALSE(area->isComposing());
@@ -90,7 +84,7 @@ TEST_F(TextAreaTest, TheLengthLimitCountsCodePointsAndCutsOnlyTheNewInput) {
     auto* area = addArea();
     area->setMaxLength(5);
     area->setFocus();
-    sendInput(area, QStringLiteral("가나다"), QString());
+    test::sendInputMethod(area->edit(), QStringLiteral("가나다"));
     area->edit()->insertPlainText(QStringLiteral("😀😀😀"));  // a paste past the limit
     EXPECT_EQ(area->text(), QStringLiteral("가나다😀😀"));
     EXPECT_EQ(codePointCount(area->text()), 5);
@@ -98,7 +92,7 @@ TEST_F(TextAreaTest, TheLengthLimitCountsCodePointsAndCutsOnlyTheNewInput) {
     QTextCursor cursor = area->edit()->textCursor();
     cursor.setPosition(1);
     area->edit()->setTextCursor(cursor);
-    sendInput(area, QStringLiteral("라"), QString());  // in the middle: the text after it stays
+    test::sendInputMethod(area->edit(), QStringLiteral("라"));  // in the middle: the text after it stays
     EXPECT_EQ(area->text(), QStringLiteral("가나다😀😀"));
 
     area->setText(QStringLiteral("예전에 저장된 긴 글"));  // stored before the limit: kept whole
@@ -111,10 +105,10 @@ TEST_F(TextAreaTest, ReportsTheUsersEditsOnly) {
     area->setText(QStringLiteral("불러온 글"));
     area->setFocus();
     area->edit()->moveCursor(QTextCursor::End);
-    sendInput(area, QString(), QStringLiteral("ㄱ"));
+    test::sendInputMethod(area->edit(), QString(), QStringLiteral("ㄱ"));
     test::drainEvents();
     EXPECT_EQ(edited.size(), 0);
-    sendInput(area, QStringLiteral("가"), QString());
+    test::sendInputMethod(area->edit(), QStringLiteral("가"));
     ASSERT_EQ(edited.size(), 1);
     EXPECT_EQ(edited[0][0].toString(), QStringLiteral("불러온 글가"));
 }

@@ -1,4 +1,5 @@
 #include "app/core/router/app_redirect.h"
+#include "app/core/router/app_pages.h"
 #include "app/core/router/app_routes.h"
 
 #include "platform/router/router.h"
@@ -69,10 +70,12 @@ TEST_F(AppRouterTest, EveryHomeroomOnlyPageSendsASpecialistToTheClassLog) {
     signIn = SignInStatus::SignedIn;
     specialist = true;
     auto router = makeRouter("/dashboard");
-    for (const QString& page : kHomeroomOnlyPages) {
-        router->go(page);
+    for (const AppPage& page : appPages()) {
+        if (!page.homeroomOnly)
+            continue;
+        router->go(page.path);
         drainEvents();
-        EXPECT_EQ(router->location(), "/class-log") << page.toStdString();
+        EXPECT_EQ(router->location(), "/class-log") << page.path.toStdString();
     }
 }
 

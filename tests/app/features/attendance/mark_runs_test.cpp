@@ -1,17 +1,12 @@
 #include "app/features/attendance/utils/mark_runs.h"
+#include "tests/support/pupils.h"
 
 #include <gtest/gtest.h>
 
 namespace quillory {
 namespace {
 
-Student pupil(const QString& id, int number, const QString& name) {
-    Student student;
-    student.id = id;
-    student.number = number;
-    student.name = name;
-    return student;
-}
+using test::pupil;
 
 void mark(AttendanceMonth& month, const QString& id, int first, int last, AttendanceMark value) {
     for (int day = first; day <= last; ++day)

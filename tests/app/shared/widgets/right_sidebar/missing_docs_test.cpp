@@ -1,19 +1,14 @@
 #include "app/shared/widgets/right_sidebar/missing_docs.h"
 
 #include "app/shared/widgets/right_sidebar/overflow_line.h"
+#include "tests/support/pupils.h"
 
 #include <gtest/gtest.h>
 
 namespace quillory {
 namespace {
 
-Student pupil(const QString& id, int number, const QString& name) {
-    Student student;
-    student.id = id;
-    student.number = number;
-    student.name = name;
-    return student;
-}
+using test::pupil;
 
 // Builds month documents mark by mark.
 class Months {
