@@ -6,10 +6,27 @@
 namespace quillory {
 namespace {
 
+bool holdsSettings(const cloud::DocumentSnapshot& snapshot) {
+    return snapshot.exists() && !snapshot.data().isEmpty();
+}
+
 SchoolSettings settingsOf(const cloud::DocumentSnapshot& snapshot) {
-    if (!snapshot.exists() || snapshot.data().isEmpty())
+    if (!holdsSettings(snapshot))
         return SchoolSettings::defaults();
     return SchoolSettings::fromJson(snapshot.data());
+}
+
+// The stored fields that a change replaces.
+QVariantMap changedFields(const QVariantMap& record, const SchoolSettings::Changes& changes) {
+    QVariantMap fields;
+    const auto keep = [&](bool changed, const QString& key) {
+        if (changed)
+            fields.insert(key, record.value(key));
+    };
+    keep(changes.schoolYear.has_value(), QStringLiteral("schoolYear"));
+    keep(changes.school.has_value(), QStringLiteral("school"));
+    keep(changes.teacherMode.has_value(), QStringLiteral("teacherMode"));
+    return fields;
 }
 
 QCoro::Task<> writeSettings(cloud::DocumentReference document, SchoolSettings settings) {
@@ -53,11 +70,35 @@ QCoro::Task<> SettingsRepository::updateSchoolYear(int year) const {
     if (year < kFirstSchoolYear || year > kLastSchoolYear) {
         throw ArgumentError(QStringLiteral("학년도는 2026~2050 범위여야 해요"));
     }
-    const SettingsRepository self = *this;
-    auto load = self.loadSchoolSettings();
-    const SchoolSettings current = co_await load;
-    auto save = self.saveSchoolSettings(current.copyWith({.schoolYear = year}));
-    co_await save;
+    auto change = applyChange({.schoolYear = year});
+    co_await change;
+}
+
+QCoro::Task<bool> SettingsRepository::updateTeacherMode(TeacherMode mode) const {
+    auto change = applyChange({.teacherMode = mode});
+    co_return co_await change;
+}
+
+QCoro::Task<> SettingsRepository::updateSchool(NeisSchool school) const {
+    auto change = applyChange({.school = std::move(school)});
+    co_await change;
+}
+
+QCoro::Task<bool> SettingsRepository::applyChange(SchoolSettings::Changes changes) const {
+    const cloud::DocumentReference document = schoolDocRef();
+    auto read = document.get();
+    const cloud::DocumentSnapshot snapshot = co_await read;
+    const SchoolSettings current = settingsOf(snapshot);
+    const SchoolSettings changed = current.copyWith(changes);
+    if (changed == current)
+        co_return false;
+    QVariantMap data = changed.toJson();
+    if (holdsSettings(snapshot))
+        data = changedFields(data, changes);
+    data.insert(QStringLiteral("updatedAt"), cloud::FieldValue::serverTimestamp());
+    auto write = document.set(data, cloud::SetOptions{.merge = true});
+    co_await write;
+    co_return true;
 }
 
 QCoro::Task<std::optional<QString>> SettingsRepository::getNeisApiKey() const {

@@ -25,12 +25,21 @@ public:
     // Never fails: the defaults when the document is missing or cannot be read.
     QCoro::Task<SchoolSettings> loadSchoolSettings() const;
     QCoro::Task<> saveSchoolSettings(SchoolSettings settings) const;
+
+    // Each change reads the document once and writes only its own field (with updatedAt), so a value read
+    // a moment ago never overwrites what another screen or device wrote meanwhile; where no settings are
+    // stored yet, the first change writes the whole record (the defaults with the change). A failed read
+    // fails the change and nothing is written. A change the stored settings already hold writes nothing.
     // Only 2026..2050; otherwise ArgumentError and nothing is read or written.
     QCoro::Task<> updateSchoolYear(int year) const;
+    // Whether the stored mode differed and was replaced.
+    QCoro::Task<bool> updateTeacherMode(TeacherMode mode) const;
+    QCoro::Task<> updateSchool(NeisSchool school) const;
     QCoro::Task<std::optional<QString>> getNeisApiKey() const;
 
 private:
     cloud::DocumentReference schoolDocRef() const;
+    QCoro::Task<bool> applyChange(SchoolSettings::Changes changes) const;
 
     UserScope scope_;
 };

@@ -99,15 +99,51 @@ TEST_F(SettingsRepositoryTest, SchoolYearIsCheckedBeforeAnythingIsWritten) {
     }
 }
 
-TEST_F(SettingsRepositoryTest, SavingWithoutADocumentStartsFromTheDefaults) {
+TEST_F(SettingsRepositoryTest, AChangeWithoutADocumentStartsFromTheDefaults) {
     test::FakeClock clock(at(2027, 1, 20));
-    const SchoolSettings loaded = test::await(repository.loadSchoolSettings());
-    test::await(repository.saveSchoolSettings(loaded.copyWith({.teacherMode = TeacherMode::specialist})));
+    test::await(repository.updateTeacherMode(TeacherMode::specialist));
     const QVariantMap data = stored(settingsPath());
     EXPECT_EQ(data.value("schoolYear").toInt(), 2026);
     EXPECT_EQ(data.value("teacherMode").toString(), QStringLiteral("specialist"));
     EXPECT_TRUE(data.contains("school"));
     EXPECT_TRUE(data.value("school").isNull());
+    EXPECT_EQ(data.value("updatedAt").typeId(), qMetaTypeId<cloud::Timestamp>());
+}
+
+// A change never starts from a fallback: when its read fails it fails, and the stored teacher mode and
+// school stay as they were.
+TEST_F(SettingsRepositoryTest, AChangeWhoseReadFailsWritesNothing) {
+    const NeisSchool school{"B10", "서울", "7010", "한빛초", "초등학교", std::nullopt};
+    const QVariantMap seeded = SchoolSettings{2027, school, TeacherMode::specialist}.toJson();
+    cloud.seed(settingsPath(), seeded);
+    cloud.faults().failReads(cloud::Source::Default);
+    const std::function<QCoro::Task<>()> changes[] = {
+        [&] { return repository.updateSchoolYear(2028); },
+        [&]() -> QCoro::Task<> {
+            auto change = repository.updateTeacherMode(TeacherMode::homeroom);
+            co_await change;
+        },
+        [&] {
+            return repository.updateSchool({"J10", "경기", "7530", "새솔초", "초등학교", std::nullopt});
+        }};
+    for (const auto& change : changes)
+        EXPECT_THROW(test::await(change()), cloud::CloudError);
+    cloud.faults().clear();
+    EXPECT_TRUE(test::sameFields(stored(settingsPath()), seeded));
+}
+
+TEST_F(SettingsRepositoryTest, AChangeWritesOnlyItsOwnField) {
+    // Settings stored without a school year (read as the calendar year): a change of another field
+    // leaves it unwritten.
+    cloud.seed(settingsPath(), {{"teacherMode", "homeroom"}});
+    EXPECT_TRUE(test::await(repository.updateTeacherMode(TeacherMode::specialist)));
+    EXPECT_FALSE(test::await(repository.updateTeacherMode(TeacherMode::specialist)));
+    const NeisSchool school{"B10", "서울", "7010", "한빛초", "초등학교", std::nullopt};
+    test::await(repository.updateSchool(school));
+    const QVariantMap data = stored(settingsPath());
+    EXPECT_FALSE(data.contains("schoolYear"));
+    EXPECT_EQ(data.value("teacherMode").toString(), QStringLiteral("specialist"));
+    EXPECT_EQ(data.value("school").toMap().value("schoolName").toString(), QStringLiteral("한빛초"));
     EXPECT_EQ(data.value("updatedAt").typeId(), qMetaTypeId<cloud::Timestamp>());
 }
 
@@ -117,7 +153,10 @@ TEST_F(SettingsRepositoryTest, SignedOutLoadsTheDefaultsAndRefusesToSave) {
     EXPECT_EQ(test::await(repository.loadSchoolSettings()), SchoolSettings::defaults());
     const std::function<QCoro::Task<>()> writes[] = {
         [&] { return repository.saveSchoolSettings(SchoolSettings::defaults()); },
-        [&] { return repository.updateSchoolYear(2027); }};
+        [&] { return repository.updateSchoolYear(2027); },
+        [&] {
+            return repository.updateSchool({"B10", "서울", "7010", "한빛초", "초등학교", std::nullopt});
+        }};
     for (const auto& write : writes) {
         try {
             test::await(write());

@@ -241,13 +241,8 @@ QCoro::Task<> SettingsScreen::updateTeacherMode(TeacherMode mode) {
     bool changed = false;
     bool failed = false;
     try {
-        auto loading = repository->loadSchoolSettings();
-        const SchoolSettings settings = co_await loading;
-        if (settings.teacherMode != mode) {
-            auto saving = repository->saveSchoolSettings(settings.copyWith({.teacherMode = mode}));
-            co_await saving;
-            changed = true;
-        }
+        auto saving = repository->updateTeacherMode(mode);
+        changed = co_await saving;
     } catch (...) {
         failed = true;
     }
@@ -275,9 +270,7 @@ QCoro::Task<> SettingsScreen::selectSchool() {
         co_return;
     const auto repository = container_.read(settingsRepositoryProvider);
     try {
-        auto loading = repository->loadSchoolSettings();
-        const SchoolSettings settings = co_await loading;
-        auto saving = repository->saveSchoolSettings(settings.copyWith({.school = *picked}));
+        auto saving = repository->updateSchool(*picked);
         co_await saving;
     } catch (...) {
         if (self)
@@ -287,7 +280,9 @@ QCoro::Task<> SettingsScreen::selectSchool() {
 
 QCoro::Task<> SettingsScreen::toggleAutoStart(bool on) {
     QPointer<SettingsScreen> self(this);
-    const auto service = container_.read(autoStartServiceProvider);
+    // The switch is read afresh even when the page closed meanwhile: the container outlives it.
+    state::ProviderContainer& container = container_;
+    const auto service = container.read(autoStartServiceProvider);
     std::optional<QString> failure;
     try {
         auto change = on ? service->enable() : service->disable();
@@ -304,7 +299,7 @@ QCoro::Task<> SettingsScreen::toggleAutoStart(bool on) {
         }
         co_return;
     }
-    container_.invalidate(autoStartEnabledProvider);
+    container.invalidate(autoStartEnabledProvider);
     if (self) {
         showSnack(on ? QStringLiteral("자동 실행이 등록됐어요") : QStringLiteral("자동 실행이 해제됐어요"),
                   AppColorsContext::colors(this).pastelMint);

@@ -21,6 +21,8 @@
 #include "tests/support/input_method.h"
 #include "tests/support/neis_replies.h"
 
+#include <QCoroTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -33,6 +35,7 @@ using test::waitUntil;
 struct AutoStartState {
     bool enabled = false;
     bool refuses = false;
+    std::chrono::milliseconds delay{0};  // how long a change takes
 };
 
 class MemoryAutoStart : public AutoStartBackend {
@@ -40,11 +43,15 @@ public:
     explicit MemoryAutoStart(std::shared_ptr<AutoStartState> state) : state_(std::move(state)) {}
     QCoro::Task<bool> isEnabled() override { co_return state_->enabled; }
     QCoro::Task<> enable(QString) override {
-        if (state_->refuses)
+        const std::shared_ptr<AutoStartState> state = state_;
+        if (state->delay.count() > 0) {
+            auto wait = QCoro::sleepFor(state->delay);
+            co_await wait;
+        }
+        if (state->refuses)
             throw AutoStartException(QStringLiteral("reg-add-failed"),
                                      QStringLiteral("자동 실행을 등록하지 못했어요"));
-        state_->enabled = true;
-        co_return;
+        state->enabled = true;
     }
     QCoro::Task<> disable() override {
         state_->enabled = false;
@@ -294,6 +301,29 @@ TEST_F(SettingsScreenTest, StartAtLogInFollowsWhatTheDesktopKeeps) {
     toggle->click();
     EXPECT_TRUE(showsMessage(QStringLiteral("자동 실행을 등록하지 못했어요")));
     EXPECT_TRUE(waitUntil([&] { return !toggle->isChecked(); }));  // back to what was read last
+}
+
+// The change ends after the page is gone; nothing of the page may be touched then (ASan watches).
+TEST_F(SettingsScreenTest, ClosingThePageWhileStartAtLogInChangesIsSafe) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    for (const bool refuses : {false, true}) {
+        autoStart->enabled = false;
+        autoStart->refuses = refuses;
+        container.invalidate(autoStartEnabledProvider);
+        go(QStringLiteral("/settings"));
+        ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
+        ui::SwitchButton* toggle = screen()->autoStartPanel()->switchButton();
+        ASSERT_TRUE(waitUntil([&] { return toggle->isVisible() && !toggle->isChecked(); }));
+
+        autoStart->delay = std::chrono::milliseconds(300);
+        QPointer<SettingsScreen> page(screen());
+        toggle->click();
+        go(QStringLiteral("/dashboard"));
+        ASSERT_TRUE(waitUntil([&] { return page.isNull(); }));
+        QTest::qWait(500);  // the change ends meanwhile
+        EXPECT_EQ(autoStart->enabled, !refuses);
+        autoStart->delay = std::chrono::milliseconds(0);
+    }
 }
 
 TEST_F(SettingsScreenTest, SigningOutAsksFirstAndEndsOnTheSignInPage) {
