@@ -1,18 +1,19 @@
 #include "app/shared/widgets/right_sidebar/class_summary.h"
 
-#include <algorithm>
-
 namespace quillory {
 
-ClassSummary classSummary(int rosterSize, const QMap<QString, AttendanceMark>& todayMarks) {
-    const auto absent = std::count_if(todayMarks.cbegin(), todayMarks.cend(),
-                                      [](AttendanceMark mark) { return mark.group() == MarkGroup::absent; });
-    const int marked = static_cast<int>(todayMarks.size());
-    return ClassSummary{
-        .total = rosterSize,
-        .present = std::clamp(rosterSize - marked, 0, rosterSize),
-        .absent = static_cast<int>(absent),
-    };
+ClassSummary classSummary(const QList<Student>& roster, const QMap<QString, AttendanceMark>& todayMarks) {
+    const int total = static_cast<int>(roster.size());
+    ClassSummary summary{.total = total, .present = total, .absent = 0};
+    for (const Student& student : roster) {
+        const auto mark = todayMarks.constFind(student.id);
+        if (mark == todayMarks.cend())
+            continue;
+        --summary.present;
+        if (mark->group() == MarkGroup::absent)
+            ++summary.absent;
+    }
+    return summary;
 }
 
 }  // namespace quillory

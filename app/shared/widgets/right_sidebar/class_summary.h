@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/data/models/attendance_mark.h"
+#include "app/data/models/student.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -16,8 +18,8 @@ struct ClassSummary {
     friend bool operator==(const ClassSummary&, const ClassSummary&) = default;
 };
 
-// Today's marks are not matched against the roster: a mark of a pupil no longer on it still lowers
-// "present" and may count as an absence. Lateness, early leave and result marks count in neither.
-ClassSummary classSummary(int rosterSize, const QMap<QString, AttendanceMark>& todayMarks);
+// Only marks of pupils on the roster count: a pupil who left keeps the marks of their days in class.
+// Lateness, early leave and result marks count in neither "present" nor "absent".
+ClassSummary classSummary(const QList<Student>& roster, const QMap<QString, AttendanceMark>& todayMarks);
 
 }  // namespace quillory

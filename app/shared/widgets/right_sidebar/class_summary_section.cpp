@@ -118,7 +118,7 @@ void ClassSummarySection::refresh() {
         pages_->setCurrentIndex(emptyPage);
         return;
     }
-    const ClassSummary summary = classSummary(static_cast<int>(students.value()->size()), todayMarks);
+    const ClassSummary summary = classSummary(*students.value(), todayMarks);
     const int counts[] = {summary.total, summary.present, summary.absent};
     for (int i = 0; i < 3; ++i)
         tiles_[i]->setCount(counts[i]);

@@ -101,8 +101,9 @@ TEST_F(RightSidebarTest, SummarisesTodaysClass) {
     ASSERT_TRUE(
         waitUntil([&] { return sidebar() && sidebar()->content() == RightSidebarContent::homeroomDefault; }));
     EXPECT_TRUE(sidebarShows(QStringLiteral("총원 5명")));
-    EXPECT_TRUE(sidebarShows(QStringLiteral("출석 2명")));
-    EXPECT_TRUE(sidebarShows(QStringLiteral("결석 2명")));
+    // The pupil who left counts in neither.
+    EXPECT_TRUE(sidebarShows(QStringLiteral("출석 3명")));
+    EXPECT_TRUE(sidebarShows(QStringLiteral("결석 1명")));
 }
 
 TEST_F(RightSidebarTest, AnEmptyRosterAndEmptyListsSaySo) {
