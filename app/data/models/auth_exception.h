@@ -7,8 +7,9 @@
 
 namespace quillory {
 
-// A Google sign-in failure that the sign-in screen branches on ("cancelled", "provider-conflict",
-// "google-oauth-<code>").
+// A sign-in failure that the sign-in screens branch on: of the Google sign-in ("cancelled",
+// "provider-conflict", "google-oauth-<code>"), or "sign-in-incomplete" for a sign-in undone because what
+// it stores afterwards could not be written.
 class AuthException : public std::exception {
 public:
     AuthException(QString code, QString message, std::optional<QString> email = std::nullopt);

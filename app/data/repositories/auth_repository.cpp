@@ -1,7 +1,10 @@
 #include "app/data/repositories/auth_repository.h"
 
 #include "app/core/constants/app_config.h"
+#include "app/core/utils/error_text.h"
 #include "app/data/models/auth_exception.h"
+
+#include <QDebug>
 
 namespace quillory {
 namespace {
@@ -28,6 +31,25 @@ QCoro::Task<GoogleDesktopCredential> runGoogleFlow(GoogleOAuthDesktop flow) {
         throw AuthException(QStringLiteral("google-oauth-") + error.code(), error.message());
     }
 }
+
+// Signs out again after a sign-in whose follow-up writes failed, so that nobody stays signed in behind a
+// reported failure, and fails with the message.
+QCoro::Task<> undoSignIn(cloud::AuthClient* auth, std::exception_ptr cause, QString message) {
+    qWarning().noquote() << "[AuthRepository] signing out again after a failed write:" << errorText(cause);
+    try {
+        auto signOut = auth->signOut();
+        co_await signOut;
+    } catch (...) {
+        qWarning().noquote() << "[AuthRepository] the sign-out failed as well:"
+                             << errorText(std::current_exception());
+    }
+    throw AuthException(QStringLiteral("sign-in-incomplete"), message);
+}
+
+const QString kSignInIncomplete =
+    QStringLiteral("로그인 정보를 저장하지 못해 다시 로그아웃했어요. 잠시 후 다시 로그인해 주세요.");
+const QString kSignUpIncomplete =
+    QStringLiteral("계정은 만들었지만 정보를 저장하지 못해 로그아웃했어요. 로그인 화면에서 로그인해 주세요.");
 
 }  // namespace
 
@@ -64,8 +86,17 @@ QCoro::Task<AppUser> AuthRepository::signInWithEmail(QString emailOrLoginId, QSt
     const AuthRepository self = *this;
     auto signIn = self.auth_->signInWithEmailAndPassword(resolveEmail(emailOrLoginId), password);
     const cloud::UserCredential credential = co_await signIn;
-    auto remember = self.saveLoginMethod(LoginMethod::email);
-    co_await remember;
+    std::exception_ptr failure;
+    try {
+        auto remember = self.saveLoginMethod(LoginMethod::email);
+        co_await remember;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        auto undo = undoSignIn(self.auth_, failure, kSignInIncomplete);
+        co_await undo;
+    }
     co_return AppUser::fromFirebase(credential.user, LoginMethod::email);
 }
 
@@ -76,16 +107,27 @@ QCoro::Task<AppUser> AuthRepository::signUpWithEmail(QString displayName, QStrin
     const QString name = displayName.trimmed();
     auto create = self.auth_->createUserWithEmailAndPassword(email, password);
     const cloud::UserCredential credential = co_await create;
-    auto rename = self.auth_->updateDisplayName(name);
-    co_await rename;
-    auto reload = self.auth_->reload();
-    co_await reload;
-    const std::optional<cloud::AuthUser> user = self.auth_->currentUser();
-    const QString accountEmail = user && !user->email.isEmpty() ? user->email : email;
-    auto profile = self.createUserDocument(name, accountEmail, LoginMethod::email, credential.user.uid);
-    co_await profile;
-    auto remember = self.saveLoginMethod(LoginMethod::email);
-    co_await remember;
+    QString accountEmail = email;
+    std::exception_ptr failure;
+    try {
+        auto rename = self.auth_->updateDisplayName(name);
+        co_await rename;
+        auto reload = self.auth_->reload();
+        co_await reload;
+        const std::optional<cloud::AuthUser> user = self.auth_->currentUser();
+        if (user && !user->email.isEmpty())
+            accountEmail = user->email;
+        auto profile = self.createUserDocument(name, accountEmail, LoginMethod::email, credential.user.uid);
+        co_await profile;
+        auto remember = self.saveLoginMethod(LoginMethod::email);
+        co_await remember;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        auto undo = undoSignIn(self.auth_, failure, kSignUpIncomplete);
+        co_await undo;
+    }
     co_return AppUser{credential.user.uid, accountEmail, name, std::nullopt, LoginMethod::email};
 }
 
@@ -109,15 +151,24 @@ QCoro::Task<AppUser> AuthRepository::signInWithGoogle() const {
     if (conflict)
         throw *conflict;
 
-    if (credential.isNewUser) {
-        const QString name =
-            credential.user.displayName.isEmpty() ? QStringLiteral("사용자") : credential.user.displayName;
-        auto profile =
-            self.createUserDocument(name, credential.user.email, LoginMethod::google, credential.user.uid);
-        co_await profile;
+    std::exception_ptr failure;
+    try {
+        if (credential.isNewUser) {
+            const QString name = credential.user.displayName.isEmpty() ? QStringLiteral("사용자")
+                                                                       : credential.user.displayName;
+            auto profile = self.createUserDocument(name, credential.user.email, LoginMethod::google,
+                                                   credential.user.uid);
+            co_await profile;
+        }
+        auto remember = self.saveLoginMethod(LoginMethod::google);
+        co_await remember;
+    } catch (...) {
+        failure = std::current_exception();
     }
-    auto remember = self.saveLoginMethod(LoginMethod::google);
-    co_await remember;
+    if (failure) {
+        auto undo = undoSignIn(self.auth_, failure, kSignInIncomplete);
+        co_await undo;
+    }
     co_return AppUser::fromFirebase(credential.user, LoginMethod::google);
 }
 

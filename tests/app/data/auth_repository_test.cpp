@@ -248,5 +248,47 @@ TEST_F(AuthRepositoryTest, GoogleSignInFailuresBecomeAuthExceptions) {
     EXPECT_EQ(lastLoginMethod(), std::nullopt);
 }
 
+// A sign-in that succeeded but whose profile or preference write failed is undone: the caller hears of
+// the failure and nobody is signed in.
+TEST_F(AuthRepositoryTest, ASignInWhoseWritesFailEndsSignedOut) {
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    prefs::PreferencesStore unwritable(folder.filePath(QStringLiteral("not-a-folder/preferences.ini")));
+    const AuthRepository failing{&cloud.auth(), std::make_shared<GoogleSignInClient>(), &cloud.db(),
+                                 &unwritable, google.browser()};
+    const auto undone = [&](const std::function<QCoro::Task<AppUser>()>& signIn) -> QString {
+        try {
+            test::await(signIn());
+            ADD_FAILURE() << "the sign-in did not fail";
+        } catch (const AuthException& error) {
+            EXPECT_EQ(error.code(), QStringLiteral("sign-in-incomplete"));
+            EXPECT_FALSE(cloud.auth().currentUser());
+            return error.message();
+        }
+        return {};
+    };
+
+    EXPECT_EQ(
+        undone([&] {
+            return failing.signUpWithEmail(QStringLiteral("김"), QStringLiteral("kim@example.com"),
+                                           QStringLiteral("secret12"));
+        }),
+        QStringLiteral("계정은 만들었지만 정보를 저장하지 못해 로그아웃했어요. 로그인 화면에서 로그인해 "
+                       "주세요."));
+    EXPECT_EQ(test::await(repository.fetchSignInMethodsForEmail(QStringLiteral("kim@example.com"))),
+              QStringList{QStringLiteral("password")});
+    EXPECT_EQ(
+        undone([&] {
+            return failing.signInWithEmail(QStringLiteral("kim@example.com"), QStringLiteral("secret12"));
+        }),
+        QStringLiteral("로그인 정보를 저장하지 못해 다시 로그아웃했어요. 잠시 후 다시 로그인해 주세요."));
+
+    // A new Google account whose profile cannot be written.
+    cloud.faults().failCommit(1);
+    undone([&] { return repository.signInWithGoogle(); });
+    EXPECT_EQ(lastLoginMethod(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quillory

@@ -193,6 +193,8 @@ QCoro::Task<> LoginScreen::signInWithEmail() {
         co_await signIn;
     } catch (const cloud::AuthError& error) {
         failure = auth_error_text::signIn(error);
+    } catch (const AuthException& error) {
+        failure = error.message();
     } catch (...) {
         failure = QStringLiteral("로그인 중 오류가 발생했어요");
     }
@@ -256,6 +258,8 @@ QCoro::Task<> LoginScreen::signInAsDemo() {
         co_await signIn;
     } catch (const cloud::AuthError& error) {
         failure = error.message().isEmpty() ? error.code() : error.message();
+    } catch (const AuthException& error) {
+        failure = error.message();
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
+#include "app/data/models/auth_exception.h"
 #include "app/data/repositories/auth_repository.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/utils/auth_error_text.h"
@@ -150,6 +151,7 @@ QCoro::Task<> SignupScreen::signUp() {
     bool created = false;
     bool signedOut = false;
     bool emailInUse = false;
+    std::optional<QString> undone;  // the account exists, but the sign-up was undone
     QString failure;
     try {
         auto create = repository->signUpWithEmail(nameField_->finishedText(), emailField_->finishedText(),
@@ -167,6 +169,8 @@ QCoro::Task<> SignupScreen::signUp() {
             emailInUse = true;
         else
             failure = auth_error_text::signUp(error);
+    } catch (const AuthException& error) {
+        undone = error.message();
     } catch (const std::exception& error) {
         failure = created ? QString::fromUtf8(error.what()) : QStringLiteral("회원가입 중 오류가 발생했어요");
     }
@@ -180,7 +184,11 @@ QCoro::Task<> SignupScreen::signUp() {
             co_return;
     }
     setBusy(false);
-    if (signedOut) {
+    if (undone) {
+        // Signed out again: the account can sign in on the sign-in page.
+        ui::MessageBar::show(this, ui::Message{*undone, ui::MessageKind::Failure});
+        go(QStringLiteral("/login"));
+    } else if (signedOut) {
         ui::Message done{QStringLiteral("회원가입이 완료됐어요. 로그인해주세요"), ui::MessageKind::Success};
         done.background = AppColorsContext::colors(this).pastelMint;
         ui::MessageBar::show(this, done);
