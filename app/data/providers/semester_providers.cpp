@@ -1,6 +1,7 @@
 #include "app/data/providers/semester_providers.h"
 
-#include "platform/core/clock.h"
+#include "app/core/utils/local_days.h"
+#include "app/data/providers/shared_data_providers.h"
 
 namespace quillory {
 
@@ -12,7 +13,7 @@ Stream<std::optional<SemesterSettings>> watchSemesterSettings(state::Ref& ref) {
 
 int computeTodaySemester(state::Ref& ref) {
     return autoCurrentSemester(ref.watch(semesterSettingsProvider).value().value_or(std::nullopt),
-                               Clock::current().now());
+                               localMidnight(ref.watch(todayProvider)));
 }
 
 std::optional<SemesterRange> computeCurrentSemesterRange(state::Ref& ref) {

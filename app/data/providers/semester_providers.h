@@ -27,7 +27,7 @@ extern const state::StateProvider<QDateTime> selectedWeekProvider;
 // The semester of the selected week (judged by its Friday).
 extern const state::Provider<int> currentSemesterProvider;
 
-// The semester of the moment it was last computed; recomputed when the settings change, not at midnight.
+// The semester of today; it follows the settings and the date, which moves on at local midnight.
 int computeTodaySemester(state::Ref& ref);
 extern const state::Provider<int> todaySemesterProvider;
 

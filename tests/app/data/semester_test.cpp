@@ -144,6 +144,19 @@ TEST_F(SemesterProvidersTest, TheSelectedWeekBelongsToTheSemesterOfItsFriday) {
     EXPECT_EQ(container.read(selectedWeekProvider), day(2026, 9, 14));
 }
 
+TEST_F(SemesterProvidersTest, TodaysSemesterMovesOnAtMidnight) {
+    test::FakeClock clock(day(2026, 8, 25, QTime(23, 59, 59, 700)));  // the last day of the summer gap
+    test::await(SemesterSettingsRepository(&cloud.auth(), &cloud.db(), 2026).save(year2026()));
+    keepAlive(todaySemesterProvider);
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto settings = container.read(semesterSettingsProvider).value();
+        return settings && *settings;
+    }));
+    EXPECT_EQ(container.read(todaySemesterProvider), 1);
+    clock.set(day(2026, 8, 26, QTime(0, 0, 1)));
+    EXPECT_TRUE(test::waitUntil([&] { return container.read(todaySemesterProvider) == 2; }));
+}
+
 TEST_F(SemesterProvidersTest, SignedOutGivesNoSettingsAndAnEmptyWeek) {
     cloud.signOut();
     keepAlive(semesterSettingsProvider);
