@@ -154,7 +154,7 @@ QCoro::Task<> Phase95MigrationService::run(QString uid, int year) {
         auto mark = state.set(started, {.merge = true});
         co_await mark;
         try {
-            auto copy = migrateCollection(uid, year, name, storedFailed.contains(name));
+            auto copy = migrateCollection(uid, year, name);
             co_await copy;
             if (!completed.contains(name))
                 completed.append(name);
@@ -183,20 +183,12 @@ QCoro::Task<> Phase95MigrationService::run(QString uid, int year) {
             .arg(failed.size()));
 }
 
-// A collection whose target already holds documents was started in the new layout and is left as it
-// is, unless an earlier run began copying it: then the documents still missing are copied.
-QCoro::Task<> Phase95MigrationService::migrateCollection(QString uid, int year, QString name, bool resume) {
+// Copies every legacy document the target lacks, below it too; a document the target holds (written in
+// the new layout, or copied by an earlier run and maybe edited since) is newer and kept as it is.
+QCoro::Task<> Phase95MigrationService::migrateCollection(QString uid, int year, QString name) {
     const cloud::CollectionReference source = legacyCollection(uid, name);
     const cloud::CollectionReference target = targetCollection(uid, year, name);
-    if (!resume) {
-        const cloud::Query first = target.limit(1);
-        auto probe = first.get();
-        const cloud::QuerySnapshot existing = co_await probe;
-        if (!existing.empty())
-            co_return;
-    }
-
-    auto copy = copyCollection(source, target, resume);
+    auto copy = copyMissing(source, target);
     const QList<cloud::DocumentSnapshot> sourceDocuments = co_await copy;
 
     const auto sub = subCollectionOf(name);
@@ -205,28 +197,25 @@ QCoro::Task<> Phase95MigrationService::migrateCollection(QString uid, int year, 
     for (const cloud::DocumentSnapshot& document : sourceDocuments) {
         if (!sub->appliesTo(document.id()))
             continue;
-        auto copySub = copyCollection(source.doc(document.id()).collection(sub->name),
-                                      target.doc(document.id()).collection(sub->name), resume);
+        auto copySub = copyMissing(source.doc(document.id()).collection(sub->name),
+                                   target.doc(document.id()).collection(sub->name));
         co_await copySub;
     }
 }
 
-QCoro::Task<QList<cloud::DocumentSnapshot>> Phase95MigrationService::copyCollection(
-    cloud::CollectionReference source, cloud::CollectionReference target, bool onlyMissing) {
+QCoro::Task<QList<cloud::DocumentSnapshot>> Phase95MigrationService::copyMissing(
+    cloud::CollectionReference source, cloud::CollectionReference target) {
     auto readSource = source.get();
     const cloud::QuerySnapshot sourceSnapshot = co_await readSource;
-    QList<cloud::DocumentSnapshot> documents = sourceSnapshot.docs();
-
-    if (onlyMissing) {
-        auto readTarget = target.get();
-        const cloud::QuerySnapshot targetSnapshot = co_await readTarget;
-        QSet<QString> present;
-        for (const cloud::DocumentSnapshot& document : targetSnapshot.docs())
-            present.insert(document.id());
-        documents.removeIf(
-            [&](const cloud::DocumentSnapshot& document) { return present.contains(document.id()); });
-    }
-    auto write = batchCopy(std::move(documents), target);
+    auto readTarget = target.get();
+    const cloud::QuerySnapshot targetSnapshot = co_await readTarget;
+    QSet<QString> present;
+    for (const cloud::DocumentSnapshot& document : targetSnapshot.docs())
+        present.insert(document.id());
+    QList<cloud::DocumentSnapshot> missing = sourceSnapshot.docs();
+    missing.removeIf(
+        [&](const cloud::DocumentSnapshot& document) { return present.contains(document.id()); });
+    auto write = batchCopy(std::move(missing), target);
     co_await write;
     co_return sourceSnapshot.docs();
 }

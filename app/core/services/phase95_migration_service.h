@@ -35,12 +35,10 @@ private:
     struct Progress;
 
     QCoro::Task<> run(QString uid, int year);
-    QCoro::Task<> migrateCollection(QString uid, int year, QString name, bool resume);
-    // Copies the documents of `source` (only those `target` lacks, with `onlyMissing`); gives the
-    // documents read from `source`.
-    QCoro::Task<QList<cloud::DocumentSnapshot>> copyCollection(cloud::CollectionReference source,
-                                                               cloud::CollectionReference target,
-                                                               bool onlyMissing);
+    QCoro::Task<> migrateCollection(QString uid, int year, QString name);
+    // Copies the documents of `source` that `target` lacks; gives the documents read from `source`.
+    QCoro::Task<QList<cloud::DocumentSnapshot>> copyMissing(cloud::CollectionReference source,
+                                                            cloud::CollectionReference target);
     QCoro::Task<> batchCopy(QList<cloud::DocumentSnapshot> documents, cloud::CollectionReference target);
 
     cloud::DocumentReference stateDoc(const QString& uid) const;

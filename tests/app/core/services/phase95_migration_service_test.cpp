@@ -182,16 +182,31 @@ TEST_F(Phase95MigrationServiceTest, RunCutShortIsFinishedByTheNextOne) {
     EXPECT_EQ(state().value("legacyMigrated"), true);
 }
 
-TEST_F(Phase95MigrationServiceTest, TargetStartedInTheNewLayoutIsLeftAlone) {
+// Screens may write into a year before the migration reaches it: the legacy documents the target lacks
+// are copied all the same, and what the target holds is kept.
+TEST_F(Phase95MigrationServiceTest, APreFilledTargetGetsWhatItLacksAndKeepsWhatItHolds) {
     seedLegacy("students/s1", student(1));
     seedLegacy("students/s2", student(2));
+    seedTarget("students/s1", {{"name", "고친 이름"}});
     seedTarget("students/new", student(9));
+    seedLegacy("evaluations/국어", {{"areas", QVariantList{"읽기"}}});
+    seedLegacy("evaluations/국어/results/s2", {{"comment", "잘함"}});
+    seedTarget("evaluations/국어", {{"areas", QVariantList{"쓰기"}}});
+    seedTarget("evaluations/국어/results/s3", {{"comment", "새 기록"}});
 
     migrate();
 
     const auto students = documents("years/2026/students");
-    ASSERT_EQ(students.size(), 1);
+    ASSERT_EQ(students.size(), 3);
     EXPECT_EQ(students.at(0).id(), "new");
+    EXPECT_TRUE(test::sameFields(students.at(1).data(), {{"name", "고친 이름"}}));
+    EXPECT_TRUE(test::sameFields(students.at(2).data(), student(2)));
+    EXPECT_TRUE(test::sameFields(documents("years/2026/evaluations").at(0).data(),
+                                 {{"areas", QVariantList{"쓰기"}}}));
+    const auto results = documents("years/2026/evaluations/국어/results");
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_TRUE(test::sameFields(results.at(0).data(), {{"comment", "잘함"}}));
+    EXPECT_TRUE(test::sameFields(results.at(1).data(), {{"comment", "새 기록"}}));
     EXPECT_EQ(state().value("legacyMigrated"), true);
 }
 
