@@ -62,7 +62,8 @@ const state::Provider<std::shared_ptr<Phase95MigrationService>> phase95Migration
                                                          ref.watch(firestoreProvider));
     });
 
-const state::FutureProvider<bool> phase95MigrationProvider(&migrateAfterSignIn);
+const state::FutureProvider<bool> phase95MigrationProvider =
+    state::FutureProvider<bool>::autoDispose(&migrateAfterSignIn);
 
 }  // namespace quillory
 

@@ -72,6 +72,24 @@ TEST_F(Phase95MigrationProviderTest, RunsAgainAtEveryLaterSignIn) {
     EXPECT_EQ(studentsIn(second, 2030), 1);
 }
 
+// The sign-up signs the new account in and straight out again, with no shell watching: no run starts
+// for that short session.
+TEST_F(Phase95MigrationProviderTest, NothingRunsWhileNobodyWatches) {
+    watchMigration();
+    ASSERT_TRUE(test::waitUntil([&] { return container_.read(phase95MigrationProvider).hasValue(); }));
+    subscription_.close();
+    test::drainEvents();
+
+    const QString uid = cloud_.signInNewUser().uid;
+    seedUser(uid, 2027);
+    QTest::qWait(300);
+    EXPECT_TRUE(state(uid).isEmpty());
+    EXPECT_EQ(studentsIn(uid, 2027), 0);
+
+    watchMigration();  // the shell comes up
+    EXPECT_TRUE(test::waitUntil([&] { return migrated(uid); }));
+}
+
 TEST_F(Phase95MigrationProviderTest, SignedOutNothingRuns) {
     watchMigration();
     ASSERT_TRUE(test::waitUntil([&] { return container_.read(phase95MigrationProvider).hasValue(); }));
