@@ -137,7 +137,7 @@ public:
     QCoro::Task<DocumentReference> add(const QVariantMap& data) const;
 };
 
-// Up to 500 operations committed atomically: all or nothing.
+// Operations committed atomically, however many: all or nothing.
 class WriteBatch {
 public:
     explicit WriteBatch(CloudDatabase* database);

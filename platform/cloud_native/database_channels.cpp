@@ -11,9 +11,6 @@ namespace {
 
 using cloud::CloudError;
 
-// The service's limit on one write batch.
-constexpr int kMaxWritesPerBatch = 500;
-
 QVariantMap documentToWire(const std::optional<QVariantMap>& data) {
     return {{QStringLiteral("exists"), data.has_value()},
             {QStringLiteral("data"), data ? cloud::wire::encodeMap(*data) : QVariantMap()}};
@@ -72,10 +69,6 @@ WriteOperation writeFromWire(const QVariantMap& wire) {
 void commit(CloudServices& services, engine::Messenger& messenger, const QVariantMap& arguments,
             const engine::MethodReply& reply) {
     const QVariantList operations = arguments.value(QStringLiteral("operations")).toList();
-    if (operations.size() > kMaxWritesPerBatch) {
-        throw CloudError(QStringLiteral("invalid-argument"),
-                         QStringLiteral("A batch holds at most %1 writes.").arg(kMaxWritesPerBatch));
-    }
     QList<WriteOperation> writes;
     for (const QVariant& wire : operations) {
         writes.append(writeFromWire(wire.toMap()));

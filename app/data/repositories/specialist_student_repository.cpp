@@ -6,18 +6,10 @@ namespace quillory {
 
 namespace {
 
-constexpr int kOperationsPerBatch = 500;
-
 cloud::Query classQuery(const cloud::CollectionReference& students, int grade, int classNumber) {
     return students.where(QStringLiteral("grade"), cloud::WhereOp::EqualTo, grade)
         .where(QStringLiteral("classNumber"), cloud::WhereOp::EqualTo, classNumber);
 }
-
-// A delete when `data` is none, else a full replacement.
-struct RosterOperation {
-    cloud::DocumentReference document;
-    std::optional<QVariantMap> data;
-};
 
 }  // namespace
 
@@ -54,25 +46,15 @@ QCoro::Task<> SpecialistStudentRepository::batchSet(QList<SpecialistStudent> ros
     auto read = classQuery(collection, *grade, *classNumber).get();
     const cloud::QuerySnapshot current = co_await read;
 
-    QList<RosterOperation> operations;
+    cloud::WriteBatch batch = database->batch();
     for (const cloud::DocumentSnapshot& document : current.docs())
-        operations.append({document.reference(), std::nullopt});
+        batch.remove(document.reference());
     for (const SpecialistStudent& student : roster) {
         const QString id = SpecialistStudent::makeId(student.grade, student.classNumber, student.number);
-        operations.append({collection.doc(id), student.toFirestore()});
+        batch.set(collection.doc(id), student.toFirestore());
     }
-
-    for (qsizetype first = 0; first < operations.size(); first += kOperationsPerBatch) {
-        cloud::WriteBatch batch = database->batch();
-        for (const RosterOperation& operation : operations.mid(first, kOperationsPerBatch)) {
-            if (operation.data)
-                batch.set(operation.document, *operation.data);
-            else
-                batch.remove(operation.document);
-        }
-        auto commit = batch.commit();
-        co_await commit;
-    }
+    auto commit = batch.commit();
+    co_await commit;
 }
 
 }  // namespace quillory

@@ -19,8 +19,7 @@ public:
     // One class's pupils by number.
     Stream<QList<SpecialistStudent>> watchStudents(int grade, int classNumber) const;
     // Replaces one class's roster: the class of the first pupil, or the given one for an empty list
-    // (nothing happens without a class). Committed in batches of 500 operations; a failing batch leaves
-    // the earlier ones committed.
+    // (nothing happens without a class). One commit: the whole new roster, or on failure the old one.
     QCoro::Task<> batchSet(QList<SpecialistStudent> roster, std::optional<int> grade = std::nullopt,
                            std::optional<int> classNumber = std::nullopt) const;
 

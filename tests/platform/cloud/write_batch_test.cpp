@@ -57,18 +57,21 @@ TEST_F(WriteBatchTest, AFailingWriteLeavesNoTrace) {
     EXPECT_EQ(count(), 0);
 }
 
-TEST_F(WriteBatchTest, HoldsAtMostFiveHundredWrites) {
-    WriteBatch full = cloud.db().batch();
-    for (int i = 0; i < 500; ++i)
-        full.set(students.doc(QString::number(i)), {{"n", i}});
-    await(full.commit());
-    EXPECT_EQ(count(), 500);
+// However large, a batch is one commit: whole or not at all.
+TEST_F(WriteBatchTest, ALargeBatchCommitsWholeOrNotAtAll) {
+    const auto largeBatch = [&] {
+        WriteBatch batch = cloud.db().batch();
+        for (int i = 0; i < 1200; ++i)
+            batch.set(students.doc(QString::number(i)), {{"n", i}});
+        return batch;
+    };
+    cloud.faults().failCommit(1, "unavailable");
+    EXPECT_EQ(commitError(largeBatch()), "unavailable");
+    EXPECT_EQ(count(), 0);
 
-    WriteBatch tooBig = cloud.db().batch();
-    for (int i = 0; i < 501; ++i)
-        tooBig.remove(students.doc(QString::number(i)));
-    EXPECT_EQ(commitError(tooBig), "invalid-argument");
-    EXPECT_EQ(count(), 500);
+    WriteBatch whole = largeBatch();
+    await(whole.commit());
+    EXPECT_EQ(count(), 1200);
 }
 
 TEST_F(WriteBatchTest, InjectedFailuresHitTheChosenCommit) {

@@ -125,19 +125,26 @@ TEST_F(SpecialistStudentRepositoryTest, ARosterReplacesOnlyItsOwnClass) {
     EXPECT_EQ(classList(3, 1).size(), 2);
 }
 
-TEST_F(SpecialistStudentRepositoryTest, LargeRostersGoInBatchesOfFiveHundredAndEarlierBatchesStay) {
+// 300 deletes and 300 writes are one commit: the new roster whole, or on failure the old one whole,
+// never half of each.
+TEST_F(SpecialistStudentRepositoryTest, ALargeRosterIsReplacedWholeOrNotAtAll) {
     await(students.batchSet(roster(5, 1, 300, "old")));
     EXPECT_EQ(classList(5, 1).size(), 300);
 
-    // 300 deletes and 300 writes: the first batch (all deletes, 200 writes) lands, the second fails.
-    cloud.faults().failCommit(2);
+    cloud.faults().failCommit(1);
     EXPECT_EQ(test::cloudErrorOf(students.batchSet(roster(5, 1, 300, "new"))), QStringLiteral("unavailable"));
-    const QList<SpecialistStudent> partial = classList(5, 1);
-    ASSERT_EQ(partial.size(), 200);
-    EXPECT_EQ(partial.last().name, QStringLiteral("new200"));
+    const QList<SpecialistStudent> kept = classList(5, 1);
+    ASSERT_EQ(kept.size(), 300);
+    EXPECT_EQ(kept.first().name, QStringLiteral("old1"));
+    EXPECT_EQ(kept.last().name, QStringLiteral("old300"));
 
+    cloud.faults().failCommit(2);  // would cut a replacement committed in parts
     await(students.batchSet(roster(5, 1, 300, "new")));
-    EXPECT_EQ(classList(5, 1).size(), 300);
+    cloud.faults().clear();
+    const QList<SpecialistStudent> replaced = classList(5, 1);
+    ASSERT_EQ(replaced.size(), 300);
+    EXPECT_EQ(replaced.first().name, QStringLiteral("new1"));
+    EXPECT_EQ(replaced.last().name, QStringLiteral("new300"));
 }
 
 TEST_F(SpecialistStudentRepositoryTest, NobodySignedInFailsWithEachRepositorysText) {
