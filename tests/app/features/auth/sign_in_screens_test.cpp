@@ -194,6 +194,19 @@ TEST_F(SignInScreensTest, AnAccountMadeButNotSignedOutIsReportedAsMadeAndSignedI
     EXPECT_NE(signedInUid(), std::nullopt);
 }
 
+// The account is made but its profile cannot be written: the page never reports a failure while the new
+// account is signed in; it signs out again and says what happened.
+TEST_F(SignInScreensTest, ASignUpWhoseProfileCannotBeWrittenEndsSignedOutAndSaysSo) {
+    startApp(QStringLiteral("/signup"));
+    ASSERT_TRUE(waitUntil([&] { return field("성함") != nullptr; }));
+    cloud.faults().failCommit(1);
+    signUpAs(QStringLiteral("김하늘"), QStringLiteral("haneul@school.kr"), kPassword, kPassword);
+    EXPECT_TRUE(showsMessage(QStringLiteral(
+        "계정은 만들었지만 정보를 저장하지 못해 로그아웃했어요. 로그인 화면에서 로그인해 주세요.")));
+    EXPECT_TRUE(reaches("/login"));
+    EXPECT_EQ(signedInUid(), std::nullopt);
+}
+
 TEST_F(SignInScreensTest, PasswordResetShowsTheServicesHonestAnswer) {
     existingAccount(QStringLiteral("kim@school.kr"));
     startApp();
