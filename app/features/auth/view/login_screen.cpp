@@ -49,6 +49,17 @@ QWidget* orDivider(QWidget* parent) {
     return row;
 }
 
+// Whether the page closed while it waited. A sign-in undone meanwhile takes the page away (to the
+// dashboard and back), so its failure is then shown over the window the page was in.
+bool pageGone(const QPointer<LoginScreen>& self, const QPointer<QWidget>& window,
+              const std::optional<QString>& failure) {
+    if (self)
+        return false;
+    if (failure && window)
+        ui::MessageBar::show(window, ui::Message{*failure, ui::MessageKind::Failure});
+    return true;
+}
+
 QString conflictText(const QString& email) {
     if (email.isEmpty()) {
         return QStringLiteral(
@@ -184,6 +195,7 @@ QCoro::Task<> LoginScreen::signInWithEmail() {
     if (!emailValid || !passwordValid || busy_ != Busy::none)
         co_return;
     QPointer<LoginScreen> self(this);
+    QPointer<QWidget> window(this->window());
     setBusy(Busy::email);
     const auto repository = container_.read(authRepositoryProvider);
     std::optional<QString> failure;
@@ -198,7 +210,7 @@ QCoro::Task<> LoginScreen::signInWithEmail() {
     } catch (...) {
         failure = QStringLiteral("로그인 중 오류가 발생했어요");
     }
-    if (!self)
+    if (pageGone(self, window, failure))
         co_return;
     setBusy(Busy::none);
     if (failure)
@@ -211,6 +223,7 @@ QCoro::Task<> LoginScreen::signInWithGoogle() {
     if (busy_ != Busy::none)
         co_return;
     QPointer<LoginScreen> self(this);
+    QPointer<QWidget> window(this->window());
     setBusy(Busy::google);
     const auto repository = container_.read(authRepositoryProvider);
     std::optional<QString> failure;
@@ -230,7 +243,7 @@ QCoro::Task<> LoginScreen::signInWithGoogle() {
     } catch (...) {
         failure = QStringLiteral("구글 로그인 중 오류가 발생했어요");
     }
-    if (!self)
+    if (pageGone(self, window, failure))
         co_return;
     setBusy(Busy::none);
     if (signedIn)

@@ -6,6 +6,8 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/input_method.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -192,6 +194,25 @@ TEST_F(SignInScreensTest, AnAccountMadeButNotSignedOutIsReportedAsMadeAndSignedI
             "회원가입이 완료됐어요. 로그아웃하지 못해 새 계정으로 로그인된 상태예요 (연결이 끊겼어요)"));
     EXPECT_FALSE(messageBarText().contains(QStringLiteral("실패")));
     EXPECT_NE(signedInUid(), std::nullopt);
+}
+
+// The sign-in succeeds but the sign-in method cannot be remembered: the page ends signed out and says so,
+// never "failed" while signed in.
+TEST_F(SignInScreensTest, ASignInWhosePreferenceCannotBeWrittenEndsSignedOutAndSaysSo) {
+    existingAccount(QStringLiteral("kim@school.kr"));
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    ASSERT_TRUE(waitUntil([&] { return field("이메일") != nullptr; }));
+    QFile::remove(preferences.filePath());
+    ASSERT_TRUE(QDir().mkpath(preferences.filePath()));  // the file cannot be written any more
+
+    type("이메일", "kim@school.kr");
+    type("비밀번호", kPassword);
+    click("로그인");
+    EXPECT_TRUE(showsMessage(
+        QStringLiteral("로그인 정보를 저장하지 못해 다시 로그아웃했어요. 잠시 후 다시 로그인해 주세요.")));
+    EXPECT_EQ(signedInUid(), std::nullopt);
+    EXPECT_TRUE(reaches("/login"));
 }
 
 // The account is made but its profile cannot be written: the page never reports a failure while the new
