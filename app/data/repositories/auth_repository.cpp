@@ -32,10 +32,18 @@ QCoro::Task<GoogleDesktopCredential> runGoogleFlow(GoogleOAuthDesktop flow) {
     }
 }
 
-// Signs out again after a sign-in whose follow-up writes failed, so that nobody stays signed in behind a
-// reported failure, and fails with the message.
-QCoro::Task<> undoSignIn(cloud::AuthClient* auth, std::exception_ptr cause, QString message) {
-    qWarning().noquote() << "[AuthRepository] signing out again after a failed write:" << errorText(cause);
+// Waits for what a sign-in that succeeded stores afterwards. When that fails, signs out again, so that
+// nobody stays signed in behind a reported failure, and fails with the message.
+QCoro::Task<> storedOrSignedOut(cloud::AuthClient* auth, QCoro::Task<> storing, QString message) {
+    std::exception_ptr failure;
+    try {
+        co_await storing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    qWarning().noquote() << "[AuthRepository] signing out again after a failed write:" << errorText(failure);
     try {
         auto signOut = auth->signOut();
         co_await signOut;
@@ -44,6 +52,12 @@ QCoro::Task<> undoSignIn(cloud::AuthClient* auth, std::exception_ptr cause, QStr
                              << errorText(std::current_exception());
     }
     throw AuthException(QStringLiteral("sign-in-incomplete"), message);
+}
+
+// The address of the signed-in account, or the one signed up with while the service has none.
+QString accountEmailOf(cloud::AuthClient* auth, const QString& signedUpWith) {
+    const std::optional<cloud::AuthUser> user = auth->currentUser();
+    return user && !user->email.isEmpty() ? user->email : signedUpWith;
 }
 
 const QString kSignInIncomplete =
@@ -86,17 +100,9 @@ QCoro::Task<AppUser> AuthRepository::signInWithEmail(QString emailOrLoginId, QSt
     const AuthRepository self = *this;
     auto signIn = self.auth_->signInWithEmailAndPassword(resolveEmail(emailOrLoginId), password);
     const cloud::UserCredential credential = co_await signIn;
-    std::exception_ptr failure;
-    try {
-        auto remember = self.saveLoginMethod(LoginMethod::email);
-        co_await remember;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        auto undo = undoSignIn(self.auth_, failure, kSignInIncomplete);
-        co_await undo;
-    }
+    auto remember =
+        storedOrSignedOut(self.auth_, self.saveLoginMethod(LoginMethod::email), kSignInIncomplete);
+    co_await remember;
     co_return AppUser::fromFirebase(credential.user, LoginMethod::email);
 }
 
@@ -107,28 +113,11 @@ QCoro::Task<AppUser> AuthRepository::signUpWithEmail(QString displayName, QStrin
     const QString name = displayName.trimmed();
     auto create = self.auth_->createUserWithEmailAndPassword(email, password);
     const cloud::UserCredential credential = co_await create;
-    QString accountEmail = email;
-    std::exception_ptr failure;
-    try {
-        auto rename = self.auth_->updateDisplayName(name);
-        co_await rename;
-        auto reload = self.auth_->reload();
-        co_await reload;
-        const std::optional<cloud::AuthUser> user = self.auth_->currentUser();
-        if (user && !user->email.isEmpty())
-            accountEmail = user->email;
-        auto profile = self.createUserDocument(name, accountEmail, LoginMethod::email, credential.user.uid);
-        co_await profile;
-        auto remember = self.saveLoginMethod(LoginMethod::email);
-        co_await remember;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        auto undo = undoSignIn(self.auth_, failure, kSignUpIncomplete);
-        co_await undo;
-    }
-    co_return AppUser{credential.user.uid, accountEmail, name, std::nullopt, LoginMethod::email};
+    auto store = storedOrSignedOut(self.auth_, self.storeNewAccount(name, email, credential.user.uid),
+                                   kSignUpIncomplete);
+    co_await store;
+    co_return AppUser{credential.user.uid, accountEmailOf(self.auth_, email), name, std::nullopt,
+                      LoginMethod::email};
 }
 
 QCoro::Task<AppUser> AuthRepository::signInWithGoogle() const {
@@ -151,24 +140,8 @@ QCoro::Task<AppUser> AuthRepository::signInWithGoogle() const {
     if (conflict)
         throw *conflict;
 
-    std::exception_ptr failure;
-    try {
-        if (credential.isNewUser) {
-            const QString name = credential.user.displayName.isEmpty() ? QStringLiteral("사용자")
-                                                                       : credential.user.displayName;
-            auto profile = self.createUserDocument(name, credential.user.email, LoginMethod::google,
-                                                   credential.user.uid);
-            co_await profile;
-        }
-        auto remember = self.saveLoginMethod(LoginMethod::google);
-        co_await remember;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        auto undo = undoSignIn(self.auth_, failure, kSignInIncomplete);
-        co_await undo;
-    }
+    auto store = storedOrSignedOut(self.auth_, self.storeGoogleSignIn(credential), kSignInIncomplete);
+    co_await store;
     co_return AppUser::fromFirebase(credential.user, LoginMethod::google);
 }
 
@@ -201,6 +174,31 @@ QCoro::Task<> AuthRepository::signOut() const {
     co_await signOut;
     auto forget = self.clearLoginMethod();
     co_await forget;
+}
+
+QCoro::Task<> AuthRepository::storeNewAccount(QString name, QString email, QString uid) const {
+    const AuthRepository self = *this;
+    auto rename = self.auth_->updateDisplayName(name);
+    co_await rename;
+    auto reload = self.auth_->reload();
+    co_await reload;
+    auto profile = self.createUserDocument(name, accountEmailOf(self.auth_, email), LoginMethod::email, uid);
+    co_await profile;
+    auto remember = self.saveLoginMethod(LoginMethod::email);
+    co_await remember;
+}
+
+QCoro::Task<> AuthRepository::storeGoogleSignIn(cloud::UserCredential credential) const {
+    const AuthRepository self = *this;
+    if (credential.isNewUser) {
+        const QString name =
+            credential.user.displayName.isEmpty() ? QStringLiteral("사용자") : credential.user.displayName;
+        auto profile =
+            self.createUserDocument(name, credential.user.email, LoginMethod::google, credential.user.uid);
+        co_await profile;
+    }
+    auto remember = self.saveLoginMethod(LoginMethod::google);
+    co_await remember;
 }
 
 QCoro::Task<> AuthRepository::createUserDocument(QString displayName, QString email, LoginMethod method,

@@ -45,6 +45,10 @@ public:
     QCoro::Task<> signOut() const;
 
 private:
+    // What follows a sign-up: the display name, the profile document and the sign-in method.
+    QCoro::Task<> storeNewAccount(QString name, QString email, QString uid) const;
+    // What follows a Google sign-in: the profile of a new account and the sign-in method.
+    QCoro::Task<> storeGoogleSignIn(cloud::UserCredential credential) const;
     QCoro::Task<> createUserDocument(QString displayName, QString email, LoginMethod method,
                                      QString uid) const;
     QCoro::Task<> saveLoginMethod(LoginMethod method) const;
