@@ -63,15 +63,6 @@ private:
     QByteArray what_;
 };
 
-// Field readers that tolerate a missing or wrongly typed field (records read leniently).
-QString stringField(const QVariantMap& data, const QString& key, const QString& fallback = {});
-qint64 intField(const QVariantMap& data, const QString& key, qint64 fallback = 0);     // accepts a double
-double doubleField(const QVariantMap& data, const QString& key, double fallback = 0);  // accepts an int
-bool boolField(const QVariantMap& data, const QString& key, bool fallback = false);
-std::optional<QDateTime> dateTimeField(const QVariantMap& data, const QString& key);  // a Timestamp
-QVariantMap mapField(const QVariantMap& data, const QString& key);
-QVariantList listField(const QVariantMap& data, const QString& key);
-
 }  // namespace quillory::cloud
 
 Q_DECLARE_METATYPE(quillory::cloud::Timestamp)

@@ -1,6 +1,6 @@
 #include "app/data/models/school_settings.h"
 
-#include "platform/cloud/values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/core/clock.h"
 
 namespace quillory {
@@ -25,8 +25,8 @@ QVariantMap remapSchoolKeys(const QVariantMap& stored) {
 
 SchoolSettings SchoolSettings::fromJson(const QVariantMap& data) {
     SchoolSettings settings;
-    settings.schoolYear =
-        int(cloud::intField(data, QStringLiteral("schoolYear"), Clock::current().today().year()));
+    settings.schoolYear = int(
+        stored::lenientInteger(data, QStringLiteral("schoolYear")).value_or(Clock::current().today().year()));
     const QVariant school = data.value(QStringLiteral("school"));
     if (school.typeId() == QMetaType::QVariantMap) {
         settings.school = NeisSchool::fromJson(remapSchoolKeys(school.toMap()));

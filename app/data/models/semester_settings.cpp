@@ -1,7 +1,7 @@
 #include "app/data/models/semester_settings.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 #include "platform/core/clock.h"
 
@@ -30,10 +30,10 @@ bool SemesterSettings::isVacation(const QDateTime& date) const {
 
 SemesterSettings SemesterSettings::fromMap(const QVariantMap& data) {
     SemesterSettings settings;
-    settings.academicYear =
-        optionalInt(data, QStringLiteral("academicYear")).value_or(Clock::current().today().year());
+    settings.academicYear = stored::lenientInteger(data, QStringLiteral("academicYear"))
+                                .value_or(Clock::current().today().year());
     const auto dateOf = [&](const char* key) {
-        return cloud::dateTimeField(data, QString::fromLatin1(key)).value_or(epochInstant());
+        return stored::lenientDateTime(data, QString::fromLatin1(key)).value_or(epochInstant());
     };
     settings.semester1Start = dateOf("semester1Start");
     settings.semester1End = dateOf("semester1End");
@@ -54,10 +54,10 @@ QVariantMap SemesterSettings::toFirestore() const {
     for (const DateRange& vacation : extraVacations)
         vacations.append(vacation.toMap());
     return {{QStringLiteral("academicYear"), academicYear},
-            {QStringLiteral("semester1Start"), timestampValue(semester1Start)},
-            {QStringLiteral("semester1End"), timestampValue(semester1End)},
-            {QStringLiteral("semester2Start"), timestampValue(semester2Start)},
-            {QStringLiteral("semester2End"), timestampValue(semester2End)},
+            {QStringLiteral("semester1Start"), stored::timestamp(semester1Start)},
+            {QStringLiteral("semester1End"), stored::timestamp(semester1End)},
+            {QStringLiteral("semester2Start"), stored::timestamp(semester2Start)},
+            {QStringLiteral("semester2End"), stored::timestamp(semester2End)},
             {QStringLiteral("extraVacations"), vacations}};
 }
 

@@ -1,5 +1,6 @@
 #include "app/data/repositories/school_event_repository.h"
 
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/date_range_query.h"
 #include "app/data/repositories/record_mapping.h"
 #include "platform/state/stream_ops.h"
@@ -48,7 +49,7 @@ Stream<QList<SchoolEvent>> SchoolEventRepository::watchOverlapping(const QDate& 
     const Stream<QList<SchoolEvent>> reaching =
         events()
             .where(QStringLiteral("endDate"), cloud::WhereOp::GreaterThanOrEqualTo,
-                   timestampValue(localMidnight(start)))
+                   stored::timestamp(localMidnight(start)))
             .snapshots()
             .map(recordsOf<SchoolEvent>);
     return state::combineLatest(

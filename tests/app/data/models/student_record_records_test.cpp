@@ -1,5 +1,4 @@
 #include "app/core/utils/stored_fields.h"
-#include "app/core/utils/stored_values.h"
 #include "app/data/models/anecdotal_record.h"
 #include "app/data/models/evaluation.h"
 #include "app/data/models/evaluation_result.h"
@@ -14,7 +13,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 4, 20), QTime(10, 15));
 
 QVariant at(const QDateTime& dateTime) {
-    return timestampValue(dateTime);
+    return stored::timestamp(dateTime);
 }
 
 TEST(EvaluationTest, AreasReadInOrderAndStampedWhenWritten) {
