@@ -25,15 +25,12 @@ QVariantMap remapSchoolKeys(const QVariantMap& stored) {
 
 SchoolSettings SchoolSettings::fromJson(const QVariantMap& data) {
     SchoolSettings settings;
-    settings.schoolYear = int(
-        stored::lenientInteger(data, QStringLiteral("schoolYear")).value_or(Clock::current().today().year()));
-    const QVariant school = data.value(QStringLiteral("school"));
-    if (school.typeId() == QMetaType::QVariantMap) {
-        settings.school = NeisSchool::fromJson(remapSchoolKeys(school.toMap()));
-    }
-    const QVariant mode = data.value(QStringLiteral("teacherMode"));
-    settings.teacherMode = teacherModeFromJson(
-        mode.typeId() == QMetaType::QString ? std::optional(mode.toString()) : std::nullopt);
+    settings.schoolYear =
+        int(stored::integer(data, QStringLiteral("schoolYear"), Clock::current().today().year()));
+    const QString schoolKey = QStringLiteral("school");
+    if (!stored::isAbsent(data.value(schoolKey)))
+        settings.school = NeisSchool::fromJson(remapSchoolKeys(stored::map(data, schoolKey)));
+    settings.teacherMode = teacherModeFromJson(stored::optionalText(data, QStringLiteral("teacherMode")));
     return settings;
 }
 

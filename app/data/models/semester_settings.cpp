@@ -30,8 +30,8 @@ bool SemesterSettings::isVacation(const QDateTime& date) const {
 
 SemesterSettings SemesterSettings::fromMap(const QVariantMap& data) {
     SemesterSettings settings;
-    settings.academicYear = stored::lenientInteger(data, QStringLiteral("academicYear"))
-                                .value_or(Clock::current().today().year());
+    settings.academicYear =
+        int(stored::integer(data, QStringLiteral("academicYear"), Clock::current().today().year()));
     const auto dateOf = [&](const char* key) {
         return stored::lenientDateTime(data, QString::fromLatin1(key)).value_or(epochInstant());
     };
@@ -39,12 +39,9 @@ SemesterSettings SemesterSettings::fromMap(const QVariantMap& data) {
     settings.semester1End = dateOf("semester1End");
     settings.semester2Start = dateOf("semester2Start");
     settings.semester2End = dateOf("semester2End");
-    const QVariant vacations = data.value(QStringLiteral("extraVacations"));
-    if (vacations.typeId() == QMetaType::QVariantList) {
-        for (const QVariant& entry : vacations.toList()) {
-            if (entry.typeId() == QMetaType::QVariantMap)
-                settings.extraVacations.append(DateRange::fromMap(entry.toMap()));
-        }
+    for (const QVariant& entry : stored::lenientList(data, QStringLiteral("extraVacations"))) {
+        if (entry.typeId() == QMetaType::QVariantMap)
+            settings.extraVacations.append(DateRange::fromMap(entry.toMap()));
     }
     return settings;
 }

@@ -10,11 +10,10 @@ QString SpecialistTimetableEntry::makeId(int weekday, int period) {
 }
 
 SpecialistTimetableEntry SpecialistTimetableEntry::fromFirestore(const QVariantMap& data) {
-    return SpecialistTimetableEntry{stored::lenientInteger(data, QStringLiteral("weekday")).value_or(1),
-                                    stored::lenientInteger(data, QStringLiteral("period")).value_or(1),
-                                    stored::lenientText(data, QStringLiteral("subject")).value_or(QString()),
-                                    stored::lenientInteger(data, QStringLiteral("grade")).value_or(1),
-                                    stored::lenientInteger(data, QStringLiteral("classNumber")).value_or(1)};
+    const auto number = [&](const char* key) { return int(stored::integer(data, QLatin1String(key), 1)); };
+    return SpecialistTimetableEntry{number("weekday"), number("period"),
+                                    stored::text(data, QStringLiteral("subject")), number("grade"),
+                                    number("classNumber")};
 }
 
 QVariantMap SpecialistTimetableEntry::toFirestore() const {

@@ -8,10 +8,10 @@ namespace quillory {
 Student Student::fromFirestore(const QString& id, const QVariantMap& data) {
     Student student;
     student.id = id;
-    student.name = stored::lenientText(data, QStringLiteral("name")).value_or(QString());
-    student.grade = stored::lenientInteger(data, QStringLiteral("grade")).value_or(1);
-    student.classNumber = stored::lenientInteger(data, QStringLiteral("classNumber")).value_or(1);
-    student.number = stored::lenientInteger(data, QStringLiteral("number")).value_or(1);
+    student.name = stored::text(data, QStringLiteral("name"));
+    student.grade = int(stored::integer(data, QStringLiteral("grade"), 1));
+    student.classNumber = int(stored::integer(data, QStringLiteral("classNumber"), 1));
+    student.number = int(stored::integer(data, QStringLiteral("number"), 1));
     student.photoUrl = stored::lenientText(data, QStringLiteral("photoUrl"));
     student.gender = stored::lenientText(data, QStringLiteral("gender"));
     student.birthDate = stored::lenientDateTime(data, QStringLiteral("birthDate"));

@@ -12,13 +12,13 @@ QString TimetableEntry::buildId(int weekday, int period) {
 
 TimetableEntry TimetableEntry::fromFirestore(const QVariantMap& data) {
     TimetableEntry entry;
-    entry.weekday = stored::lenientInteger(data, QStringLiteral("weekday")).value_or(1);
-    entry.period = stored::lenientInteger(data, QStringLiteral("period")).value_or(1);
-    entry.subject = stored::lenientText(data, QStringLiteral("subject")).value_or(QString());
+    entry.weekday = int(stored::integer(data, QStringLiteral("weekday"), 1));
+    entry.period = int(stored::integer(data, QStringLiteral("period"), 1));
+    entry.subject = stored::text(data, QStringLiteral("subject"));
     entry.room = stored::lenientText(data, QStringLiteral("room"));
     entry.grade = stored::lenientInteger(data, QStringLiteral("grade"));
     entry.classNumber = stored::lenientInteger(data, QStringLiteral("classNumber"));
-    entry.isSpecialist = stored::lenientFlag(data, QStringLiteral("isSpecialist")).value_or(false);
+    entry.isSpecialist = stored::flag(data, QStringLiteral("isSpecialist"));
     return entry;
 }
 
