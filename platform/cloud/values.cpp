@@ -1,5 +1,6 @@
 #include "platform/cloud/values.h"
 
+#include <QHash>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -33,9 +34,28 @@ QVariant FieldValue::arrayRemove(const QVariantList& elements) {
     return QVariant::fromValue(FieldValue(Kind::ArrayRemove, elements));
 }
 
+namespace {
+
+QString cloudErrorText(const QString& code) {
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("permission-denied"), QStringLiteral("권한이 없어 처리하지 못했어요")},
+        {QStringLiteral("not-found"), QStringLiteral("찾는 데이터가 없어요")},
+        {QStringLiteral("already-exists"), QStringLiteral("이미 있는 데이터예요")},
+        {QStringLiteral("unavailable"),
+         QStringLiteral("저장소에 연결하지 못했어요. 잠시 후 다시 시도해주세요")},
+        {QStringLiteral("deadline-exceeded"),
+         QStringLiteral("응답 시간이 초과되었어요. 잠시 후 다시 시도해주세요")},
+        {QStringLiteral("data-loss"), QStringLiteral("저장된 데이터를 읽을 수 없어요")},
+        {QStringLiteral("resource-exhausted"), QStringLiteral("저장 공간이 부족해요")},
+        {QStringLiteral("invalid-argument"), QStringLiteral("잘못된 요청이에요")},
+    };
+    return texts.value(code, QStringLiteral("데이터를 처리하지 못했어요"));
+}
+
+}  // namespace
+
 CloudError::CloudError(QString code, QString message)
-    : code_(std::move(code)),
-      message_(std::move(message)),
-      what_((code_ + QStringLiteral(": ") + message_).toUtf8()) {}
+    : AppException(code, cloudErrorText(code), code + QStringLiteral(": ") + message),
+      message_(std::move(message)) {}
 
 }  // namespace quillory::cloud

@@ -9,9 +9,8 @@
 namespace quillory {
 
 RecordTypeError::RecordTypeError(const QString& field, const char* expected)
-    : std::runtime_error(
-          QStringLiteral("stored field \"%1\" is not %2").arg(field, QLatin1String(expected)).toStdString()) {
-}
+    : AppException(QStringLiteral("record-type"), QStringLiteral("저장된 데이터를 읽을 수 없어요"),
+                   QStringLiteral("stored field \"%1\" is not %2").arg(field, QLatin1String(expected))) {}
 
 namespace stored {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -9,12 +11,12 @@
 #include <QVariantMap>
 
 #include <optional>
-#include <stdexcept>
 
 namespace quillory {
 
 // A stored field holds a value of another kind than its record expects; the snapshot cannot be read.
-class RecordTypeError : public std::runtime_error {
+// Code "record-type"; the teacher reads that the saved data could not be read.
+class RecordTypeError : public AppException {
 public:
     RecordTypeError(const QString& field, const char* expected);
 };

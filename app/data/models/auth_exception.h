@@ -1,32 +1,24 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QString>
 
-#include <exception>
 #include <optional>
 
 namespace quillory {
 
 // A Google sign-in failure that the sign-in screen branches on ("cancelled", "provider-conflict",
 // "google-oauth-<code>").
-class AuthException : public std::exception {
+class AuthException : public AppException {
 public:
     AuthException(QString code, QString message, std::optional<QString> email = std::nullopt);
 
-    const QString& code() const { return code_; }
-    const QString& message() const { return message_; }
     // The address of the account that blocks the sign-in ("provider-conflict" only).
     const std::optional<QString>& email() const { return email_; }
 
-    // "AuthException(<code>): <message>" with " [<email>]" when an address is present.
-    QString toString() const;
-    const char* what() const noexcept override { return what_.constData(); }
-
 private:
-    QString code_;
-    QString message_;
     std::optional<QString> email_;
-    QByteArray what_;
 };
 
 }  // namespace quillory

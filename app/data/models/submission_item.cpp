@@ -26,8 +26,9 @@ SubmissionItem SubmissionItem::fromMap(const QString& id, const QVariantMap& dat
     return item;
 }
 
-const char* SubmissionItemDeletedException::what() const noexcept {
-    return "이미 삭제된 항목입니다. 목록을 확인해 주세요.";
-}
+SubmissionItemDeletedException::SubmissionItemDeletedException()
+    : AppException(QStringLiteral("submission-item-deleted"),
+                   QStringLiteral("이미 삭제된 항목입니다. 목록을 확인해 주세요."),
+                   QStringLiteral("SubmissionItemDeletedException")) {}
 
 }  // namespace quillory

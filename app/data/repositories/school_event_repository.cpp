@@ -19,9 +19,10 @@ SchoolEvent withStoredId(SchoolEvent event) {
 
 }  // namespace
 
-const char* DuplicateSchoolEventException::what() const noexcept {
-    return "같은 날짜에 같은 제목의 행사가 이미 있어요";
-}
+DuplicateSchoolEventException::DuplicateSchoolEventException()
+    : AppException(QStringLiteral("duplicate-school-event"),
+                   QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"),
+                   QStringLiteral("DuplicateSchoolEventException")) {}
 
 SchoolEventRepository::SchoolEventRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database,
                                              int schoolYear)

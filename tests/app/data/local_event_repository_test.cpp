@@ -57,7 +57,7 @@ TEST_F(LocalEventRepositoryTest, SignedOutTheReadFails) {
         test::await(repository_.fetchEventsForMonth(at(3, 1)));
         FAIL() << "no exception";
     } catch (const StateError& e) {
-        EXPECT_EQ(e.message(), "로그인이 필요합니다");
+        EXPECT_EQ(e.userMessage(), "로그인이 필요합니다");
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(LocalScheduleRepositoryTest, SignedOutEveryOperationFails) {
             test::await(std::move(task));
             ADD_FAILURE() << "no exception";
         } catch (const StateError& e) {
-            EXPECT_EQ(e.message(), "로그인이 필요합니다");
+            EXPECT_EQ(e.userMessage(), "로그인이 필요합니다");
         }
     };
     expectStateError(repository_.fetchSchedulesForMonth(at(3, 1)));

@@ -100,7 +100,7 @@ TEST_F(SettingsRepositoryTest, SchoolYearIsCheckedBeforeAnythingIsWritten) {
             test::await(repository.updateSchoolYear(year));
             FAIL() << year;
         } catch (const ArgumentError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("학년도는 2026~2050 범위여야 해요"));
+            EXPECT_EQ(error.userMessage(), QStringLiteral("학년도는 2026~2050 범위여야 해요"));
         }
     }
     EXPECT_FALSE(exists(settingsPath()));
@@ -134,7 +134,7 @@ TEST_F(SettingsRepositoryTest, SignedOutLoadsTheDefaultsAndRefusesToSave) {
             test::await(write());
             FAIL() << "saved while signed out";
         } catch (const StateError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("SettingsRepository: 로그인된 사용자가 없습니다"));
+            EXPECT_EQ(error.userMessage(), QStringLiteral("SettingsRepository: 로그인된 사용자가 없습니다"));
         }
     }
 }

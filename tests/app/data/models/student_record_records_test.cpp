@@ -104,7 +104,7 @@ TEST(SubmissionItemTest, ReadsNullsAsNoneAndTheIdsAsASet) {
     EXPECT_EQ(item.createdAt, kNow);
     EXPECT_EQ(item.submittedStudentIds, (QSet<QString>{"s1", "s2"}));
     EXPECT_THROW(SubmissionItem::fromMap("i1", {{"title", 1}}), RecordTypeError);
-    EXPECT_EQ(SubmissionItemDeletedException().message(),
+    EXPECT_EQ(SubmissionItemDeletedException().userMessage(),
               QStringLiteral("이미 삭제된 항목입니다. 목록을 확인해 주세요."));
 }
 

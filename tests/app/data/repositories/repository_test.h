@@ -28,7 +28,7 @@ QString stateErrorOf(Call call) {
     try {
         call();
     } catch (const StateError& error) {
-        return error.message();
+        return error.userMessage();
     }
     return QStringLiteral("no error");
 }

@@ -56,7 +56,7 @@ TEST_F(SchoolEventRepositoryTest, AddingAnEventWhoseIdIsTakenIsRefusedAndLeavesT
         await(repository.add(event(QDate(2026, 6, 10), "체육대회")));
         FAIL() << "a second add with the same id succeeded";
     } catch (const DuplicateSchoolEventException& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"));
+        EXPECT_EQ(error.userMessage(), QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"));
     }
     EXPECT_EQ(stored(eventPath(SchoolEvent::buildId(QDate(2026, 6, 10), "체육대회"))).value("memo"),
               "운동장");
