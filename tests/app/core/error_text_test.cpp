@@ -61,7 +61,7 @@ TEST(ErrorTextTest, EveryFailureReadsAsKoreanWithoutItsDeveloperText) {
         {"http::MalformedJsonError", failure(http::MalformedJsonError(url, "unterminated object"))},
         {"http::MalformedTextError", failure(http::MalformedTextError(url))},
         {"xlsx::WorkbookError", failure(xlsx::WorkbookError("invalid-cell", "엑셀 시트에 없는 칸이에요."))},
-        {"PreferencesError", failure(PreferencesError("cannot write the preferences file /x.ini"))},
+        {"PreferencesError", failure(prefs::PreferencesError("cannot write the preferences file /x.ini"))},
         {"engine::ChannelError", failure(engine::ChannelError("no-handler", "No handler for window.close"))},
         {"state::UnimplementedError",
          failure(state::UnimplementedError("provider must be overridden in main"))},
