@@ -1,5 +1,6 @@
 #include "app/services/auto_start_service.h"
 
+#include "app/core/utils/error_text.h"
 #include "app/services/auto_start/desktop_autostart_backend.h"
 #include "app/services/auto_start/registry_run_key_backend.h"
 
@@ -8,7 +9,7 @@
 namespace quillory {
 
 AutoStartException::AutoStartException(QString code, QString message)
-    : code_(std::move(code)), message_(std::move(message)), what_(toString().toUtf8()) {}
+    : AppException(code, message, QStringLiteral("AutoStartException(%1): %2").arg(code, message)) {}
 
 namespace {
 
@@ -46,9 +47,9 @@ QCoro::Task<> AutoStartService::enable() {
         co_await add;
     } catch (const AutoStartException&) {
         throw;
-    } catch (const std::exception& error) {
-        throw AutoStartException(
-            "reg-add-failed", QStringLiteral("자동 실행 등록 중 오류: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        throw AutoStartException("reg-add-failed", QStringLiteral("자동 실행 등록 중 오류: ") +
+                                                       errorText(std::current_exception()));
     }
 }
 
@@ -58,9 +59,9 @@ QCoro::Task<> AutoStartService::disable() {
         co_await remove;
     } catch (const AutoStartException&) {
         throw;
-    } catch (const std::exception& error) {
+    } catch (...) {
         throw AutoStartException("reg-delete-failed", QStringLiteral("자동 실행 해제 중 오류: ") +
-                                                          QString::fromUtf8(error.what()));
+                                                          errorText(std::current_exception()));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -9,18 +11,9 @@
 namespace quillory {
 
 // A failure to switch start at log-in on ("reg-add-failed") or off ("reg-delete-failed").
-class AutoStartException : public std::exception {
+class AutoStartException : public AppException {
 public:
     AutoStartException(QString code, QString message);
-    const QString& code() const { return code_; }
-    const QString& message() const { return message_; }
-    QString toString() const { return QStringLiteral("AutoStartException(%1): %2").arg(code_, message_); }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString code_;
-    QString message_;
-    QByteArray what_;
 };
 
 // Where the desktop keeps the programs that start at log-in.

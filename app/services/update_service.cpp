@@ -153,7 +153,7 @@ bool UpdateInfo::hasVerifiableChecksum() const {
 }
 
 UpdateException::UpdateException(QString message)
-    : message_(std::move(message)), what_(toString().toUtf8()) {}
+    : AppException(QStringLiteral("update-failed"), message, QStringLiteral("UpdateException: ") + message) {}
 
 UpdateSettings UpdateSettings::builtIn() {
     UpdateSettings settings;
@@ -252,8 +252,6 @@ QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std:
         throw UpdateException(tooLarge);  // the partial file and its folder go with it
     } catch (const http::StatusError& error) {
         throw UpdateException(QStringLiteral("다운로드 실패 (HTTP %1)").arg(error.status()));
-    } catch (const http::HttpError& error) {
-        throw std::runtime_error(error.message().toStdString());
     }
     if (sha256Of(path) != sha256->toLower())
         throw UpdateException(integrityFailed);  // the folder goes with it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
 #include "platform/http/http_client.h"
 #include "quillory_version.h"
 
@@ -33,16 +34,10 @@ struct UpdateInfo {
     bool hasVerifiableChecksum() const;
 };
 
-class UpdateException : public std::exception {
+// A failed download or check of an update; its message is Korean. Code "update-failed".
+class UpdateException : public AppException {
 public:
     explicit UpdateException(QString message);
-    const QString& message() const { return message_; }
-    QString toString() const { return QStringLiteral("UpdateException: ") + message_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString message_;
-    QByteArray what_;
 };
 
 struct UpdateSettings {

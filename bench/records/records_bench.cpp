@@ -1,4 +1,4 @@
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/attendance_repository.h"
 #include "tests/support/cloud_fixture.h"
 
@@ -91,7 +91,7 @@ QVariantMap markedMonth(const QDate& first, int markedDays) {
     return {{"marks", marks},
             {"notes", notes},
             {"docs", docs},
-            {"updatedAt", timestampValue(first.startOfDay())}};
+            {"updatedAt", stored::timestamp(first.startOfDay())}};
 }
 
 // One pupil's first semester (2 March to 24 July: five month documents), set and then cleared in turns.

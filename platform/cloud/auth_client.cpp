@@ -3,13 +3,37 @@
 #include "platform/cloud/channel_calls.h"
 #include "platform/cloud/channel_names.h"
 
+#include <QHash>
+
 namespace quillory::cloud {
 
+namespace {
+
+// What a page says when it has no words of its own for the code.
+QString authErrorText(const QString& code) {
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("invalid-email"), QStringLiteral("이메일 형식이 올바르지 않아요")},
+        {QStringLiteral("user-disabled"), QStringLiteral("비활성화된 계정이에요")},
+        {QStringLiteral("user-not-found"), QStringLiteral("가입되지 않은 이메일이에요")},
+        {QStringLiteral("wrong-password"), QStringLiteral("비밀번호가 일치하지 않아요")},
+        {QStringLiteral("invalid-credential"), QStringLiteral("이메일 또는 비밀번호가 올바르지 않아요")},
+        {QStringLiteral("too-many-requests"), QStringLiteral("잠시 후 다시 시도해주세요")},
+        {QStringLiteral("network-request-failed"), QStringLiteral("네트워크 연결을 확인해주세요")},
+        {QStringLiteral("email-already-in-use"), QStringLiteral("이미 사용 중인 이메일이에요")},
+        {QStringLiteral("operation-not-allowed"), QStringLiteral("허용되지 않은 작업이에요")},
+        {QStringLiteral("weak-password"), QStringLiteral("비밀번호가 너무 약해요 (6자 이상 권장)")},
+        {QStringLiteral("account-exists-with-different-credential"),
+         QStringLiteral("다른 방법으로 가입된 이메일이에요")},
+    };
+    return texts.value(code, QStringLiteral("계정 처리 중 오류가 발생했어요"));
+}
+
+}  // namespace
+
 AuthError::AuthError(QString code, QString message, QString email)
-    : code_(std::move(code)),
+    : AppException(code, authErrorText(code), code + QStringLiteral(": ") + message),
       message_(std::move(message)),
-      email_(std::move(email)),
-      what_((code_ + QStringLiteral(": ") + message_).toUtf8()) {}
+      email_(std::move(email)) {}
 
 struct AuthClient::State {
     std::optional<AuthUser> currentUser;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
 #include "platform/core/stream.h"
 
 #include <QCoroTask>
@@ -33,19 +34,16 @@ struct UserCredential {
 // "wrong-password", "invalid-credential", "too-many-requests", "network-request-failed",
 // "email-already-in-use", "operation-not-allowed", "weak-password",
 // "account-exists-with-different-credential" with the blocking account's e-mail).
-class AuthError : public std::exception {
+class AuthError : public AppException {
 public:
     AuthError(QString code, QString message, QString email = {});
-    const QString& code() const { return code_; }
+    // The service's own words, for the log; userMessage() says it in Korean by the code.
     const QString& message() const { return message_; }
     const QString& email() const { return email_; }
-    const char* what() const noexcept override { return what_.constData(); }
 
 private:
-    QString code_;
     QString message_;
     QString email_;
-    QByteArray what_;
 };
 
 // The application's side of the account service.

@@ -1,5 +1,6 @@
 #include "platform/cloud/values.h"
 
+#include <QHash>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -33,70 +34,28 @@ QVariant FieldValue::arrayRemove(const QVariantList& elements) {
     return QVariant::fromValue(FieldValue(Kind::ArrayRemove, elements));
 }
 
-CloudError::CloudError(QString code, QString message)
-    : code_(std::move(code)),
-      message_(std::move(message)),
-      what_((code_ + QStringLiteral(": ") + message_).toUtf8()) {}
-
 namespace {
 
-bool isInteger(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return true;
-        default:
-            return false;
-    }
+QString cloudErrorText(const QString& code) {
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("permission-denied"), QStringLiteral("권한이 없어 처리하지 못했어요")},
+        {QStringLiteral("not-found"), QStringLiteral("찾는 데이터가 없어요")},
+        {QStringLiteral("already-exists"), QStringLiteral("이미 있는 데이터예요")},
+        {QStringLiteral("unavailable"),
+         QStringLiteral("저장소에 연결하지 못했어요. 잠시 후 다시 시도해주세요")},
+        {QStringLiteral("deadline-exceeded"),
+         QStringLiteral("응답 시간이 초과되었어요. 잠시 후 다시 시도해주세요")},
+        {QStringLiteral("data-loss"), QStringLiteral("저장된 데이터를 읽을 수 없어요")},
+        {QStringLiteral("resource-exhausted"), QStringLiteral("저장 공간이 부족해요")},
+        {QStringLiteral("invalid-argument"), QStringLiteral("잘못된 요청이에요")},
+    };
+    return texts.value(code, QStringLiteral("데이터를 처리하지 못했어요"));
 }
 
 }  // namespace
 
-QString stringField(const QVariantMap& data, const QString& key, const QString& fallback) {
-    const QVariant value = data.value(key);
-    return value.typeId() == QMetaType::QString ? value.toString() : fallback;
-}
-
-qint64 intField(const QVariantMap& data, const QString& key, qint64 fallback) {
-    const QVariant value = data.value(key);
-    if (isInteger(value))
-        return value.toLongLong();
-    if (value.typeId() == QMetaType::Double)
-        return static_cast<qint64>(value.toDouble());
-    return fallback;
-}
-
-double doubleField(const QVariantMap& data, const QString& key, double fallback) {
-    const QVariant value = data.value(key);
-    if (value.typeId() == QMetaType::Double || isInteger(value))
-        return value.toDouble();
-    return fallback;
-}
-
-bool boolField(const QVariantMap& data, const QString& key, bool fallback) {
-    const QVariant value = data.value(key);
-    return value.typeId() == QMetaType::Bool ? value.toBool() : fallback;
-}
-
-std::optional<QDateTime> dateTimeField(const QVariantMap& data, const QString& key) {
-    const QVariant value = data.value(key);
-    if (value.typeId() != qMetaTypeId<Timestamp>())
-        return std::nullopt;
-    return value.value<Timestamp>().toDateTime();
-}
-
-QVariantMap mapField(const QVariantMap& data, const QString& key) {
-    const QVariant value = data.value(key);
-    return value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
-}
-
-QVariantList listField(const QVariantMap& data, const QString& key) {
-    const QVariant value = data.value(key);
-    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
-        return value.toList();
-    return {};
-}
+CloudError::CloudError(QString code, QString message)
+    : AppException(code, cloudErrorText(code), code + QStringLiteral(": ") + message),
+      message_(std::move(message)) {}
 
 }  // namespace quillory::cloud

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 
-#include <exception>
 #include <optional>
 
 namespace quillory::cloud {
@@ -49,28 +50,16 @@ private:
 };
 
 // A failure of the document store, with the service's code ("permission-denied", "not-found",
-// "unavailable", "deadline-exceeded", "invalid-argument", "internal", ...).
-class CloudError : public std::exception {
+// "unavailable", "deadline-exceeded", "invalid-argument", "internal", ...). message() is the store's
+// own words for the log; userMessage() says what happened in Korean, by the code.
+class CloudError : public AppException {
 public:
     CloudError(QString code, QString message);
-    const QString& code() const { return code_; }
     const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
 
 private:
-    QString code_;
     QString message_;
-    QByteArray what_;
 };
-
-// Field readers that tolerate a missing or wrongly typed field (records read leniently).
-QString stringField(const QVariantMap& data, const QString& key, const QString& fallback = {});
-qint64 intField(const QVariantMap& data, const QString& key, qint64 fallback = 0);     // accepts a double
-double doubleField(const QVariantMap& data, const QString& key, double fallback = 0);  // accepts an int
-bool boolField(const QVariantMap& data, const QString& key, bool fallback = false);
-std::optional<QDateTime> dateTimeField(const QVariantMap& data, const QString& key);  // a Timestamp
-QVariantMap mapField(const QVariantMap& data, const QString& key);
-QVariantList listField(const QVariantMap& data, const QString& key);
 
 }  // namespace quillory::cloud
 

@@ -18,32 +18,37 @@ QString timeoutMessage(TimeoutError::Limit limit) {
 
 }  // namespace
 
-HttpError::HttpError(QUrl url, QString message)
-    : url_(std::move(url)),
-      message_(std::move(message)),
-      what_(message_.toUtf8() + " [" + url_.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toUtf8() +
-            ']') {}
+HttpError::HttpError(QUrl url, QString code, const QString& userMessage, const QString& detail)
+    : AppException(std::move(code), userMessage,
+                   (detail.isEmpty() ? userMessage : userMessage + QStringLiteral(": ") + detail) +
+                       QStringLiteral(" [") + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) + u']'),
+      url_(std::move(url)),
+      message_(detail.isEmpty() ? userMessage : userMessage + QStringLiteral(": ") + detail) {}
 
 NetworkError::NetworkError(QUrl url, QString detail)
-    : HttpError(std::move(url), QStringLiteral("네트워크 오류: ") + detail) {}
+    : HttpError(std::move(url), QStringLiteral("network"), QStringLiteral("네트워크 연결을 확인해주세요"),
+                detail) {}
 
 TimeoutError::TimeoutError(QUrl url, Limit limit)
-    : HttpError(std::move(url), timeoutMessage(limit)), limit_(limit) {}
+    : HttpError(std::move(url), QStringLiteral("timeout"), timeoutMessage(limit)), limit_(limit) {}
 
 SizeLimitError::SizeLimitError(QUrl url, qint64 limit)
-    : HttpError(std::move(url),
+    : HttpError(std::move(url), QStringLiteral("size-limit"),
                 QStringLiteral("받을 수 있는 크기(%1바이트)를 넘어 다운로드를 멈췄어요").arg(limit)),
       limit_(limit) {}
 
 StatusError::StatusError(QUrl url, int status, QByteArray body)
-    : HttpError(std::move(url), QStringLiteral("서버 오류 (HTTP %1)").arg(status)),
+    : HttpError(std::move(url), QStringLiteral("http-status"),
+                QStringLiteral("서버 오류 (HTTP %1)").arg(status)),
       status_(status),
       body_(std::move(body)) {}
 
 MalformedJsonError::MalformedJsonError(QUrl url, QString detail)
-    : HttpError(std::move(url), QStringLiteral("응답 형식이 올바르지 않아요: ") + detail) {}
+    : HttpError(std::move(url), QStringLiteral("malformed-json"),
+                QStringLiteral("응답 형식이 올바르지 않아요"), detail) {}
 
 MalformedTextError::MalformedTextError(QUrl url)
-    : HttpError(std::move(url), QStringLiteral("응답 글자가 올바른 UTF-8 이 아니에요")) {}
+    : HttpError(std::move(url), QStringLiteral("malformed-text"),
+                QStringLiteral("응답 글자가 올바른 UTF-8 이 아니에요")) {}
 
 }  // namespace quillory::http

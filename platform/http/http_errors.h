@@ -1,27 +1,26 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
-#include <exception>
-
 namespace quillory::http {
 
-// Base of every failure of the HTTP client; the message is Korean text fit to show after a caller's own
-// words.
-class HttpError : public std::exception {
+// Base of every failure of the HTTP client. userMessage() is Korean text fit to show after a caller's
+// own words; message() adds what the network layer said, for the log.
+class HttpError : public AppException {
 public:
-    HttpError(QUrl url, QString message);
-
     const QUrl& url() const { return url_; }
     const QString& message() const { return message_; }
-    const char* what() const noexcept override { return what_.constData(); }
+
+protected:
+    HttpError(QUrl url, QString code, const QString& userMessage, const QString& detail = {});
 
 private:
     QUrl url_;
     QString message_;
-    QByteArray what_;
 };
 
 // The transfer itself failed: no connection, refused, reset, TLS failure, a file that cannot be written.

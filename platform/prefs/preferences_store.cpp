@@ -21,7 +21,7 @@ PreferencesStore::PreferencesStore(QString filePath)
     : filePath_(std::move(filePath)),
       settings_(std::make_unique<QSettings>(filePath_, QSettings::IniFormat)) {
     if (settings_->status() != QSettings::NoError) {
-        throw PreferencesError("cannot read the preferences file " + filePath_.toStdString());
+        throw PreferencesError(QStringLiteral("cannot read the preferences file ") + filePath_);
     }
 }
 
@@ -90,7 +90,7 @@ void PreferencesStore::flush() {
     // the failed value is not read back and later writes report their own outcome.
     settings_.reset();
     settings_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
-    throw PreferencesError("cannot write the preferences file " + filePath_.toStdString());
+    throw PreferencesError(QStringLiteral("cannot write the preferences file ") + filePath_);
 }
 
 }  // namespace quillory::prefs

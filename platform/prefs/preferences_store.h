@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -14,9 +16,11 @@ class QSettings;
 namespace quillory::prefs {
 
 // The preferences file could not be read or written.
-class PreferencesError : public std::runtime_error {
+class PreferencesError : public AppException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PreferencesError(const QString& detail)
+        : AppException(QStringLiteral("preferences"), QStringLiteral("설정 파일을 읽거나 저장하지 못했어요"),
+                       detail) {}
 };
 
 // Small key-value preferences of this machine user, kept in an INI file. Reads are immediate; a write's

@@ -3,6 +3,6 @@
 namespace quillory::xlsx {
 
 WorkbookError::WorkbookError(QString code, QString message)
-    : code_(std::move(code)), message_(std::move(message)), what_(message_.toUtf8()) {}
+    : AppException(code, message, QStringLiteral("WorkbookError(%1): %2").arg(code, message)) {}
 
 }  // namespace quillory::xlsx

@@ -1,6 +1,7 @@
 #include "app/core/services/phase95_migration_service.h"
 
 #include "app/core/constants/app_config.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 #include "platform/core/clock.h"
 
@@ -122,7 +123,7 @@ QCoro::Task<> Phase95MigrationService::run(QString uid, int year) {
     auto readState = state.get();
     const cloud::DocumentSnapshot snapshot = co_await readState;
     const QVariantMap stored = snapshot.data();
-    if (cloud::boolField(stored, QStringLiteral("legacyMigrated"))) {
+    if (stored::lenientFlag(stored, QStringLiteral("legacyMigrated")).value_or(false)) {
         log(QStringLiteral("already done, skip"));
         co_return;
     }

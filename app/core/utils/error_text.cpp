@@ -1,37 +1,23 @@
 #include "app/core/utils/error_text.h"
 
-#include "app/core/utils/state_error.h"
-#include "app/data/repositories/neis_exception.h"
-#include "platform/cloud/auth_client.h"
-#include "platform/cloud/values.h"
+#include "platform/core/app_exception.h"
+
+#include <QDebug>
 
 namespace quillory {
 
-namespace {
-
-QString messageOrCode(const QString& message, const QString& code) {
-    return message.isEmpty() ? code : message;
-}
-
-}  // namespace
-
 QString errorText(std::exception_ptr error) {
+    const QString unknown = QStringLiteral("알 수 없는 오류가 발생했어요");
     try {
         std::rethrow_exception(error);
-    } catch (const cloud::CloudError& e) {
-        return messageOrCode(e.message(), e.code());
-    } catch (const cloud::AuthError& e) {
-        return messageOrCode(e.message(), e.code());
-    } catch (const NeisException& e) {
+    } catch (const AppException& e) {
         return e.userMessage();
-    } catch (const StateError& e) {
-        return e.message();
-    } catch (const ArgumentError& e) {
-        return e.message();
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        qWarning().noquote() << "[Error]" << e.what();
+        return unknown;
     } catch (...) {
-        return QStringLiteral("알 수 없는 오류");
+        qWarning() << "[Error] a failure that is no exception";
+        return unknown;
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace quillory {
 
-// The text of a failure for the end of a message such as "저장 실패: <text>": the service's or the
-// operation's own message when it has one, else what the exception says.
+// The Korean text of a failure for the end of a message such as "저장 실패: <text>": an AppException's
+// userMessage(); any other failure gives a general text and its developer text goes to the log only.
 QString errorText(std::exception_ptr error);
 
 }  // namespace quillory

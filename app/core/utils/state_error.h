@@ -1,31 +1,27 @@
 #pragma once
 
-#include <QString>
+#include "platform/core/app_exception.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace quillory {
 
-// An operation called in a state that does not allow it (for example nobody is signed in).
-class StateError : public std::logic_error {
+// An operation called in a state that does not allow it (nobody signed in); the message is shown to the
+// user. Code "failed-precondition".
+class StateError : public AppException {
 public:
     explicit StateError(const QString& message)
-        : std::logic_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+        : AppException(QStringLiteral("failed-precondition"), message,
+                       QStringLiteral("StateError: ") + message) {}
 };
 
-// An argument outside the range an operation accepts; the message is shown to the user.
-class ArgumentError : public std::invalid_argument {
+// An argument outside the range an operation accepts; the message is shown to the user. Code
+// "invalid-argument".
+class ArgumentError : public AppException {
 public:
     explicit ArgumentError(const QString& message)
-        : std::invalid_argument(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+        : AppException(QStringLiteral("invalid-argument"), message,
+                       QStringLiteral("ArgumentError: ") + message) {}
 };
 
 }  // namespace quillory

@@ -1,17 +1,16 @@
 #include "app/core/utils/stored_fields.h"
 
-#include "app/core/utils/stored_values.h"
 #include "platform/cloud/values.h"
 #include "platform/core/clock.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quillory {
 
 RecordTypeError::RecordTypeError(const QString& field, const char* expected)
-    : std::runtime_error(
-          QStringLiteral("stored field \"%1\" is not %2").arg(field, QLatin1String(expected)).toStdString()) {
-}
+    : AppException(QStringLiteral("record-type"), QStringLiteral("저장된 데이터를 읽을 수 없어요"),
+                   QStringLiteral("stored field \"%1\" is not %2").arg(field, QLatin1String(expected))) {}
 
 namespace stored {
 
@@ -92,7 +91,7 @@ std::optional<QDateTime> optionalDateTime(const QVariantMap& data, const QString
     const QVariant value = fieldOf(data, key);
     if (isAbsent(value))
         return std::nullopt;
-    const auto dateTime = cloud::dateTimeField(data, key);
+    const auto dateTime = lenientDateTime(data, key);
     if (!dateTime)
         throw RecordTypeError(key, "a timestamp");
     return dateTime;
@@ -116,14 +115,65 @@ QVariantList list(const QVariantMap& data, const QString& key) {
     return value.toList();
 }
 
+std::optional<QString> lenientText(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (!isText(value))
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<int> lenientInteger(const QVariantMap& data, const QString& key) {
+    const auto number = asNumber(fieldOf(data, key));
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<bool> lenientFlag(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (value.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
+}
+
+std::optional<QDateTime> lenientDateTime(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (value.typeId() != qMetaTypeId<cloud::Timestamp>())
+        return std::nullopt;
+    return value.value<cloud::Timestamp>().toDateTime();
+}
+
+QVariantList lenientList(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList)
+        return value.toList();
+    return {};
+}
+
+std::optional<QStringList> lenientTrimmedTexts(const QVariantMap& data, const QString& key) {
+    const QVariant value = fieldOf(data, key);
+    if (value.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    QStringList texts;
+    for (const QVariant& entry : value.toList()) {
+        if (!isText(entry))
+            continue;
+        const QString trimmed = entry.toString().trimmed();
+        if (!trimmed.isEmpty())
+            texts.append(trimmed);
+    }
+    return texts;
+}
+
 std::optional<qint64> asNumber(const QVariant& value) {
     if (!isNumber(value))
         return std::nullopt;
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        const double number = value.toDouble();
-        if (!std::isfinite(number))
+        // Beyond 2^63 the conversion is undefined: such a number is no count of anything we store.
+        const double number = std::trunc(value.toDouble());
+        if (!std::isfinite(number) || std::abs(number) >= 9.2e18)
             return std::nullopt;
-        return static_cast<qint64>(std::trunc(number));
+        return static_cast<qint64>(number);
     }
     return value.toLongLong();
 }
@@ -142,6 +192,10 @@ std::optional<int> asDayKey(const QString& key) {
     return day;
 }
 
+QVariant timestamp(const QDateTime& moment) {
+    return QVariant::fromValue(cloud::Timestamp::fromDateTime(moment));
+}
+
 QVariantList textList(const QStringList& texts) {
     QVariantList list;
     list.reserve(texts.size());
@@ -151,7 +205,7 @@ QVariantList textList(const QStringList& texts) {
 }
 
 QVariant clockNow() {
-    return timestampValue(Clock::current().now());
+    return timestamp(Clock::current().now());
 }
 
 }  // namespace stored

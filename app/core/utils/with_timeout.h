@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QString>
@@ -15,14 +17,11 @@
 namespace quillory {
 
 // An operation that did not finish in the time allowed. The operation itself goes on.
-class TimeoutError : public std::runtime_error {
+class TimeoutError : public AppException {
 public:
     explicit TimeoutError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+        : AppException(QStringLiteral("deadline-exceeded"), message,
+                       QStringLiteral("TimeoutError: ") + message) {}
 };
 
 namespace detail {

@@ -1,6 +1,5 @@
 #include "app/data/models/anecdotal_record.h"
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -13,31 +12,29 @@ AnecdotalRecord AnecdotalRecord::fromFirestore(const cloud::DocumentSnapshot& sn
 }
 
 AnecdotalRecord AnecdotalRecord::fromMap(const QString& id, const QVariantMap& data) {
-    const QVariant kind = data.value(QStringLiteral("kind"));
     const auto date = stored::optionalDateTime(data, QStringLiteral("date"));
     return AnecdotalRecord{
         .id = id,
         .studentId = stored::text(data, QStringLiteral("studentId")),
         .date = date ? date->date() : Clock::current().today(),
         .content = stored::text(data, QStringLiteral("content")),
-        .kind =
-            AnecdotalRecordKind::fromId(stored::isText(kind) ? std::optional(kind.toString()) : std::nullopt),
-        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")),
-        .updatedAt = cloud::dateTimeField(data, QStringLiteral("updatedAt")),
+        .kind = AnecdotalRecordKind::fromId(stored::lenientText(data, QStringLiteral("kind"))),
+        .createdAt = stored::lenientDateTime(data, QStringLiteral("createdAt")),
+        .updatedAt = stored::lenientDateTime(data, QStringLiteral("updatedAt")),
     };
 }
 
 QVariantMap AnecdotalRecord::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("studentId"), studentId},
-        {QStringLiteral("date"), timestampValue(localMidnight(date))},
+        {QStringLiteral("date"), stored::timestamp(localMidnight(date))},
         {QStringLiteral("content"), content},
         {QStringLiteral("kind"), kind.id()},
     };
     if (createdAt)
-        map.insert(QStringLiteral("createdAt"), timestampValue(*createdAt));
+        map.insert(QStringLiteral("createdAt"), stored::timestamp(*createdAt));
     if (updatedAt)
-        map.insert(QStringLiteral("updatedAt"), timestampValue(*updatedAt));
+        map.insert(QStringLiteral("updatedAt"), stored::timestamp(*updatedAt));
     return map;
 }
 

@@ -1,18 +1,18 @@
 #include "app/data/models/auth_exception.h"
 
 namespace quillory {
+namespace {
 
-AuthException::AuthException(QString code, QString message, std::optional<QString> email)
-    : code_(std::move(code)),
-      message_(std::move(message)),
-      email_(std::move(email)),
-      what_(toString().toUtf8()) {}
-
-QString AuthException::toString() const {
-    QString text = QStringLiteral("AuthException(%1): %2").arg(code_, message_);
-    if (email_)
-        text += QStringLiteral(" [%1]").arg(*email_);
+QString developerText(const QString& code, const QString& message, const std::optional<QString>& email) {
+    QString text = QStringLiteral("AuthException(%1): %2").arg(code, message);
+    if (email)
+        text += QStringLiteral(" [%1]").arg(*email);
     return text;
 }
+
+}  // namespace
+
+AuthException::AuthException(QString code, QString message, std::optional<QString> email)
+    : AppException(code, message, developerText(code, message, email)), email_(std::move(email)) {}
 
 }  // namespace quillory

@@ -1,22 +1,28 @@
 #include "app/data/models/auto_adjust_apply_exception.h"
 
+#include "app/core/utils/error_text.h"
+
 namespace quillory {
 namespace {
 
-std::string textOf(const std::exception_ptr& cause) {
+QString developerTextOf(const std::exception_ptr& cause) {
     try {
         if (cause)
             std::rethrow_exception(cause);
     } catch (const std::exception& error) {
-        return error.what();
+        return QString::fromUtf8(error.what());
     } catch (...) {
     }
-    return "unknown error";
+    return QStringLiteral("unknown error");
 }
 
 }  // namespace
 
 AutoAdjustApplyException::AutoAdjustApplyException(QStringList savedIds, int saved, std::exception_ptr cause)
-    : savedIds_(std::move(savedIds)), saved_(saved), cause_(std::move(cause)), what_(textOf(cause_)) {}
+    : AppException(QStringLiteral("auto-adjust-apply-failed"), errorText(cause),
+                   QStringLiteral("AutoAdjustApplyException: ") + developerTextOf(cause)),
+      savedIds_(std::move(savedIds)),
+      saved_(saved),
+      cause_(std::move(cause)) {}
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QStringList>
 
 #include <exception>
@@ -8,21 +10,19 @@ namespace quillory {
 
 // An apply of the hours adjuster stopped by a failed or timed-out batch. `savedIds` lists the ids of the
 // committed batches and of the failed one (keep them for a revert); `saved` counts only the committed.
-class AutoAdjustApplyException : public std::exception {
+class AutoAdjustApplyException : public AppException {
 public:
+    // Its user message is the cause's.
     AutoAdjustApplyException(QStringList savedIds, int saved, std::exception_ptr cause);
 
     const QStringList& savedIds() const { return savedIds_; }
     int saved() const { return saved_; }
     std::exception_ptr cause() const { return cause_; }
-    // The text of the cause.
-    const char* what() const noexcept override { return what_.c_str(); }
 
 private:
     QStringList savedIds_;
     int saved_;
     std::exception_ptr cause_;
-    std::string what_;
 };
 
 }  // namespace quillory

@@ -1,7 +1,7 @@
 #include "app/data/models/class_info.h"
 
 #include "app/core/constants/app_config.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 
 namespace quillory {
@@ -39,15 +39,15 @@ int ClassInfo::effectiveMaxPeriods() const {
 
 ClassInfo ClassInfo::fromFirestore(const QVariantMap& data) {
     ClassInfo info;
-    info.grade = optionalInt(data, QStringLiteral("grade")).value_or(1);
-    info.classNumber = optionalInt(data, QStringLiteral("classNumber")).value_or(1);
-    info.year = optionalInt(data, QStringLiteral("year"));
-    info.maxPeriods = optionalInt(data, QStringLiteral("maxPeriods"));
-    const std::optional<QString> name = optionalString(data, QStringLiteral("customName"));
+    info.grade = stored::lenientInteger(data, QStringLiteral("grade")).value_or(1);
+    info.classNumber = stored::lenientInteger(data, QStringLiteral("classNumber")).value_or(1);
+    info.year = stored::lenientInteger(data, QStringLiteral("year"));
+    info.maxPeriods = stored::lenientInteger(data, QStringLiteral("maxPeriods"));
+    const std::optional<QString> name = stored::lenientText(data, QStringLiteral("customName"));
     if (name && !name->trimmed().isEmpty())
         info.customName = name->trimmed();
-    info.customSubjects = optionalTrimmedStrings(data, QStringLiteral("customSubjects"));
-    info.customKnownMine = optionalTrimmedStrings(data, QStringLiteral("customKnownMine"));
+    info.customSubjects = stored::lenientTrimmedTexts(data, QStringLiteral("customSubjects"));
+    info.customKnownMine = stored::lenientTrimmedTexts(data, QStringLiteral("customKnownMine"));
     return info;
 }
 

@@ -1,7 +1,7 @@
 #include "app/data/models/class_log_entry.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 
 namespace quillory {
@@ -12,18 +12,18 @@ QString ClassLogEntry::buildId(const QDateTime& date, int period) {
 
 ClassLogEntry ClassLogEntry::fromFirestore(const QVariantMap& data) {
     ClassLogEntry entry;
-    entry.date = cloud::dateTimeField(data, QStringLiteral("date")).value_or(epochInstant());
-    entry.period = optionalInt(data, QStringLiteral("period")).value_or(1);
-    entry.subject = optionalString(data, QStringLiteral("subject")).value_or(QString());
-    entry.unit = optionalString(data, QStringLiteral("unit")).value_or(QString());
-    entry.activity = optionalString(data, QStringLiteral("activity")).value_or(QString());
-    entry.isSpecialistTime = cloud::boolField(data, QStringLiteral("isSpecialistTime"), false);
-    entry.isCleared = cloud::boolField(data, QStringLiteral("isCleared"), false);
+    entry.date = stored::lenientDateTime(data, QStringLiteral("date")).value_or(epochInstant());
+    entry.period = stored::lenientInteger(data, QStringLiteral("period")).value_or(1);
+    entry.subject = stored::lenientText(data, QStringLiteral("subject")).value_or(QString());
+    entry.unit = stored::lenientText(data, QStringLiteral("unit")).value_or(QString());
+    entry.activity = stored::lenientText(data, QStringLiteral("activity")).value_or(QString());
+    entry.isSpecialistTime = stored::lenientFlag(data, QStringLiteral("isSpecialistTime")).value_or(false);
+    entry.isCleared = stored::lenientFlag(data, QStringLiteral("isCleared")).value_or(false);
     return entry;
 }
 
 QVariantMap ClassLogEntry::toFirestore() const {
-    return {{QStringLiteral("date"), timestampValue(localMidnight(date))},
+    return {{QStringLiteral("date"), stored::timestamp(localMidnight(date))},
             {QStringLiteral("period"), period},
             {QStringLiteral("subject"), subject},
             {QStringLiteral("unit"), unit},

@@ -1,6 +1,5 @@
 #include "app/data/models/custom_holiday.h"
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -19,16 +18,16 @@ CustomHoliday CustomHoliday::fromMap(const QString& id, const QVariantMap& data)
     return CustomHoliday{
         .id = id,
         .name = stored::text(data, QStringLiteral("name")),
-        .date = localDay(cloud::dateTimeField(data, QStringLiteral("date")).value_or(epochInstant())),
-        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")).value_or(epochInstant()),
+        .date = localDay(stored::lenientDateTime(data, QStringLiteral("date")).value_or(epochInstant())),
+        .createdAt = stored::lenientDateTime(data, QStringLiteral("createdAt")).value_or(epochInstant()),
     };
 }
 
 QVariantMap CustomHoliday::toFirestore() const {
     return {
         {QStringLiteral("name"), name},
-        {QStringLiteral("date"), timestampValue(localMidnight(date))},
-        {QStringLiteral("createdAt"), timestampValue(createdAt)},
+        {QStringLiteral("date"), stored::timestamp(localMidnight(date))},
+        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
     };
 }
 

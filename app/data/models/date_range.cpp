@@ -1,7 +1,7 @@
 #include "app/data/models/date_range.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 
 namespace quillory {
@@ -12,14 +12,14 @@ bool DateRange::contains(const QDateTime& date) const {
 }
 
 DateRange DateRange::fromMap(const QVariantMap& data) {
-    return DateRange{cloud::dateTimeField(data, QStringLiteral("startDate")).value_or(epochInstant()),
-                     cloud::dateTimeField(data, QStringLiteral("endDate")).value_or(epochInstant()),
-                     optionalString(data, QStringLiteral("label"))};
+    return DateRange{stored::lenientDateTime(data, QStringLiteral("startDate")).value_or(epochInstant()),
+                     stored::lenientDateTime(data, QStringLiteral("endDate")).value_or(epochInstant()),
+                     stored::lenientText(data, QStringLiteral("label"))};
 }
 
 QVariantMap DateRange::toMap() const {
-    QVariantMap data{{QStringLiteral("startDate"), timestampValue(startDate)},
-                     {QStringLiteral("endDate"), timestampValue(endDate)}};
+    QVariantMap data{{QStringLiteral("startDate"), stored::timestamp(startDate)},
+                     {QStringLiteral("endDate"), stored::timestamp(endDate)}};
     if (label)
         data.insert(QStringLiteral("label"), *label);
     return data;

@@ -26,7 +26,7 @@ Evaluation Evaluation::fromMap(const QString& subject, const QVariantMap& data) 
     return Evaluation{
         .subject = subject,
         .areas = areas,
-        .updatedAt = cloud::dateTimeField(data, QStringLiteral("updatedAt")),
+        .updatedAt = stored::lenientDateTime(data, QStringLiteral("updatedAt")),
     };
 }
 

@@ -16,8 +16,8 @@ struct NeisSchool {
     QString schoolKind;
     std::optional<QString> address;
 
-    // Reads a NEIS reply row ("ATPT_OFCDC_SC_CODE", ...); missing or non-text values read as "" (address:
-    // none).
+    // Reads a NEIS reply row ("ATPT_OFCDC_SC_CODE", ...); missing values read as "" (address: none), a
+    // value that is not text throws RecordTypeError.
     static NeisSchool fromJson(const QVariantMap& row);
     // The stored form: all six keys, address null when absent.
     QVariantMap toJson() const;

@@ -1,6 +1,5 @@
 #include "app/data/models/school_event.h"
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -38,8 +37,8 @@ SchoolEvent SchoolEvent::fromMap(const QString& id, const QVariantMap& data) {
     return SchoolEvent{
         .id = id,
         .title = stored::text(data, QStringLiteral("title")),
-        .date = localDay(cloud::dateTimeField(data, QStringLiteral("date")).value_or(epochInstant())),
-        .endDate = optionalDay(cloud::dateTimeField(data, QStringLiteral("endDate"))),
+        .date = localDay(stored::lenientDateTime(data, QStringLiteral("date")).value_or(epochInstant())),
+        .endDate = optionalDay(stored::lenientDateTime(data, QStringLiteral("endDate"))),
         .scope = stored::text(data, QStringLiteral("scope"), QStringLiteral("allDay")),
         .periodDetails = details,
         .category = stored::text(data, QStringLiteral("category"), QStringLiteral("행사")),
@@ -53,12 +52,15 @@ QVariantMap SchoolEvent::toFirestore() const {
     for (const EventPeriodDetail& detail : periodDetails)
         details.append(detail.toMap());
     QVariantMap map{
-        {QStringLiteral("title"), title},       {QStringLiteral("date"), timestampValue(localMidnight(date))},
-        {QStringLiteral("scope"), scope},       {QStringLiteral("periodDetails"), details},
-        {QStringLiteral("category"), category}, {QStringLiteral("affectsHours"), affectsHours},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("date"), stored::timestamp(localMidnight(date))},
+        {QStringLiteral("scope"), scope},
+        {QStringLiteral("periodDetails"), details},
+        {QStringLiteral("category"), category},
+        {QStringLiteral("affectsHours"), affectsHours},
     };
     if (endDate)
-        map.insert(QStringLiteral("endDate"), timestampValue(localMidnight(*endDate)));
+        map.insert(QStringLiteral("endDate"), stored::timestamp(localMidnight(*endDate)));
     if (memo)
         map.insert(QStringLiteral("memo"), *memo);
     return map;

@@ -1,6 +1,6 @@
 #include "app/data/models/school_settings.h"
 
-#include "platform/cloud/values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/core/clock.h"
 
 namespace quillory {
@@ -26,14 +26,11 @@ QVariantMap remapSchoolKeys(const QVariantMap& stored) {
 SchoolSettings SchoolSettings::fromJson(const QVariantMap& data) {
     SchoolSettings settings;
     settings.schoolYear =
-        int(cloud::intField(data, QStringLiteral("schoolYear"), Clock::current().today().year()));
-    const QVariant school = data.value(QStringLiteral("school"));
-    if (school.typeId() == QMetaType::QVariantMap) {
-        settings.school = NeisSchool::fromJson(remapSchoolKeys(school.toMap()));
-    }
-    const QVariant mode = data.value(QStringLiteral("teacherMode"));
-    settings.teacherMode = teacherModeFromJson(
-        mode.typeId() == QMetaType::QString ? std::optional(mode.toString()) : std::nullopt);
+        int(stored::integer(data, QStringLiteral("schoolYear"), Clock::current().today().year()));
+    const QString schoolKey = QStringLiteral("school");
+    if (!stored::isAbsent(data.value(schoolKey)))
+        settings.school = NeisSchool::fromJson(remapSchoolKeys(stored::map(data, schoolKey)));
+    settings.teacherMode = teacherModeFromJson(stored::optionalText(data, QStringLiteral("teacherMode")));
     return settings;
 }
 

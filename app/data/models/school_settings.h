@@ -22,7 +22,9 @@ struct SchoolSettings {
         std::optional<TeacherMode> teacherMode;
     };
 
-    // A missing school year reads as the current calendar year.
+    // A missing school year reads as the current calendar year, a missing or unknown teacher mode as
+    // homeroom. A wrongly typed field (a school year that is no number, a teacher mode that is no text,
+    // a school that is no map of texts) throws RecordTypeError: the snapshot cannot be read.
     static SchoolSettings fromJson(const QVariantMap& data);
     // A new user's settings: the current year, the previous one in January and February.
     static SchoolSettings defaults();

@@ -1,7 +1,7 @@
 #include "app/data/models/semester_settings.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 #include "platform/core/clock.h"
 
@@ -31,20 +31,17 @@ bool SemesterSettings::isVacation(const QDateTime& date) const {
 SemesterSettings SemesterSettings::fromMap(const QVariantMap& data) {
     SemesterSettings settings;
     settings.academicYear =
-        optionalInt(data, QStringLiteral("academicYear")).value_or(Clock::current().today().year());
+        int(stored::integer(data, QStringLiteral("academicYear"), Clock::current().today().year()));
     const auto dateOf = [&](const char* key) {
-        return cloud::dateTimeField(data, QString::fromLatin1(key)).value_or(epochInstant());
+        return stored::lenientDateTime(data, QString::fromLatin1(key)).value_or(epochInstant());
     };
     settings.semester1Start = dateOf("semester1Start");
     settings.semester1End = dateOf("semester1End");
     settings.semester2Start = dateOf("semester2Start");
     settings.semester2End = dateOf("semester2End");
-    const QVariant vacations = data.value(QStringLiteral("extraVacations"));
-    if (vacations.typeId() == QMetaType::QVariantList) {
-        for (const QVariant& entry : vacations.toList()) {
-            if (entry.typeId() == QMetaType::QVariantMap)
-                settings.extraVacations.append(DateRange::fromMap(entry.toMap()));
-        }
+    for (const QVariant& entry : stored::lenientList(data, QStringLiteral("extraVacations"))) {
+        if (entry.typeId() == QMetaType::QVariantMap)
+            settings.extraVacations.append(DateRange::fromMap(entry.toMap()));
     }
     return settings;
 }
@@ -54,10 +51,10 @@ QVariantMap SemesterSettings::toFirestore() const {
     for (const DateRange& vacation : extraVacations)
         vacations.append(vacation.toMap());
     return {{QStringLiteral("academicYear"), academicYear},
-            {QStringLiteral("semester1Start"), timestampValue(semester1Start)},
-            {QStringLiteral("semester1End"), timestampValue(semester1End)},
-            {QStringLiteral("semester2Start"), timestampValue(semester2Start)},
-            {QStringLiteral("semester2End"), timestampValue(semester2End)},
+            {QStringLiteral("semester1Start"), stored::timestamp(semester1Start)},
+            {QStringLiteral("semester1End"), stored::timestamp(semester1End)},
+            {QStringLiteral("semester2Start"), stored::timestamp(semester2Start)},
+            {QStringLiteral("semester2End"), stored::timestamp(semester2End)},
             {QStringLiteral("extraVacations"), vacations}};
 }
 

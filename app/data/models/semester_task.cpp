@@ -1,6 +1,5 @@
 #include "app/data/models/semester_task.h"
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -20,11 +19,11 @@ SemesterTask SemesterTask::fromMap(const QString& id, const QVariantMap& data) {
         .id = id,
         .title = stored::text(data, QStringLiteral("title")),
         .memo = stored::optionalText(data, QStringLiteral("memo")),
-        .deadline = cloud::dateTimeField(data, QStringLiteral("deadline")),
+        .deadline = stored::lenientDateTime(data, QStringLiteral("deadline")),
         .isCompleted = stored::flag(data, QStringLiteral("isCompleted")),
-        .completedAt = cloud::dateTimeField(data, QStringLiteral("completedAt")),
+        .completedAt = stored::lenientDateTime(data, QStringLiteral("completedAt")),
         .category = stored::optionalText(data, QStringLiteral("category")),
-        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")).value_or(epochInstant()),
+        .createdAt = stored::lenientDateTime(data, QStringLiteral("createdAt")).value_or(epochInstant()),
     };
 }
 
@@ -32,14 +31,14 @@ QVariantMap SemesterTask::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("title"), title},
         {QStringLiteral("isCompleted"), isCompleted},
-        {QStringLiteral("createdAt"), timestampValue(createdAt)},
+        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
     };
     if (memo)
         map.insert(QStringLiteral("memo"), *memo);
     if (deadline)
-        map.insert(QStringLiteral("deadline"), timestampValue(*deadline));
+        map.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
     if (completedAt)
-        map.insert(QStringLiteral("completedAt"), timestampValue(*completedAt));
+        map.insert(QStringLiteral("completedAt"), stored::timestamp(*completedAt));
     if (category)
         map.insert(QStringLiteral("category"), *category);
     return map;

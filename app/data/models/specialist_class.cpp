@@ -52,12 +52,11 @@ SpecialistClass SpecialistClass::fromFirestore(const cloud::DocumentSnapshot& sn
 }
 
 SpecialistClass SpecialistClass::fromMap(const QString& id, const QVariantMap& data) {
-    const QVariant name = data.value(QStringLiteral("name"));
     return SpecialistClass{
         .id = id,
         .grade = static_cast<int>(stored::requiredInteger(data, QStringLiteral("grade"))),
         .classNumber = static_cast<int>(stored::requiredInteger(data, QStringLiteral("classNumber"))),
-        .name = stored::isText(name) ? trimmedName(name.toString()) : std::nullopt,
+        .name = trimmedName(stored::lenientText(data, QStringLiteral("name"))),
     };
 }
 

@@ -6,13 +6,6 @@ namespace quillory {
 
 namespace {
 
-std::optional<int> optionalInt(const QVariant& value) {
-    const auto number = stored::asNumber(value);
-    if (!number)
-        return std::nullopt;
-    return static_cast<int>(*number);
-}
-
 QMap<int, QString> readRemovedNames(const QVariant& value) {
     QMap<int, QString> names;
     if (value.typeId() != QMetaType::QVariantMap)
@@ -34,15 +27,12 @@ QMap<int, QString> readRemovedNames(const QVariant& value) {
 
 SpecialistSettings SpecialistSettings::fromMap(const QVariantMap& data) {
     SpecialistSettings settings;
-    const QVariant subjects = data.value(QStringLiteral("specialistSubjects"));
-    if (subjects.typeId() == QMetaType::QVariantList) {
-        for (const QVariant& subject : subjects.toList()) {
-            if (stored::isText(subject))
-                settings.specialistSubjects.append(subject.toString());
-        }
+    for (const QVariant& subject : stored::lenientList(data, QStringLiteral("specialistSubjects"))) {
+        if (stored::isText(subject))
+            settings.specialistSubjects.append(subject.toString());
     }
-    settings.maxPeriods = optionalInt(data.value(QStringLiteral("maxPeriods")));
-    settings.lastCustomClassNumber = optionalInt(data.value(QStringLiteral("lastCustomClassNumber")));
+    settings.maxPeriods = stored::lenientInteger(data, QStringLiteral("maxPeriods"));
+    settings.lastCustomClassNumber = stored::lenientInteger(data, QStringLiteral("lastCustomClassNumber"));
     settings.removedCustomClassNames =
         readRemovedNames(data.value(QStringLiteral("removedCustomClassNames")));
     return settings;

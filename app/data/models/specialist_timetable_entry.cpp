@@ -1,7 +1,7 @@
 #include "app/data/models/specialist_timetable_entry.h"
 
 #include "app/core/utils/record_ids.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 
 namespace quillory {
 
@@ -10,11 +10,10 @@ QString SpecialistTimetableEntry::makeId(int weekday, int period) {
 }
 
 SpecialistTimetableEntry SpecialistTimetableEntry::fromFirestore(const QVariantMap& data) {
-    return SpecialistTimetableEntry{optionalInt(data, QStringLiteral("weekday")).value_or(1),
-                                    optionalInt(data, QStringLiteral("period")).value_or(1),
-                                    optionalString(data, QStringLiteral("subject")).value_or(QString()),
-                                    optionalInt(data, QStringLiteral("grade")).value_or(1),
-                                    optionalInt(data, QStringLiteral("classNumber")).value_or(1)};
+    const auto number = [&](const char* key) { return int(stored::integer(data, QLatin1String(key), 1)); };
+    return SpecialistTimetableEntry{number("weekday"), number("period"),
+                                    stored::text(data, QStringLiteral("subject")), number("grade"),
+                                    number("classNumber")};
 }
 
 QVariantMap SpecialistTimetableEntry::toFirestore() const {

@@ -1,6 +1,6 @@
 #include "app/data/models/student.h"
 
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 
 namespace quillory {
@@ -8,14 +8,14 @@ namespace quillory {
 Student Student::fromFirestore(const QString& id, const QVariantMap& data) {
     Student student;
     student.id = id;
-    student.name = optionalString(data, QStringLiteral("name")).value_or(QString());
-    student.grade = optionalInt(data, QStringLiteral("grade")).value_or(1);
-    student.classNumber = optionalInt(data, QStringLiteral("classNumber")).value_or(1);
-    student.number = optionalInt(data, QStringLiteral("number")).value_or(1);
-    student.photoUrl = optionalString(data, QStringLiteral("photoUrl"));
-    student.gender = optionalString(data, QStringLiteral("gender"));
-    student.birthDate = cloud::dateTimeField(data, QStringLiteral("birthDate"));
-    student.parentPhone = optionalString(data, QStringLiteral("parentPhone"));
+    student.name = stored::text(data, QStringLiteral("name"));
+    student.grade = int(stored::integer(data, QStringLiteral("grade"), 1));
+    student.classNumber = int(stored::integer(data, QStringLiteral("classNumber"), 1));
+    student.number = int(stored::integer(data, QStringLiteral("number"), 1));
+    student.photoUrl = stored::lenientText(data, QStringLiteral("photoUrl"));
+    student.gender = stored::lenientText(data, QStringLiteral("gender"));
+    student.birthDate = stored::lenientDateTime(data, QStringLiteral("birthDate"));
+    student.parentPhone = stored::lenientText(data, QStringLiteral("parentPhone"));
     return student;
 }
 
@@ -29,7 +29,7 @@ QVariantMap Student::toFirestore() const {
     if (gender)
         data.insert(QStringLiteral("gender"), *gender);
     if (birthDate)
-        data.insert(QStringLiteral("birthDate"), timestampValue(*birthDate));
+        data.insert(QStringLiteral("birthDate"), stored::timestamp(*birthDate));
     if (parentPhone)
         data.insert(QStringLiteral("parentPhone"), *parentPhone);
     return data;

@@ -15,8 +15,9 @@ SubmissionItem SubmissionItem::fromMap(const QString& id, const QVariantMap& dat
         .id = id,
         .title = stored::text(data, QStringLiteral("title")),
         .description = stored::optionalText(data, QStringLiteral("description")),
-        .dueDate = cloud::dateTimeField(data, QStringLiteral("dueDate")),
-        .createdAt = cloud::dateTimeField(data, QStringLiteral("createdAt")).value_or(Clock::current().now()),
+        .dueDate = stored::lenientDateTime(data, QStringLiteral("dueDate")),
+        .createdAt =
+            stored::lenientDateTime(data, QStringLiteral("createdAt")).value_or(Clock::current().now()),
     };
     for (const QVariant& studentId : stored::list(data, QStringLiteral("submittedStudentIds"))) {
         if (stored::isText(studentId))
@@ -25,8 +26,9 @@ SubmissionItem SubmissionItem::fromMap(const QString& id, const QVariantMap& dat
     return item;
 }
 
-const char* SubmissionItemDeletedException::what() const noexcept {
-    return "이미 삭제된 항목입니다. 목록을 확인해 주세요.";
-}
+SubmissionItemDeletedException::SubmissionItemDeletedException()
+    : AppException(QStringLiteral("submission-item-deleted"),
+                   QStringLiteral("이미 삭제된 항목입니다. 목록을 확인해 주세요."),
+                   QStringLiteral("SubmissionItemDeletedException")) {}
 
 }  // namespace quillory

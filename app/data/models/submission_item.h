@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/app_exception.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -30,10 +32,9 @@ struct SubmissionItem {
 };
 
 // An edited item was deleted meanwhile.
-class SubmissionItemDeletedException : public std::exception {
+class SubmissionItemDeletedException : public AppException {
 public:
-    QString message() const { return QString::fromUtf8(what()); }
-    const char* what() const noexcept override;
+    SubmissionItemDeletedException();
 };
 
 }  // namespace quillory

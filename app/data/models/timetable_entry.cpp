@@ -1,7 +1,7 @@
 #include "app/data/models/timetable_entry.h"
 
 #include "app/core/utils/record_ids.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/values.h"
 
 namespace quillory {
@@ -12,13 +12,13 @@ QString TimetableEntry::buildId(int weekday, int period) {
 
 TimetableEntry TimetableEntry::fromFirestore(const QVariantMap& data) {
     TimetableEntry entry;
-    entry.weekday = optionalInt(data, QStringLiteral("weekday")).value_or(1);
-    entry.period = optionalInt(data, QStringLiteral("period")).value_or(1);
-    entry.subject = optionalString(data, QStringLiteral("subject")).value_or(QString());
-    entry.room = optionalString(data, QStringLiteral("room"));
-    entry.grade = optionalInt(data, QStringLiteral("grade"));
-    entry.classNumber = optionalInt(data, QStringLiteral("classNumber"));
-    entry.isSpecialist = cloud::boolField(data, QStringLiteral("isSpecialist"), false);
+    entry.weekday = int(stored::integer(data, QStringLiteral("weekday"), 1));
+    entry.period = int(stored::integer(data, QStringLiteral("period"), 1));
+    entry.subject = stored::text(data, QStringLiteral("subject"));
+    entry.room = stored::lenientText(data, QStringLiteral("room"));
+    entry.grade = stored::lenientInteger(data, QStringLiteral("grade"));
+    entry.classNumber = stored::lenientInteger(data, QStringLiteral("classNumber"));
+    entry.isSpecialist = stored::flag(data, QStringLiteral("isSpecialist"));
     return entry;
 }
 

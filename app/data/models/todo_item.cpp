@@ -1,5 +1,4 @@
 #include "app/data/models/todo_item.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -27,12 +26,12 @@ QVariantMap TodoItem::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("title"), title},
         {QStringLiteral("isCompleted"), isCompleted},
-        {QStringLiteral("createdAt"), timestampValue(createdAt)},
+        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
     };
     if (completedAt)
-        map.insert(QStringLiteral("completedAt"), timestampValue(*completedAt));
+        map.insert(QStringLiteral("completedAt"), stored::timestamp(*completedAt));
     if (deadline)
-        map.insert(QStringLiteral("deadline"), timestampValue(*deadline));
+        map.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
     return map;
 }
 

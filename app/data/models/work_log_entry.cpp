@@ -1,5 +1,4 @@
 #include "app/data/models/work_log_entry.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
@@ -29,14 +28,14 @@ QVariantMap WorkLogEntry::toFirestore() const {
     QVariantMap map{
         {QStringLiteral("title"), title},
         {QStringLiteral("content"), content},
-        {QStringLiteral("createdAt"), timestampValue(createdAt)},
+        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
         {QStringLiteral("isCompleted"), isCompleted},
         {QStringLiteral("category"), category},
     };
     if (updatedAt)
-        map.insert(QStringLiteral("updatedAt"), timestampValue(*updatedAt));
+        map.insert(QStringLiteral("updatedAt"), stored::timestamp(*updatedAt));
     if (deadline)
-        map.insert(QStringLiteral("deadline"), timestampValue(*deadline));
+        map.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
     return map;
 }
 

@@ -28,7 +28,7 @@ QCoro::Task<GoogleDesktopCredential> runGoogleFlow(GoogleOAuthDesktop flow) {
         if (error.code() == QStringLiteral("access_denied")) {
             throw AuthException(QStringLiteral("cancelled"), QStringLiteral("구글 로그인이 취소되었어요"));
         }
-        throw AuthException(QStringLiteral("google-oauth-") + error.code(), error.message());
+        throw AuthException(QStringLiteral("google-oauth-") + error.code(), error.userMessage());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/data/repositories/class_log_repository.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/core/utils/with_timeout.h"
 #include "app/data/models/auto_adjust_apply_exception.h"
 #include "app/data/repositories/date_range_query.h"
@@ -152,7 +152,7 @@ QCoro::Task<AutoAdjustApplyResult> ClassLogRepository::applyAutoAdjust(
             const QString id = ClassLogEntry::buildId(change.date, change.period);
             chunkIds.append(id);
             batch.set(logs.doc(id),
-                      {{QStringLiteral("date"), timestampValue(localMidnight(change.date))},
+                      {{QStringLiteral("date"), stored::timestamp(localMidnight(change.date))},
                        {QStringLiteral("period"), change.period},
                        {QStringLiteral("subject"), change.toSubject},
                        {QStringLiteral("updatedAt"), cloud::FieldValue::serverTimestamp()}},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "platform/cloud/database.h"
 
 namespace quillory {
@@ -12,9 +12,9 @@ inline cloud::Query dayRangeQuery(const cloud::Query& query, const QDateTime& fi
                                   const QDateTime& lastDay) {
     return query
         .where(QStringLiteral("date"), cloud::WhereOp::GreaterThanOrEqualTo,
-               timestampValue(localMidnight(firstDay)))
+               stored::timestamp(localMidnight(firstDay)))
         .where(QStringLiteral("date"), cloud::WhereOp::LessThan,
-               timestampValue(localMidnight(localDay(lastDay).addDays(1))));
+               stored::timestamp(localMidnight(localDay(lastDay).addDays(1))));
 }
 
 }  // namespace quillory

@@ -1,6 +1,6 @@
 #include "app/data/repositories/local_event_repository.h"
 
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/month_window.h"
 #include "platform/cloud/values.h"
 
@@ -13,17 +13,17 @@ LocalEventRepository::LocalEventRepository(cloud::AuthClient* auth, cloud::Cloud
     : scope_(auth, database, schoolYear, QStringLiteral("로그인이 필요합니다")) {}
 
 std::optional<CalendarEvent> LocalEventRepository::eventFromFirestore(const QVariantMap& data) {
-    const auto start = cloud::dateTimeField(data, QStringLiteral("start"));
+    const auto start = stored::lenientDateTime(data, QStringLiteral("start"));
     if (!start)
         return std::nullopt;
     return CalendarEvent{
-        .title = cloud::stringField(data, QStringLiteral("title")),
+        .title = stored::lenientText(data, QStringLiteral("title")).value_or(QString()),
         .start = *start,
-        .end = cloud::dateTimeField(data, QStringLiteral("end")).value_or(*start),
-        .description = optionalString(data, QStringLiteral("description")),
-        .location = optionalString(data, QStringLiteral("location")),
+        .end = stored::lenientDateTime(data, QStringLiteral("end")).value_or(*start),
+        .description = stored::lenientText(data, QStringLiteral("description")),
+        .location = stored::lenientText(data, QStringLiteral("location")),
         .isAllDay = false,
-        .colorHex = optionalString(data, QStringLiteral("colorHex")),
+        .colorHex = stored::lenientText(data, QStringLiteral("colorHex")),
     };
 }
 

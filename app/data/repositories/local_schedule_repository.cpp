@@ -1,6 +1,6 @@
 #include "app/data/repositories/local_schedule_repository.h"
 
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/month_window.h"
 #include "platform/cloud/values.h"
 
@@ -43,10 +43,10 @@ QCoro::Task<LocalSchedule> LocalScheduleRepository::addSchedule(LocalScheduleDra
     const cloud::CollectionReference schedules = collection();
     QVariantMap data{
         {"title", draft.title},
-        {"date", timestampValue(draft.date)},
+        {"date", stored::timestamp(draft.date)},
         {"isAllDay", false},
-        {"startTime", timestampValue(draft.startTime)},
-        {"endTime", timestampValue(draft.endTime)},
+        {"startTime", stored::timestamp(draft.startTime)},
+        {"endTime", stored::timestamp(draft.endTime)},
         {"gradesApplied", QVariantList()},
     };
     if (draft.memo && !draft.memo->isEmpty())
@@ -77,10 +77,10 @@ QCoro::Task<> LocalScheduleRepository::updateSchedule(QString id, LocalScheduleD
     const cloud::DocumentReference schedule = collection().doc(id);
     const QVariantMap data{
         {"title", draft.title},
-        {"date", timestampValue(draft.date)},
+        {"date", stored::timestamp(draft.date)},
         {"isAllDay", false},
-        {"startTime", timestampValue(draft.startTime)},
-        {"endTime", timestampValue(draft.endTime)},
+        {"startTime", stored::timestamp(draft.startTime)},
+        {"endTime", stored::timestamp(draft.endTime)},
         {"gradesApplied", QVariantList()},
         {"memo", textOrNull(draft.memo)},
         {"location", textOrNull(draft.location)},

@@ -1,6 +1,6 @@
 #include "app/data/repositories/month_window.h"
 
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 
 namespace quillory {
 
@@ -13,8 +13,8 @@ QCoro::Task<QList<cloud::DocumentSnapshot>> fetchMonth(cloud::CollectionReferenc
                                                        QDateTime dayInMonth) {
     const MonthWindow window = MonthWindow::of(dayInMonth);
     const cloud::Query query =
-        collection.where(key, cloud::WhereOp::GreaterThanOrEqualTo, timestampValue(window.from))
-            .where(key, cloud::WhereOp::LessThan, timestampValue(window.to));
+        collection.where(key, cloud::WhereOp::GreaterThanOrEqualTo, stored::timestamp(window.from))
+            .where(key, cloud::WhereOp::LessThan, stored::timestamp(window.to));
     auto read = query.get();
     const cloud::QuerySnapshot snapshot = co_await read;
     co_return snapshot.docs();

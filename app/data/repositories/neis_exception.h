@@ -1,30 +1,22 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "platform/core/app_exception.h"
 
-#include <exception>
+#include <QString>
 
 namespace quillory {
 
 // A failure reported by the NEIS service (its result code and message), or the system's own
 // "parse_error" / "no_key".
-class NeisException : public std::exception {
+class NeisException : public AppException {
 public:
     NeisException(QString code, QString message);
 
-    const QString& code() const { return code_; }
+    // The service's own words; userMessage() is the text screens show.
     const QString& message() const { return message_; }
-    // The text screens show.
-    QString userMessage() const;
-    // "NeisException(<code>): <message>"
-    QString toString() const;
-    const char* what() const noexcept override { return what_.constData(); }
 
 private:
-    QString code_;
     QString message_;
-    QByteArray what_;
 };
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "app/data/repositories/neis_reply.h"
 
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/neis_exception.h"
 
 #include <QDebug>
@@ -7,10 +8,17 @@
 
 namespace quillory {
 
+namespace {
+
+NeisException malformedReply() {
+    return NeisException(QStringLiteral("parse_error"), QStringLiteral("응답 형식이 올바르지 않아요"));
+}
+
+}  // namespace
+
 QList<QJsonObject> extractNeisRows(const QJsonDocument& body, const QString& dataset) {
-    if (!body.isObject()) {
-        throw NeisException(QStringLiteral("parse_error"), QStringLiteral("응답 형식이 올바르지 않아요"));
-    }
+    if (!body.isObject())
+        throw malformedReply();
     const QJsonObject root = body.object();
     if (root.contains(QLatin1String("RESULT"))) {
         const QJsonObject result = root.value(QLatin1String("RESULT")).toObject();
@@ -47,8 +55,11 @@ QList<NeisMeal> neisMealsFromReply(const QJsonDocument& body) {
 
 QList<NeisSchool> neisSchoolsFromReply(const QJsonDocument& body) {
     QList<NeisSchool> schools;
-    for (const QJsonObject& row : extractNeisRows(body, QStringLiteral("schoolInfo"))) {
-        schools.append(NeisSchool::fromJson(row.toVariantMap()));
+    try {
+        for (const QJsonObject& row : extractNeisRows(body, QStringLiteral("schoolInfo")))
+            schools.append(NeisSchool::fromJson(row.toVariantMap()));
+    } catch (const RecordTypeError&) {
+        throw malformedReply();  // a school field that is not text
     }
     return schools;
 }

@@ -21,7 +21,8 @@ QList<QJsonObject> extractNeisRows(const QJsonDocument& body, const QString& dat
 // skipped.
 QList<NeisMeal> neisMealsFromReply(const QJsonDocument& body);
 
-// The schools of a "schoolInfo" reply, in the service's order.
+// The schools of a "schoolInfo" reply, in the service's order; a school field that is not text is a
+// "parse_error".
 QList<NeisSchool> neisSchoolsFromReply(const QJsonDocument& body);
 
 // Decodes the raw bytes of a meal reply: JSON text that is not an object is a "parse_error".

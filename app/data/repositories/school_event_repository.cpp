@@ -1,5 +1,6 @@
 #include "app/data/repositories/school_event_repository.h"
 
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/date_range_query.h"
 #include "app/data/repositories/record_mapping.h"
 #include "platform/state/stream_ops.h"
@@ -18,9 +19,10 @@ SchoolEvent withStoredId(SchoolEvent event) {
 
 }  // namespace
 
-const char* DuplicateSchoolEventException::what() const noexcept {
-    return "같은 날짜에 같은 제목의 행사가 이미 있어요";
-}
+DuplicateSchoolEventException::DuplicateSchoolEventException()
+    : AppException(QStringLiteral("duplicate-school-event"),
+                   QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"),
+                   QStringLiteral("DuplicateSchoolEventException")) {}
 
 SchoolEventRepository::SchoolEventRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database,
                                              int schoolYear)
@@ -48,7 +50,7 @@ Stream<QList<SchoolEvent>> SchoolEventRepository::watchOverlapping(const QDate& 
     const Stream<QList<SchoolEvent>> reaching =
         events()
             .where(QStringLiteral("endDate"), cloud::WhereOp::GreaterThanOrEqualTo,
-                   timestampValue(localMidnight(start)))
+                   stored::timestamp(localMidnight(start)))
             .snapshots()
             .map(recordsOf<SchoolEvent>);
     return state::combineLatest(

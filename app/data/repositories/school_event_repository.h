@@ -2,6 +2,7 @@
 
 #include "app/data/models/school_event.h"
 #include "app/data/repositories/repository_scope.h"
+#include "platform/core/app_exception.h"
 #include "platform/core/stream.h"
 
 #include <QCoroTask>
@@ -13,10 +14,9 @@
 namespace quillory {
 
 // A new event would take the id of a stored one (same day and title).
-class DuplicateSchoolEventException : public std::exception {
+class DuplicateSchoolEventException : public AppException {
 public:
-    QString message() const { return QString::fromUtf8(what()); }
-    const char* what() const noexcept override;
+    DuplicateSchoolEventException();
 };
 
 // The school events of the signed-in user and one school year (schoolEvents below the year document).

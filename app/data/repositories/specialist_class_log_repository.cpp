@@ -1,7 +1,7 @@
 #include "app/data/repositories/specialist_class_log_repository.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/date_range_query.h"
 
 namespace quillory {
@@ -31,8 +31,8 @@ Stream<QList<SpecialistClassLogEntry>> SpecialistClassLogRepository::watchWeek(
     const QDateTime fridayEnd(mondayDay.addDays(4), QTime(23, 59, 59));
     return collection()
         .where(QStringLiteral("date"), cloud::WhereOp::GreaterThanOrEqualTo,
-               timestampValue(localMidnight(mondayDay)))
-        .where(QStringLiteral("date"), cloud::WhereOp::LessThanOrEqualTo, timestampValue(fridayEnd))
+               stored::timestamp(localMidnight(mondayDay)))
+        .where(QStringLiteral("date"), cloud::WhereOp::LessThanOrEqualTo, stored::timestamp(fridayEnd))
         .snapshots()
         .map(entriesOf);
 }

@@ -1,5 +1,4 @@
 #include "app/data/repositories/submission_repository.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/record_mapping.h"
@@ -39,7 +38,7 @@ QCoro::Task<QString> SubmissionRepository::addItem(QString title, std::optional<
     if (description && !description->isEmpty())
         data.insert(QStringLiteral("description"), *description);
     if (dueDate)
-        data.insert(QStringLiteral("dueDate"), timestampValue(*dueDate));
+        data.insert(QStringLiteral("dueDate"), stored::timestamp(*dueDate));
     auto write = collection.add(data);
     const cloud::DocumentReference added = co_await write;
     co_return added.id();
@@ -51,7 +50,7 @@ QCoro::Task<> SubmissionRepository::updateItemFields(QString id, QString title, 
     const QVariantMap fields{
         {QStringLiteral("title"), title},
         {QStringLiteral("description"), description.isEmpty() ? kNull : QVariant(description)},
-        {QStringLiteral("dueDate"), dueDate ? timestampValue(*dueDate) : kNull},
+        {QStringLiteral("dueDate"), dueDate ? stored::timestamp(*dueDate) : kNull},
     };
     try {
         auto write = document.update(fields);

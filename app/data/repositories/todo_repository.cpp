@@ -1,5 +1,4 @@
 #include "app/data/repositories/todo_repository.h"
-#include "app/core/utils/stored_values.h"
 
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/record_mapping.h"
@@ -35,7 +34,7 @@ QCoro::Task<> TodoRepository::updateTodo(QString id, QString title, std::optiona
     if (clearDeadline)
         fields.insert(QStringLiteral("deadline"), cloud::FieldValue::delete_());
     else if (deadline)
-        fields.insert(QStringLiteral("deadline"), timestampValue(*deadline));
+        fields.insert(QStringLiteral("deadline"), stored::timestamp(*deadline));
     auto write = document.update(fields);
     co_await write;
 }

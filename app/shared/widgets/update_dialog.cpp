@@ -1,6 +1,7 @@
 #include "app/shared/widgets/update_dialog.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/core/utils/error_text.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -98,10 +99,10 @@ QCoro::Task<> UpdateDialog::download() {
         setPhase(Phase::Done);
     } catch (const UpdateException& error) {
         if (self)
-            fail(error.message());
-    } catch (const std::exception& error) {
+            fail(error.userMessage());
+    } catch (...) {
         if (self)
-            fail(QStringLiteral("다운로드 중 오류: ") + QString::fromUtf8(error.what()));
+            fail(QStringLiteral("다운로드 중 오류: ") + errorText(std::current_exception()));
     }
 }
 
@@ -110,10 +111,8 @@ void UpdateDialog::install() {
         return;
     try {
         service_->launchInstaller(installerPath_, info_.sha256.value_or(QString()));
-    } catch (const UpdateException& error) {
-        fail(QStringLiteral("설치파일 실행 실패: ") + error.message());
-    } catch (const std::exception& error) {
-        fail(QStringLiteral("설치파일 실행 실패: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        fail(QStringLiteral("설치파일 실행 실패: ") + errorText(std::current_exception()));
     }
 }
 

@@ -33,7 +33,7 @@ TEST(WithTimeoutTest, FailsWithTimeoutAndLetsTheTaskRunOn) {
         test::await(withTimeout(valueAfter(200ms, 7, &finished), 20ms, QStringLiteral("late")));
         FAIL() << "no time-out";
     } catch (const TimeoutError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("late"));
+        EXPECT_EQ(error.userMessage(), QStringLiteral("late"));
     }
     EXPECT_FALSE(finished);
     EXPECT_TRUE(test::waitUntil([&] { return finished; }));

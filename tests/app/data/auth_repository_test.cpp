@@ -59,10 +59,11 @@ TEST(AuthRepositoryRulesTest, SignedInUserAndFailureTexts) {
         EXPECT_EQ(user.toJson().value("loginMethod").toString(), QStringLiteral("google"));
     }
     EXPECT_EQ(
-        AuthException("provider-conflict", "이미 이메일 로그인으로 가입된 계정이에요", QString("a@b.c"))
-            .toString(),
+        QString::fromUtf8(
+            AuthException("provider-conflict", "이미 이메일 로그인으로 가입된 계정이에요", QString("a@b.c"))
+                .what()),
         QStringLiteral("AuthException(provider-conflict): 이미 이메일 로그인으로 가입된 계정이에요 [a@b.c]"));
-    EXPECT_EQ(AuthException("cancelled", "구글 로그인이 취소되었어요").toString(),
+    EXPECT_EQ(QString::fromUtf8(AuthException("cancelled", "구글 로그인이 취소되었어요").what()),
               QStringLiteral("AuthException(cancelled): 구글 로그인이 취소되었어요"));
 }
 
@@ -232,18 +233,18 @@ TEST_F(AuthRepositoryTest, GoogleSignInFailuresBecomeAuthExceptions) {
 
     const AuthException conflict = failureOf();
     EXPECT_EQ(conflict.code(), QStringLiteral("provider-conflict"));
-    EXPECT_EQ(conflict.message(), QStringLiteral("이미 이메일 로그인으로 가입된 계정이에요"));
+    EXPECT_EQ(conflict.userMessage(), QStringLiteral("이미 이메일 로그인으로 가입된 계정이에요"));
     EXPECT_EQ(conflict.email(), QStringLiteral("kim.google@example.com"));
 
     google.denial = QStringLiteral("access_denied");
     const AuthException cancelled = failureOf();
     EXPECT_EQ(cancelled.code(), QStringLiteral("cancelled"));
-    EXPECT_EQ(cancelled.message(), QStringLiteral("구글 로그인이 취소되었어요"));
+    EXPECT_EQ(cancelled.userMessage(), QStringLiteral("구글 로그인이 취소되었어요"));
 
     google.denial = QStringLiteral("server_error");
     const AuthException providerError = failureOf();
     EXPECT_EQ(providerError.code(), QStringLiteral("google-oauth-server_error"));
-    EXPECT_EQ(providerError.message(), QStringLiteral("구글 로그인 오류: server_error"));
+    EXPECT_EQ(providerError.userMessage(), QStringLiteral("구글 로그인 오류: server_error"));
     EXPECT_FALSE(cloud.auth().currentUser());
     EXPECT_EQ(lastLoginMethod(), std::nullopt);
 }

@@ -1,7 +1,7 @@
 #include "app/data/repositories/local_event_repository.h"
 
 #include "app/core/utils/state_error.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/wait.h"
 
@@ -27,15 +27,15 @@ protected:
 };
 
 TEST_F(LocalEventRepositoryTest, ReadsTheMonthsEventsEarliestFirst) {
-    seed("camp", {{"start", timestampValue(at(12, 22, 9))},
-                  {"end", timestampValue(at(12, 24, 17))},
+    seed("camp", {{"start", stored::timestamp(at(12, 22, 9))},
+                  {"end", stored::timestamp(at(12, 24, 17))},
                   {"title", "겨울 캠프"},
                   {"description", "2박 3일"},
                   {"location", "수련원"},
                   {"colorHex", "#22C55E"}});
-    seed("bare", {{"start", timestampValue(at(12, 1, 8))}, {"title", 3}});
-    seed("january", {{"start", timestampValue(QDateTime(QDate(2027, 1, 1), QTime(0, 0)))}});
-    seed("otherYear", {{"start", timestampValue(at(12, 5))}}, 2027);
+    seed("bare", {{"start", stored::timestamp(at(12, 1, 8))}, {"title", 3}});
+    seed("january", {{"start", stored::timestamp(QDateTime(QDate(2027, 1, 1), QTime(0, 0)))}});
+    seed("otherYear", {{"start", stored::timestamp(at(12, 5))}}, 2027);
     seed("undated", {{"title", "시작 없음"}});
 
     const auto events = test::await(repository_.fetchEventsForMonth(at(12, 31, 23)));
@@ -57,7 +57,7 @@ TEST_F(LocalEventRepositoryTest, SignedOutTheReadFails) {
         test::await(repository_.fetchEventsForMonth(at(3, 1)));
         FAIL() << "no exception";
     } catch (const StateError& e) {
-        EXPECT_EQ(e.message(), "로그인이 필요합니다");
+        EXPECT_EQ(e.userMessage(), "로그인이 필요합니다");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/data/repositories/local_schedule_repository.h"
 
 #include "app/core/utils/state_error.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/wait.h"
 
@@ -23,7 +23,7 @@ protected:
         return id.isEmpty() ? collection : collection + "/" + id;
     }
     void seed(const QString& id, const QDateTime& date, QVariantMap fields = {}, int year = 2026) {
-        fields.insert("date", timestampValue(date));
+        fields.insert("date", stored::timestamp(date));
         cloud.seed(path(id, year), fields);
     }
     QVariantMap stored(const QString& id) { return test::await(cloud.db().doc(path(id)).get()).data(); }
@@ -93,10 +93,10 @@ TEST_F(LocalScheduleRepositoryTest, AddStoresOnlyTheGivenTexts) {
     ASSERT_TRUE(data.contains("createdAt"));
     data.remove("createdAt");
     EXPECT_TRUE(test::sameFields(data, {{"title", "학부모 상담"},
-                                        {"date", timestampValue(at(3, 20))},
+                                        {"date", stored::timestamp(at(3, 20))},
                                         {"isAllDay", false},
-                                        {"startTime", timestampValue(at(3, 20, 15))},
-                                        {"endTime", timestampValue(at(3, 20, 16, 30))},
+                                        {"startTime", stored::timestamp(at(3, 20, 15))},
+                                        {"endTime", stored::timestamp(at(3, 20, 16, 30))},
                                         {"gradesApplied", QVariantList()},
                                         {"colorHex", "#4F46E5"}}));
     LocalSchedule readBack = added;
@@ -123,10 +123,10 @@ TEST_F(LocalScheduleRepositoryTest, UpdateWritesEveryFieldAndKeepsCreatedAt) {
                                                       .colorHex = ""}));
 
     EXPECT_TRUE(test::sameFields(stored(added.id), {{"title", "회의 (변경)"},
-                                                    {"date", timestampValue(at(3, 10))},
+                                                    {"date", stored::timestamp(at(3, 10))},
                                                     {"isAllDay", false},
-                                                    {"startTime", timestampValue(at(3, 10, 14))},
-                                                    {"endTime", timestampValue(at(3, 10, 15))},
+                                                    {"startTime", stored::timestamp(at(3, 10, 14))},
+                                                    {"endTime", stored::timestamp(at(3, 10, 15))},
                                                     {"gradesApplied", QVariantList()},
                                                     {"memo", QVariant::fromValue(nullptr)},
                                                     {"location", "과학실"},
@@ -146,7 +146,7 @@ TEST_F(LocalScheduleRepositoryTest, SignedOutEveryOperationFails) {
             test::await(std::move(task));
             ADD_FAILURE() << "no exception";
         } catch (const StateError& e) {
-            EXPECT_EQ(e.message(), "로그인이 필요합니다");
+            EXPECT_EQ(e.userMessage(), "로그인이 필요합니다");
         }
     };
     expectStateError(repository_.fetchSchedulesForMonth(at(3, 1)));

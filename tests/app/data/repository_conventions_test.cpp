@@ -19,7 +19,7 @@ protected:
         try {
             operation();
         } catch (const StateError& error) {
-            return error.message();
+            return error.userMessage();
         }
         return QString();
     }

@@ -1,5 +1,6 @@
 #include "app/data/models/school_settings.h"
 #include "app/core/utils/state_error.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/settings_repository.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "tests/app/data/data_layer_test.h"
@@ -36,8 +37,7 @@ TEST(SchoolSettingsTest, ReadsTeacherModeByExactNameAndTheSchoolInEitherShape) {
     } modes[] = {{QStringLiteral("specialist"), TeacherMode::specialist},
                  {QStringLiteral("Specialist"), TeacherMode::homeroom},
                  {QString(), TeacherMode::homeroom},
-                 {QVariant(), TeacherMode::homeroom},
-                 {7, TeacherMode::homeroom}};
+                 {QVariant(), TeacherMode::homeroom}};
     for (const auto& c : modes) {
         EXPECT_EQ(SchoolSettings::fromJson({{"schoolYear", 2026}, {"teacherMode", c.stored}}).teacherMode,
                   c.mode)
@@ -58,15 +58,26 @@ TEST(SchoolSettingsTest, ReadsTeacherModeByExactNameAndTheSchoolInEitherShape) {
     EXPECT_TRUE(written.contains("address"));
     EXPECT_TRUE(written.value("address").isNull());
 
-    const NeisSchool row = NeisSchool::fromJson({{"ATPT_OFCDC_SC_CODE", "B10"},
-                                                 {"SCHUL_NM", "한빛초"},
-                                                 {"ORG_RDNMA", "서울시 1"},
-                                                 {"SD_SCHUL_CODE", 5}});
+    const NeisSchool row = NeisSchool::fromJson(
+        {{"ATPT_OFCDC_SC_CODE", "B10"}, {"SCHUL_NM", "한빛초"}, {"ORG_RDNMA", "서울시 1"}});
     EXPECT_EQ(row.schoolName, QStringLiteral("한빛초"));
     EXPECT_EQ(row.address, QStringLiteral("서울시 1"));
-    EXPECT_EQ(row.schoolCode, QString());  // a wrongly typed value reads leniently
+    EXPECT_EQ(row.schoolCode, QString());
     EXPECT_EQ(SchoolSettings::fromJson(SchoolSettings{2026, row, TeacherMode::specialist}.toJson()),
               (SchoolSettings{2026, row, TeacherMode::specialist}));
+}
+
+TEST(SchoolSettingsTest, AWronglyTypedFieldFailsTheRead) {
+    const QVariantMap wrong[] = {
+        {{"schoolYear", "2026"}},
+        {{"teacherMode", 7}},
+        {{"school", "한빛초"}},
+        {{"school", QVariantMap{{"schoolName", "한빛초"}, {"schoolCode", 7010}}}},
+        {{"school", QVariantMap{{"schoolName", "한빛초"}, {"address", true}}}},
+    };
+    for (const QVariantMap& data : wrong)
+        EXPECT_THROW(SchoolSettings::fromJson(data), RecordTypeError)
+            << data.first().toString().toStdString();
 }
 
 TEST(SchoolSettingsTest, CopyWithReplacesOnlyWhatIsGiven) {
@@ -89,7 +100,7 @@ TEST_F(SettingsRepositoryTest, SchoolYearIsCheckedBeforeAnythingIsWritten) {
             test::await(repository.updateSchoolYear(year));
             FAIL() << year;
         } catch (const ArgumentError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("학년도는 2026~2050 범위여야 해요"));
+            EXPECT_EQ(error.userMessage(), QStringLiteral("학년도는 2026~2050 범위여야 해요"));
         }
     }
     EXPECT_FALSE(exists(settingsPath()));
@@ -162,7 +173,7 @@ TEST_F(SettingsRepositoryTest, SignedOutLoadsTheDefaultsAndRefusesToSave) {
             test::await(write());
             FAIL() << "saved while signed out";
         } catch (const StateError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("SettingsRepository: 로그인된 사용자가 없습니다"));
+            EXPECT_EQ(error.userMessage(), QStringLiteral("SettingsRepository: 로그인된 사용자가 없습니다"));
         }
     }
 }
@@ -190,6 +201,19 @@ TEST_F(SettingsProvidersTest, FollowTheSignedInUsersDocumentAndFallBackToTheDefa
     cloud.signOut();
     EXPECT_TRUE(test::waitUntil([&] { return container.read(activeSchoolYearProvider) == 2026; }));
     EXPECT_EQ(container.read(teacherModeProvider), TeacherMode::homeroom);
+}
+
+TEST_F(SettingsProvidersTest, AMalformedDocumentIsAnErrorNotTheDefaults) {
+    test::FakeClock clock(at(2027, 4, 1));
+    auto keepAlive = container.listen(schoolSettingsProvider, [](const auto&, const auto&) {});
+    const QString path = QStringLiteral("users/%1/settings/school").arg(uid);
+    test::await(cloud.db().doc(path).set({{"schoolYear", "2030"}, {"teacherMode", "specialist"}}));
+
+    EXPECT_TRUE(test::waitUntil([&] { return container.read(schoolSettingsProvider).hasError(); }));
+    EXPECT_EQ(container.read(activeSchoolYearProvider), 2027);  // the defaults' year, while nothing was read
+    // The display read still never fails.
+    EXPECT_EQ(test::await(SettingsRepository(&cloud.auth(), &cloud.db()).loadSchoolSettings()),
+              SchoolSettings::defaults());
 }
 
 }  // namespace

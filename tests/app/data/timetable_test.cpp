@@ -1,4 +1,5 @@
 #include "app/core/constants/app_config.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/legacy_fallback_stream.h"
 #include "app/data/repositories/specialist_timetable_repository.h"
 #include "app/data/repositories/student_repository.h"
@@ -44,6 +45,30 @@ TEST(TimetableEntryTest, ReadsMissingFieldsAsDefaultsAndBuildsIds) {
     EXPECT_EQ(TimetableEntry::buildId(1, 3), QStringLiteral("1_3"));
     EXPECT_EQ(entry.copyWith({.period = 4, .isSpecialist = true}).id(), QStringLiteral("1_4"));
     EXPECT_EQ(Student::fromFirestore("s1", {{"name", "하늘"}}).number, 1);
+}
+
+TEST(TimetableEntryTest, AWronglyTypedRequiredFieldFailsTheReadAndOptionalOnesReadAsNone) {
+    const QVariantMap wrong[] = {
+        {{"weekday", "월"}}, {{"period", true}}, {{"subject", 3}}, {{"isSpecialist", 1}}};
+    for (const QVariantMap& data : wrong) {
+        EXPECT_THROW(TimetableEntry::fromFirestore(data), RecordTypeError) << data.firstKey().toStdString();
+        if (data.firstKey() != QStringLiteral("isSpecialist")) {
+            EXPECT_THROW(SpecialistTimetableEntry::fromFirestore(data), RecordTypeError)
+                << data.firstKey().toStdString();
+        }
+    }
+    const QVariantMap wrongPupils[] = {
+        {{"name", 5}}, {{"grade", "3"}}, {{"classNumber", QVariantList{}}}, {{"number", "1번"}}};
+    for (const QVariantMap& data : wrongPupils)
+        EXPECT_THROW(Student::fromFirestore("s1", data), RecordTypeError) << data.firstKey().toStdString();
+    EXPECT_THROW(SpecialistTimetableEntry::fromFirestore({{"grade", "3"}}), RecordTypeError);
+
+    const TimetableEntry entry = TimetableEntry::fromFirestore({{"room", 4}, {"grade", "3"}});
+    EXPECT_EQ(entry.room, std::nullopt);
+    EXPECT_EQ(entry.grade, std::nullopt);
+    const Student pupil = Student::fromFirestore("s1", {{"gender", 1}, {"birthDate", "2019-03-02"}});
+    EXPECT_EQ(pupil.gender, std::nullopt);
+    EXPECT_EQ(pupil.birthDate, std::nullopt);
 }
 
 TimetableEntry cell(int weekday, int period, const char* subject) {

@@ -122,12 +122,12 @@ TEST(AutoStartRegistry, FailuresCarryTheirCodeAndTheToolsError) {
 
     const AutoStartException on = failureOf(service.enable());
     EXPECT_EQ(on.code(), "reg-add-failed");
-    EXPECT_EQ(on.message(), QString::fromUtf8("자동 실행 등록에 실패했어요 (ERROR: Access is denied.)"));
+    EXPECT_EQ(on.userMessage(), QString::fromUtf8("자동 실행 등록에 실패했어요 (ERROR: Access is denied.)"));
 
     const AutoStartException off = failureOf(service.disable());
     EXPECT_EQ(off.code(), "reg-delete-failed");
-    EXPECT_EQ(off.message(), QString::fromUtf8("자동 실행 해제에 실패했어요 (ERROR: Access is denied.)"));
-    EXPECT_EQ(off.toString(), "AutoStartException(reg-delete-failed): " + off.message());
+    EXPECT_EQ(off.userMessage(), QString::fromUtf8("자동 실행 해제에 실패했어요 (ERROR: Access is denied.)"));
+    EXPECT_EQ(QString::fromUtf8(off.what()), "AutoStartException(reg-delete-failed): " + off.userMessage());
 }
 
 TEST(AutoStartRegistry, WithoutTheToolTheSwitchIsOffAndTurningOnFails) {
@@ -139,11 +139,11 @@ TEST(AutoStartRegistry, WithoutTheToolTheSwitchIsOffAndTurningOnFails) {
 
     const AutoStartException on = failureOf(service.enable());
     EXPECT_EQ(on.code(), "reg-add-failed");
-    EXPECT_TRUE(on.message().startsWith(QString::fromUtf8("자동 실행 등록 중 오류: "))) << on.what();
+    EXPECT_TRUE(on.userMessage().startsWith(QString::fromUtf8("자동 실행 등록 중 오류: "))) << on.what();
 
     const AutoStartException off = failureOf(service.disable());
     EXPECT_EQ(off.code(), "reg-delete-failed");
-    EXPECT_TRUE(off.message().startsWith(QString::fromUtf8("자동 실행 해제 중 오류: "))) << off.what();
+    EXPECT_TRUE(off.userMessage().startsWith(QString::fromUtf8("자동 실행 해제 중 오류: "))) << off.what();
     qputenv("PATH", oldPath);
 }
 

@@ -199,8 +199,9 @@ TEST_F(GoogleOAuthDesktopTest, RedirectsThatDoNotCarryAGoodCodeFailWithTheFailur
         browser.visits = [&](const QUrlQuery& consent) { return QStringList{c.redirect(consent)}; };
         const GoogleOAuthException error = failureOf();
         EXPECT_EQ(error.code(), c.code);
-        EXPECT_EQ(error.message(), c.message);
-        EXPECT_EQ(error.toString(), QStringLiteral("GoogleOAuthException(%1): %2").arg(c.code, c.message));
+        EXPECT_EQ(error.userMessage(), c.message);
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("GoogleOAuthException(%1): %2").arg(c.code, c.message));
         ASSERT_EQ(browser.pages.size(), 1);
         EXPECT_EQ(browser.pages[0].status, 200);
         EXPECT_TRUE(browser.pages[0].body.contains(QStringLiteral("로그인 실패")));
@@ -216,7 +217,7 @@ TEST_F(GoogleOAuthDesktopTest, TimesOutWhenNoRedirectArrivesAndReleasesThePort) 
     browser.visits = [](const QUrlQuery&) { return QStringList{QStringLiteral("/favicon.ico")}; };
     const GoogleOAuthException error = failureOf(300ms);
     EXPECT_EQ(error.code(), QStringLiteral("timeout"));
-    EXPECT_EQ(error.message(), QStringLiteral("로그인 시간이 초과되었어요"));
+    EXPECT_EQ(error.userMessage(), QStringLiteral("로그인 시간이 초과되었어요"));
     EXPECT_TRUE(redirectPortIsClosed());
 }
 
@@ -224,7 +225,7 @@ TEST_F(GoogleOAuthDesktopTest, FailsWhenTheBrowserCannotBeOpened) {
     browser.opens = false;
     const GoogleOAuthException error = failureOf();
     EXPECT_EQ(error.code(), QStringLiteral("browser-launch-failed"));
-    EXPECT_EQ(error.message(), QStringLiteral("브라우저를 열 수 없어요"));
+    EXPECT_EQ(error.userMessage(), QStringLiteral("브라우저를 열 수 없어요"));
     EXPECT_TRUE(redirectPortIsClosed());
 }
 
@@ -236,11 +237,11 @@ TEST_F(GoogleOAuthDesktopTest, ReportsTheTokenEndpointsAnswers) {
     server.setReply(QStringLiteral("/token"), test::CannedReply::json(R"({"error":"invalid_grant"})", 400));
     GoogleOAuthException refused = failureOf();
     EXPECT_EQ(refused.code(), QStringLiteral("token-exchange-failed"));
-    EXPECT_EQ(refused.message(), QStringLiteral(R"(토큰 교환 실패 (400): {"error":"invalid_grant"})"));
+    EXPECT_EQ(refused.userMessage(), QStringLiteral(R"(토큰 교환 실패 (400): {"error":"invalid_grant"})"));
 
     server.setReply(QStringLiteral("/token"), test::CannedReply::json(R"({"access_token":"a"})"));
     EXPECT_EQ(failureOf().code(), QStringLiteral("no-id-token"));
-    EXPECT_EQ(failureOf().message(), QStringLiteral("id_token 을 받지 못했어요"));
+    EXPECT_EQ(failureOf().userMessage(), QStringLiteral("id_token 을 받지 못했어요"));
 
     server.setReply(QStringLiteral("/token"), test::CannedReply::json(R"({"id_token":"only"})"));
     const GoogleDesktopCredential credential = test::await(flow().signIn());

@@ -120,7 +120,8 @@ TEST_F(UpdateFlowTest, ATamperedInstallerIsRemovedAndNeverStarted) {
         await(service.downloadInstaller(server.url("/setup").toString(), sha256Of("good"), {}));
         FAIL();
     } catch (const UpdateException& e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8("설치파일 무결성 검증 실패. 다운로드를 다시 시도해주세요."));
+        EXPECT_EQ(e.userMessage(),
+                  QString::fromUtf8("설치파일 무결성 검증 실패. 다운로드를 다시 시도해주세요."));
     }
     EXPECT_TRUE(QDir(downloads.path()).isEmpty());
 }
@@ -142,7 +143,7 @@ TEST_F(UpdateFlowTest, RefusesDownloadsItCannotTrust) {
             await(service.downloadInstaller(url, sha, {}));
             ADD_FAILURE() << url.toStdString();
         } catch (const UpdateException& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(expected))) << e.what();
+            EXPECT_TRUE(e.userMessage().contains(QString::fromUtf8(expected))) << e.what();
         }
     }
     EXPECT_TRUE(server.requests().isEmpty());
@@ -155,7 +156,7 @@ TEST_F(UpdateFlowTest, ReportsAnErrorStatusAndAStalledDownload) {
         await(service.downloadInstaller(server.url("/missing").toString(), sha256Of("x"), {}));
         FAIL();
     } catch (const UpdateException& e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8("다운로드 실패 (HTTP 404)"));
+        EXPECT_EQ(e.userMessage(), QString::fromUtf8("다운로드 실패 (HTTP 404)"));
     }
 
     CannedReply stalled = CannedReply::text(QByteArray(1000, 'x'));
@@ -196,9 +197,10 @@ TEST_F(UpdateFlowTest, AnOversizedDownloadIsStoppedAndNothingIsKept) {
                 [&](double fraction) { progress << fraction; }, oversized.manifestSize));
             ADD_FAILURE() << "the whole body was taken";
         } catch (const UpdateException& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(
-                                       "설치파일이 알려진 크기보다 커서 다운로드를 멈췄어요. 다운로드를 다시 "
-                                       "시도해주세요."));
+            EXPECT_EQ(
+                e.userMessage(),
+                QString::fromUtf8("설치파일이 알려진 크기보다 커서 다운로드를 멈췄어요. 다운로드를 다시 "
+                                  "시도해주세요."));
         }
         EXPECT_TRUE(QDir(downloads.path()).isEmpty()) << "a partial file was left";
         EXPECT_TRUE(progress.isEmpty() || progress.last() < 0.5) << "it went on after the limit";

@@ -210,7 +210,8 @@ TEST_F(DocumentWritesTest, ValuesKeepTheirTypes) {
     EXPECT_EQ(read.value("double").typeId(), QMetaType::Double);
     EXPECT_TRUE(read.value("null").isNull());
     EXPECT_EQ(read.value("micros").value<Timestamp>().microsSinceEpoch, 1'700'000'000'123'456);
-    EXPECT_EQ(dateTimeField(read, "dateTime"), QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    EXPECT_EQ(read.value("dateTime").value<Timestamp>().toDateTime(),
+              QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
     QVariantMap expected = data;
     expected.insert("dateTime",
                     QVariant::fromValue(Timestamp::fromDateTime(data.value("dateTime").toDateTime())));

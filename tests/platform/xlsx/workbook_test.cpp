@@ -166,7 +166,7 @@ TEST(WorkbookTest, WhatTheFileCannotHoldIsRefusedInKoreanAndTheRestIsStillWritte
             ADD_FAILURE() << "accepted";
         } catch (const WorkbookError& error) {
             EXPECT_EQ(error.code(), QString::fromUtf8(c.code));
-            EXPECT_TRUE(error.message().contains(QRegularExpression(QStringLiteral("[가-힣]"))))
+            EXPECT_TRUE(error.userMessage().contains(QRegularExpression(QStringLiteral("[가-힣]"))))
                 << error.what();
         }
     }
@@ -210,7 +210,7 @@ TEST(WorkbookTest, AFileThatCannotBeWrittenIsAnErrorNeverEmptyBytes) {
         ADD_FAILURE() << "finished without a file";
     } catch (const WorkbookError& error) {
         EXPECT_EQ(error.code(), QStringLiteral("write-failed"));
-        EXPECT_EQ(error.message(), QStringLiteral("엑셀 파일을 만들지 못했어요."));
+        EXPECT_EQ(error.userMessage(), QStringLiteral("엑셀 파일을 만들지 못했어요."));
     }
     EXPECT_TRUE(temp.entries().isEmpty());
 }

@@ -12,7 +12,7 @@ QString lookUp(const cloud::AuthError& error, const QHash<QString, QString>& kno
     const auto found = known.constFind(error.code());
     if (found != known.constEnd())
         return *found;
-    return prefix + (error.message().isEmpty() ? error.code() : error.message());
+    return prefix + error.userMessage();
 }
 
 const QString kNetwork = QStringLiteral("네트워크 연결을 확인해주세요");

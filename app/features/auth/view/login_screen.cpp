@@ -2,6 +2,7 @@
 
 #include "app/core/constants/app_config.h"
 #include "app/core/router/router_provider.h"
+#include "app/core/utils/error_text.h"
 #include "app/data/models/auth_exception.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/utils/auth_error_text.h"
@@ -237,7 +238,7 @@ QCoro::Task<> LoginScreen::signInWithGoogle() {
         if (error.code() == QLatin1String("provider-conflict"))
             conflictEmail = error.email().value_or(QString());
         else if (error.code() != QLatin1String("cancelled"))
-            failure = error.message();
+            failure = error.userMessage();
     } catch (const cloud::AuthError& error) {
         failure = auth_error_text::signIn(error);
     } catch (...) {
@@ -270,11 +271,9 @@ QCoro::Task<> LoginScreen::signInAsDemo() {
         auto signIn = repository->signInWithEmail(AppConfig::demoEmail(), AppConfig::demoPassword());
         co_await signIn;
     } catch (const cloud::AuthError& error) {
-        failure = error.message().isEmpty() ? error.code() : error.message();
-    } catch (const AuthException& error) {
-        failure = error.message();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
+        failure = error.userMessage();
+    } catch (...) {
+        failure = errorText(std::current_exception());
     }
     if (!self)
         co_return;

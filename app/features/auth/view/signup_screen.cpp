@@ -3,6 +3,7 @@
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/data/models/auth_exception.h"
+#include "app/core/utils/error_text.h"
 #include "app/data/repositories/auth_repository.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/utils/auth_error_text.h"
@@ -164,7 +165,7 @@ QCoro::Task<> SignupScreen::signUp() {
         signedOut = true;
     } catch (const cloud::AuthError& error) {
         if (created)
-            failure = error.message().isEmpty() ? error.code() : error.message();
+            failure = error.userMessage();
         else if (error.code() == QLatin1String("email-already-in-use"))
             emailInUse = true;
         else
@@ -172,7 +173,8 @@ QCoro::Task<> SignupScreen::signUp() {
     } catch (const AuthException& error) {
         undone = error.message();
     } catch (const std::exception& error) {
-        failure = created ? QString::fromUtf8(error.what()) : QStringLiteral("회원가입 중 오류가 발생했어요");
+        failure =
+            created ? errorText(std::current_exception()) : QStringLiteral("회원가입 중 오류가 발생했어요");
     }
     if (!self)
         co_return;

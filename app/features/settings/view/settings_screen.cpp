@@ -288,7 +288,7 @@ QCoro::Task<> SettingsScreen::toggleAutoStart(bool on) {
         auto change = on ? service->enable() : service->disable();
         co_await change;
     } catch (const AutoStartException& error) {
-        failure = error.message();
+        failure = error.userMessage();
     } catch (...) {
         failure = QStringLiteral("자동 실행 설정 중 오류가 발생했어요");
     }

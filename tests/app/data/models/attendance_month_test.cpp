@@ -1,6 +1,5 @@
 #include "app/data/models/attendance_month.h"
 #include "app/core/utils/stored_fields.h"
-#include "app/core/utils/stored_values.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,7 @@ TEST(AttendanceMonthTest, ReadsOnlyWellFormedEntries) {
                                     {QStringLiteral("9"), true}}}}},
         {QStringLiteral("dayNotes"), QVariantMap{{QStringLiteral("3"), QStringLiteral("현장체험학습")},
                                                  {QStringLiteral("4"), QString()}}},
-        {QStringLiteral("updatedAt"), timestampValue(QDateTime(QDate(2026, 4, 5), QTime(9, 0)))},
+        {QStringLiteral("updatedAt"), stored::timestamp(QDateTime(QDate(2026, 4, 5), QTime(9, 0)))},
     };
     const AttendanceMonth month = AttendanceMonth::fromMap(QStringLiteral("2026-04"), data);
     AttendanceMonth expected = AttendanceMonth::empty(QStringLiteral("2026-04"));

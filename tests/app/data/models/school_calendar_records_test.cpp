@@ -1,5 +1,4 @@
 #include "app/core/utils/stored_fields.h"
-#include "app/core/utils/stored_values.h"
 #include "app/data/models/custom_holiday.h"
 #include "app/data/models/school_event.h"
 
@@ -9,7 +8,7 @@ namespace quillory {
 namespace {
 
 QVariant at(int year, int month, int day, int hour = 0, int minute = 0) {
-    return timestampValue(QDateTime(QDate(year, month, day), QTime(hour, minute)));
+    return stored::timestamp(QDateTime(QDate(year, month, day), QTime(hour, minute)));
 }
 
 TEST(SchoolEventTest, IdsComeFromTheDayAndTheExactTitle) {

@@ -1,5 +1,4 @@
 #include "app/core/utils/stored_fields.h"
-#include "app/core/utils/stored_values.h"
 #include "app/data/models/anecdotal_record.h"
 #include "app/data/models/evaluation.h"
 #include "app/data/models/evaluation_result.h"
@@ -14,7 +13,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 4, 20), QTime(10, 15));
 
 QVariant at(const QDateTime& dateTime) {
-    return timestampValue(dateTime);
+    return stored::timestamp(dateTime);
 }
 
 TEST(EvaluationTest, AreasReadInOrderAndStampedWhenWritten) {
@@ -105,7 +104,7 @@ TEST(SubmissionItemTest, ReadsNullsAsNoneAndTheIdsAsASet) {
     EXPECT_EQ(item.createdAt, kNow);
     EXPECT_EQ(item.submittedStudentIds, (QSet<QString>{"s1", "s2"}));
     EXPECT_THROW(SubmissionItem::fromMap("i1", {{"title", 1}}), RecordTypeError);
-    EXPECT_EQ(SubmissionItemDeletedException().message(),
+    EXPECT_EQ(SubmissionItemDeletedException().userMessage(),
               QStringLiteral("이미 삭제된 항목입니다. 목록을 확인해 주세요."));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/utils/state_error.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "tests/app/data/data_layer_test.h"
 #include "tests/support/fake_clock.h"
 
@@ -14,9 +14,9 @@ protected:
     inline static const QDateTime kNow{QDate(2026, 4, 20), QTime(10, 15)};
 
     void write(const QString& path, const QVariantMap& data) { await(cloud.db().doc(path).set(data)); }
-    static QVariant at(const QDateTime& moment) { return timestampValue(moment); }
+    static QVariant at(const QDateTime& moment) { return stored::timestamp(moment); }
     static QVariant midnightOf(int year, int month, int day) {
-        return timestampValue(QDateTime(QDate(year, month, day), QTime(0, 0)));
+        return stored::timestamp(QDateTime(QDate(year, month, day), QTime(0, 0)));
     }
 
     FakeClock clock{kNow};
@@ -28,7 +28,7 @@ QString stateErrorOf(Call call) {
     try {
         call();
     } catch (const StateError& error) {
-        return error.message();
+        return error.userMessage();
     }
     return QStringLiteral("no error");
 }

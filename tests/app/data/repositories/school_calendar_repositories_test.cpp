@@ -56,7 +56,7 @@ TEST_F(SchoolEventRepositoryTest, AddingAnEventWhoseIdIsTakenIsRefusedAndLeavesT
         await(repository.add(event(QDate(2026, 6, 10), "체육대회")));
         FAIL() << "a second add with the same id succeeded";
     } catch (const DuplicateSchoolEventException& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"));
+        EXPECT_EQ(error.userMessage(), QStringLiteral("같은 날짜에 같은 제목의 행사가 이미 있어요"));
     }
     EXPECT_EQ(stored(eventPath(SchoolEvent::buildId(QDate(2026, 6, 10), "체육대회"))).value("memo"),
               "운동장");
@@ -134,12 +134,12 @@ TEST(SchoolCalendarPathsTest, TheDemoAccountKeepsHolidaysBelowTheYearButEventsBe
     const QString demo = cloud.signInDemo().uid;
     cloud.seed(
         "users/" + demo + "/years/2026/custom_holidays/holiday_20260415",
-        {{"name", "개교기념일"}, {"date", timestampValue(QDateTime(QDate(2026, 4, 15), QTime(0, 0)))}});
+        {{"name", "개교기념일"}, {"date", stored::timestamp(QDateTime(QDate(2026, 4, 15), QTime(0, 0)))}});
     cloud.seed("users/" + demo + "/schoolEvents/e1",
-               {{"title", "운동회"}, {"date", timestampValue(QDateTime(QDate(2026, 5, 1), QTime(0, 0)))}});
+               {{"title", "운동회"}, {"date", stored::timestamp(QDateTime(QDate(2026, 5, 1), QTime(0, 0)))}});
     cloud.seed(
         "users/" + demo + "/years/2026/schoolEvents/e2",
-        {{"title", "보이면 안 됨"}, {"date", timestampValue(QDateTime(QDate(2026, 5, 1), QTime(0, 0)))}});
+        {{"title", "보이면 안 됨"}, {"date", stored::timestamp(QDateTime(QDate(2026, 5, 1), QTime(0, 0)))}});
 
     test::StreamProbe<QList<CustomHoliday>> holidays(
         CustomHolidayRepository(&cloud.auth(), &cloud.db(), 2026).watchAll());

@@ -34,9 +34,7 @@ TEST(AuthErrorTextTest, EachPageMapsTheCodesItKnows) {
         {auth_error_text::signIn, QStringLiteral("network-request-failed"), any,
          QStringLiteral("네트워크 연결을 확인해주세요")},
         {auth_error_text::signIn, QStringLiteral("internal-error"), any,
-         QStringLiteral("로그인 실패: ") + any},
-        {auth_error_text::signIn, QStringLiteral("internal-error"), QString(),
-         QStringLiteral("로그인 실패: internal-error")},
+         QStringLiteral("로그인 실패: 계정 처리 중 오류가 발생했어요")},
 
         {auth_error_text::signUp, QStringLiteral("invalid-email"), any,
          QStringLiteral("이메일 형식이 올바르지 않아요")},
@@ -47,7 +45,7 @@ TEST(AuthErrorTextTest, EachPageMapsTheCodesItKnows) {
         {auth_error_text::signUp, QStringLiteral("network-request-failed"), any,
          QStringLiteral("네트워크 연결을 확인해주세요")},
         {auth_error_text::signUp, QStringLiteral("wrong-password"), any,
-         QStringLiteral("회원가입 실패: ") + any},
+         QStringLiteral("회원가입 실패: 비밀번호가 일치하지 않아요")},
 
         {auth_error_text::passwordReset, QStringLiteral("invalid-email"), any,
          QStringLiteral("이메일 형식이 올바르지 않아요")},
@@ -56,7 +54,7 @@ TEST(AuthErrorTextTest, EachPageMapsTheCodesItKnows) {
         {auth_error_text::passwordReset, QStringLiteral("network-request-failed"), any,
          QStringLiteral("네트워크 연결을 확인해주세요")},
         {auth_error_text::passwordReset, QStringLiteral("too-many-requests"), QString(),
-         QStringLiteral("재설정 이메일 발송 실패: too-many-requests")},
+         QStringLiteral("재설정 이메일 발송 실패: 잠시 후 다시 시도해주세요")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.map(cloud::AuthError(c.code, c.message)), c.expected) << c.code.toStdString();

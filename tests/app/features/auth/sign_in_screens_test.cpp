@@ -188,10 +188,8 @@ TEST_F(SignInScreensTest, AnAccountMadeButNotSignedOutIsReportedAsMadeAndSignedI
 
     signUpAs(QStringLiteral("최선생"), QStringLiteral("choi@school.kr"), kPassword, kPassword);
     ASSERT_TRUE(waitUntil([&] { return !messageBarText().isEmpty(); }));
-    EXPECT_EQ(
-        messageBarText(),
-        QStringLiteral(
-            "회원가입이 완료됐어요. 로그아웃하지 못해 새 계정으로 로그인된 상태예요 (연결이 끊겼어요)"));
+    EXPECT_EQ(messageBarText(), QStringLiteral("회원가입이 완료됐어요. 로그아웃하지 못해 새 계정으로 "
+                                               "로그인된 상태예요 (네트워크 연결을 확인해주세요)"));
     EXPECT_FALSE(messageBarText().contains(QStringLiteral("실패")));
     EXPECT_NE(signedInUid(), std::nullopt);
 }

@@ -1,6 +1,6 @@
 #include "app/features/calendar/providers/calendar_providers.h"
 
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/neis_exception.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_clock.h"
@@ -39,11 +39,11 @@ protected:
 
     void seedSchedule(int year, const QString& id, const QDateTime& date, const QString& title) {
         cloud_.seed(QStringLiteral("users/%1/years/%2/localSchedules/%3").arg(uid_).arg(year).arg(id),
-                    {{"date", timestampValue(date)}, {"title", title}});
+                    {{"date", stored::timestamp(date)}, {"title", title}});
     }
     void seedEvent(int year, const QString& id, const QDateTime& start) {
         cloud_.seed(QStringLiteral("users/%1/years/%2/localEvents/%3").arg(uid_).arg(year).arg(id),
-                    {{"start", timestampValue(start)}, {"title", id}});
+                    {{"start", stored::timestamp(start)}, {"title", id}});
     }
     void saveSettings(int year, std::optional<NeisSchool> school) {
         cloud_.seed("users/" + uid_ + "/settings/school",

@@ -1,4 +1,4 @@
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
@@ -41,9 +41,9 @@ protected:
     }
     void seedEvent(const QString& id, QDate first, std::optional<QDate> last = std::nullopt) {
         QVariantMap data{{"title", id},
-                         {"date", timestampValue(at(first.year(), first.month(), first.day()))}};
+                         {"date", stored::timestamp(at(first.year(), first.month(), first.day()))}};
         if (last)
-            data.insert("endDate", timestampValue(at(last->year(), last->month(), last->day())));
+            data.insert("endDate", stored::timestamp(at(last->year(), last->month(), last->day())));
         cloud_.seed(yearPath(2026) + "/schoolEvents/" + id, data);
     }
     void useSettings(int year, TeacherMode mode = TeacherMode::homeroom) {

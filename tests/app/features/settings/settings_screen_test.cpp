@@ -354,7 +354,7 @@ TEST_F(SettingsScreenTest, FailedSavesAndSignOutsAreReported) {
 
     refuseAccountCall(QStringLiteral("signOut"), QStringLiteral("연결이 끊겼어요"));
     confirmSignOut();
-    EXPECT_TRUE(showsMessage(QStringLiteral("로그아웃 실패: 연결이 끊겼어요")));
+    EXPECT_TRUE(showsMessage(QStringLiteral("로그아웃 실패: 네트워크 연결을 확인해주세요")));
     EXPECT_EQ(location(), QStringLiteral("/settings"));
 }
 
