@@ -280,6 +280,7 @@ TEST_F(SettingsScreenTest, StartAtLogInFollowsWhatTheDesktopKeeps) {
     ui::SwitchButton* toggle = screen()->autoStartPanel()->switchButton();
     ASSERT_TRUE(waitUntil([&] { return toggle->isVisible(); }));
     EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(showsText(QStringLiteral("로그인 시 이 앱이 자동으로 켜져요")));  // no Windows on Linux
 
     toggle->click();
     EXPECT_TRUE(showsMessage(QStringLiteral("자동 실행이 등록됐어요")));
