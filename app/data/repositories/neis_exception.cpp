@@ -18,7 +18,8 @@ QString NeisException::userMessage() const {
         return QStringLiteral("NEIS 일일 호출 횟수를 초과했어요");
     if (code_ == QLatin1String("INFO-300"))
         return QStringLiteral("인증키 미등록 상태에요");
-    if (code_ == QLatin1String("parse_error"))
+    // The system's own codes carry their text for the teacher.
+    if (code_ == QLatin1String("parse_error") || code_ == QLatin1String("no_key"))
         return message_;
     return QStringLiteral("NEIS 오류 (%1): %2").arg(code_, message_);
 }

@@ -1,6 +1,5 @@
 #include "app/data/repositories/settings_repository.h"
 
-#include "app/core/constants/app_config.h"
 #include "app/core/utils/state_error.h"
 
 namespace quillory {
@@ -58,10 +57,6 @@ QCoro::Task<> SettingsRepository::updateSchoolYear(int year) const {
     const SchoolSettings current = co_await load;
     auto save = self.saveSchoolSettings(current.copyWith({.schoolYear = year}));
     co_await save;
-}
-
-QCoro::Task<std::optional<QString>> SettingsRepository::getNeisApiKey() const {
-    co_return AppConfig::neisApiKey();
 }
 
 }  // namespace quillory

@@ -27,7 +27,6 @@ public:
     QCoro::Task<> saveSchoolSettings(SchoolSettings settings) const;
     // Only 2026..2050; otherwise ArgumentError and nothing is read or written.
     QCoro::Task<> updateSchoolYear(int year) const;
-    QCoro::Task<std::optional<QString>> getNeisApiKey() const;
 
 private:
     cloud::DocumentReference schoolDocRef() const;
