@@ -49,6 +49,13 @@ QUrl GoogleOAuthDesktop::consentUrl(const QString& redirectUri, const QString& c
 
 QCoro::Task<GoogleDesktopCredential> GoogleOAuthDesktop::signIn() const {
     const GoogleOAuthDesktop self = *this;
+    // Without a client of its own the consent page could only refuse: say so before opening anything.
+    if (self.clientId_.isEmpty()) {
+        throw GoogleOAuthException(
+            QStringLiteral("not-configured"),
+            QStringLiteral(
+                "Google 로그인이 설정되지 않았어요 (OAuth 클라이언트 ID 없음). 이메일로 로그인해주세요"));
+    }
     const QString verifier = Pkce::generateCodeVerifier();
     const QString challenge = Pkce::computeS256Challenge(verifier);
     const QString state = Pkce::generateRandom();

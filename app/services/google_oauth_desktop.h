@@ -35,7 +35,8 @@ public:
     GoogleOAuthDesktop(QString clientId, QString clientSecret, QStringList scopes,
                        std::chrono::milliseconds timeout, Endpoints endpoints, BrowserLauncher launcher);
 
-    // Fails with GoogleOAuthException; failures of the listener, the launcher or the HTTP client pass on.
+    // Fails with GoogleOAuthException ("not-configured" at once, before any listener or browser, without a
+    // client id); failures of the listener, the launcher or the HTTP client pass on.
     QCoro::Task<GoogleDesktopCredential> signIn() const;
 
     // The consent page address for a redirect address, a PKCE challenge and a state.

@@ -6,8 +6,9 @@
 
 namespace quillory {
 
-// A failure of the desktop Google sign-in flow: "browser-launch-failed", "timeout", "state-mismatch",
-// "no-code", "token-exchange-failed", "no-id-token" or the identity provider's own error code.
+// A failure of the desktop Google sign-in flow: "not-configured" (no client id), "browser-launch-failed",
+// "timeout", "state-mismatch", "no-code", "token-exchange-failed", "no-id-token" or the identity provider's
+// own error code.
 class GoogleOAuthException : public AppException {
 public:
     GoogleOAuthException(QString code, QString message);

@@ -13,8 +13,7 @@ DemoAccount demoAccount() {
 }
 
 QString googleOAuthClientId() {
-    return BuiltInSettings::value(QStringLiteral("google.oauth_client_id"),
-                                  QStringLiteral("quillory-desktop.apps.googleusercontent.com"));
+    return BuiltInSettings::value(QStringLiteral("google.oauth_client_id"));
 }
 
 }  // namespace quillory::cloud

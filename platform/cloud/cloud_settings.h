@@ -12,7 +12,8 @@ struct DemoAccount {
 };
 
 DemoAccount demoAccount();
-// The desktop OAuth client's identifier: the audience a Google id token must carry.
+// The desktop OAuth client's identifier: the audience a Google id token must carry. None ships: empty
+// until the installation configures its own client.
 QString googleOAuthClientId();
 
 }  // namespace quillory::cloud

@@ -37,7 +37,7 @@ void BusyIndicator::setBusy(bool busy, const QString& busyText) {
     busy_ = busy;
     const Theme& theme = themeOf(button_);
     const bool filled = button_->property("variant").toString() == QLatin1String("filled");
-    spinner_->setColor(filled ? theme.colors.onPrimary : theme.colors.primary);
+    spinner_->setColor(filled ? theme.colors.onFilledButton : theme.colors.primary);
     busyLabel_->setText(busyText);
     busyLabel_->setVisible(!busyText.isEmpty());
     busyRow_->setVisible(busy);

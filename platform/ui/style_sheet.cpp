@@ -140,7 +140,7 @@ QString styleSheetFor(const Theme& theme) {
                  "QPushButton[variant=\"text\"] { color: %1; background: transparent; border: none;"
                  " padding: %7px %8px; }\n"
                  "QPushButton[variant=\"text\"]:hover { background: %9; }\n")
-                 .arg(css(c.primary), css(c.onPrimary), css(c.primary.lighter(110)), css(c.error),
+                 .arg(css(c.primary), css(c.onFilledButton), css(c.primary.lighter(110)), css(c.error),
                       css(c.onError), css(c.error.lighter(110)))
                  .arg(qRound(8 * s))
                  .arg(qRound(12 * s))

@@ -27,7 +27,7 @@ ThemePtr paletteTheme() {
     c.textSecondary = palette.color(QPalette::PlaceholderText);
     c.textTertiary = palette.color(QPalette::PlaceholderText);
     c.primary = palette.color(QPalette::Highlight);
-    c.onPrimary = palette.color(QPalette::HighlightedText);
+    c.onPrimary = c.onFilledButton = palette.color(QPalette::HighlightedText);
     c.secondary = palette.color(QPalette::Highlight);
     c.error = c.errorFg = QColor(0xDC2626);
     c.onError = Qt::white;

@@ -60,7 +60,8 @@ struct ThemeColors {
     QColor textTertiary;
     QColor primary;  // filled buttons, selection, focus
     QColor onPrimary;
-    QColor secondary;  // selected segments
+    QColor onFilledButton;  // label and icon of a filled button (drawn on `primary`)
+    QColor secondary;       // selected segments
     QColor error;
     QColor onError;
     QColor successBg, successFg;

@@ -48,6 +48,9 @@ void WebFontLoader::request(const QString& family, int weight) {
 }
 
 QCoro::Task<bool> WebFontLoader::load(QString family, int weight) {
+    // A family the application ships (or the system has) is never fetched.
+    if (QFontDatabase::hasFamily(family))
+        co_return true;
     QFile cached(cacheFilePath(family, weight));
     if (cached.open(QIODevice::ReadOnly) && registerFont(cached.readAll()))
         co_return true;

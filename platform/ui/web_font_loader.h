@@ -8,8 +8,9 @@
 
 namespace quillory::ui {
 
-// Makes font families of a web-font service available to the application. A family is loaded from the
-// disk cache when it was fetched before, else fetched in the background (style sheet, then font file) and
+// Makes font families of a web-font service available to the application. A family that is already
+// available (shipped or installed) is left as it is; another is loaded from the disk cache when it was
+// fetched before, else fetched in the background (style sheet, then font file) and
 // cached. Nothing waits for it, and failures (offline, a bad reply) leave the family simply unavailable.
 class WebFontLoader : public QObject {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
 
     // Starts loading without waiting; a family and weight asked for before is not loaded again.
     void request(const QString& family, int weight);
-    // Loads one family's weight; true when the font is registered with the application.
+    // Loads one family's weight; true when the family is available to the application.
     QCoro::Task<bool> load(QString family, int weight);
 
     QString cacheFilePath(const QString& family, int weight) const;

@@ -17,6 +17,9 @@ cloud::DemoAccount CloudFixture::demoAccount() {
 }
 
 CloudFixture::CloudFixture() {
+    // A desktop OAuth client configured, as an installation with Google sign-in has it.
+    if (!qEnvironmentVariableIsSet("QUILLORY_GOOGLE_OAUTH_CLIENT_ID"))
+        qputenv("QUILLORY_GOOGLE_OAUTH_CLIENT_ID", "quillory-tests.apps.googleusercontent.com");
     open();
 }
 

@@ -26,6 +26,8 @@ ui::ThemePtr AppTheme::build(const AppColorsExtension& colors, bool dark) {
     c.primary = colors.accent;
     // What is drawn on the accent and error colours: the page colour in the dark theme, white in the light.
     c.onPrimary = dark ? colors.background : QColor(Qt::white);
+    // Filled buttons are the exception: white in both themes.
+    c.onFilledButton = Qt::white;
     c.secondary = colors.pastelLavender;
     c.error = colors.error;
     c.onError = dark ? colors.background : QColor(Qt::white);

@@ -5,7 +5,8 @@
 namespace quillory {
 
 // The named text styles. Each is made on its first read and kept for the process. "Paperlogy" styles are
-// drawn with the shipped Pretendard at the same weight; the web-font families are fetched in the background.
+// drawn with the shipped Pretendard at the same weight. Jua and Gowun Dodum ship too; a family that is not
+// available (Gaegu) is fetched by the web-font loader in the background.
 class AppTypography {
 public:
     static const ui::TextStyle& notionDisplay();
@@ -32,7 +33,8 @@ public:
     static const ui::TextStyle& labelMedium();
     static const ui::TextStyle& handwriting();
 
-    // Makes all twenty-two styles; the web-font families start loading and nothing waits for them.
+    // Makes all twenty-two styles; a web-font family that is not available starts loading and nothing waits
+    // for it.
     static void warmUp();
 
     static QStringList fallbackFamilies();

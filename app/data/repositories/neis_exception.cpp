@@ -16,7 +16,8 @@ QString userMessageOf(const QString& code, const QString& message) {
         return QStringLiteral("NEIS 일일 호출 횟수를 초과했어요");
     if (code == QLatin1String("INFO-300"))
         return QStringLiteral("인증키 미등록 상태에요");
-    if (code == QLatin1String("parse_error"))
+    // The system's own codes carry their text for the teacher.
+    if (code == QLatin1String("parse_error") || code == QLatin1String("no_key"))
         return message;
     return QStringLiteral("NEIS 오류 (%1): %2").arg(code, message);
 }

@@ -17,7 +17,9 @@ QString ymd(const QDate& date) {
 
 QString requireKey(const std::optional<QString>& key) {
     if (!key || key->isEmpty()) {
-        throw NeisException(QStringLiteral("no_key"), QStringLiteral("NEIS 인증키가 설정되지 않았어요"));
+        throw NeisException(QStringLiteral("no_key"),
+                            QStringLiteral("NEIS 인증키를 먼저 저장해주세요. 설정의 학교 설정에서 "
+                                           "\"NEIS 인증키\"에 붙여넣을 수 있어요"));
     }
     return *key;
 }
@@ -34,7 +36,9 @@ QCoro::Task<QJsonDocument> getReply(http::HttpClient* client, QString path, http
 
 }  // namespace
 
-NeisRepository::NeisRepository(std::unique_ptr<http::HttpClient> client) : client_(std::move(client)) {}
+NeisRepository::NeisRepository(std::unique_ptr<http::HttpClient> client,
+                               std::shared_ptr<const NeisKeyStore> keys)
+    : client_(std::move(client)), keys_(std::move(keys)) {}
 
 http::HttpClientOptions NeisRepository::clientOptions() {
     return {.baseUrl = QUrl(AppConfig::neisServiceRoot()), .connectTimeout = std::chrono::seconds(10)};
@@ -53,7 +57,7 @@ QCoro::Task<QList<NeisSchool>> NeisRepository::searchSchools(QString apiKey, QSt
 QCoro::Task<QList<NeisMeal>> NeisRepository::fetchMeals(QDate from, QString officeCode, QString schoolCode,
                                                         QDate to) const {
     const http::Parameters query{
-        {"KEY", requireKey(AppConfig::neisApiKey())},
+        {"KEY", requireKey(keys_->getNeisApiKey())},
         {"Type", "json"},
         {"pSize", "100"},
         {"ATPT_OFCDC_SC_CODE", officeCode},

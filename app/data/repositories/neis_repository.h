@@ -3,6 +3,7 @@
 #include "app/data/models/neis_meal.h"
 #include "app/data/models/neis_school.h"
 #include "app/data/repositories/neis_exception.h"
+#include "app/data/repositories/neis_key_store.h"
 #include "platform/http/http_client.h"
 
 #include <QCoroTask>
@@ -16,9 +17,11 @@ namespace quillory {
 
 // The NEIS Open API: school search and school meals. Stateless apart from its HTTP client, so calls may
 // overlap. Service errors throw NeisException; transfer failures throw the client's own http::HttpError.
+// Without a key nothing is sent: NeisException "no_key".
 class NeisRepository {
 public:
-    explicit NeisRepository(std::unique_ptr<http::HttpClient> client);
+    // The meals are asked for with the key `keys` holds at the time of each call.
+    NeisRepository(std::unique_ptr<http::HttpClient> client, std::shared_ptr<const NeisKeyStore> keys);
 
     // The client options of the service: the service root (a setting) as base, 10 s to connect.
     static http::HttpClientOptions clientOptions();
@@ -31,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<http::HttpClient> client_;
+    std::shared_ptr<const NeisKeyStore> keys_;
 };
 
 }  // namespace quillory

@@ -1,6 +1,5 @@
 #include "app/data/repositories/settings_repository.h"
 
-#include "app/core/constants/app_config.h"
 #include "app/core/utils/state_error.h"
 
 namespace quillory {
@@ -99,10 +98,6 @@ QCoro::Task<bool> SettingsRepository::applyChange(SchoolSettings::Changes change
     auto write = document.set(data, cloud::SetOptions{.merge = true});
     co_await write;
     co_return true;
-}
-
-QCoro::Task<std::optional<QString>> SettingsRepository::getNeisApiKey() const {
-    co_return AppConfig::neisApiKey();
 }
 
 }  // namespace quillory

@@ -35,7 +35,6 @@ public:
     // Whether the stored mode differed and was replaced.
     QCoro::Task<bool> updateTeacherMode(TeacherMode mode) const;
     QCoro::Task<> updateSchool(NeisSchool school) const;
-    QCoro::Task<std::optional<QString>> getNeisApiKey() const;
 
 private:
     cloud::DocumentReference schoolDocRef() const;

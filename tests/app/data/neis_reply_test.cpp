@@ -113,6 +113,7 @@ TEST(NeisExceptionTest, UserMessagePerCode) {
         {"ERROR-336", "NEIS 일일 호출 횟수를 초과했어요"},
         {"INFO-300", "인증키 미등록 상태에요"},
         {"parse_error", "서비스 메시지"},
+        {"no_key", "서비스 메시지"},
         {"ERROR-500", "NEIS 오류 (ERROR-500): 서비스 메시지"},
         {"error-300", "NEIS 오류 (error-300): 서비스 메시지"},
         {"", "NEIS 오류 (): 서비스 메시지"},

@@ -1,11 +1,15 @@
 #include "app/data/repositories/neis_repository.h"
 
+#include "app/core/utils/state_error.h"
+#include "platform/prefs/preferences_store.h"
 #include "tests/support/isolated_settings.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/neis_replies.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 namespace quillory {
 namespace {
@@ -17,13 +21,16 @@ protected:
     NeisRepositoryTest()
         : root_("QUILLORY_NEIS_SERVICE_ROOT", server_.url("/hub").toString().toUtf8()),
           key_("QUILLORY_NEIS_API_KEY", kKey),
-          repository_(std::make_unique<http::HttpClient>(NeisRepository::clientOptions())) {}
+          repository_(std::make_unique<http::HttpClient>(NeisRepository::clientOptions()), keys_) {}
 
     QList<NeisMeal> fetchFebruary2028() {
         return test::await(repository_.fetchMeals(QDate(2028, 2, 1), "B10", "7010057", QDate(2028, 2, 29)));
     }
 
     test::IsolatedSettings settings_;
+    QTemporaryDir folder_;
+    prefs::PreferencesStore preferences_{folder_.filePath(QStringLiteral("preferences.ini"))};
+    std::shared_ptr<NeisKeyStore> keys_ = std::make_shared<NeisKeyStore>(&preferences_);
     test::LoopbackHttpServer server_;
     test::ScopedEnv root_;
     test::ScopedEnv key_;
@@ -147,7 +154,7 @@ TEST_F(NeisRepositoryTest, TransferFailuresAreTheClientsOwn) {
 // The key is a secret: failure texts (which callers show and log) never carry it.
 TEST_F(NeisRepositoryTest, FailureTextsDoNotCarryTheKey) {
     test::ScopedEnv closed("QUILLORY_NEIS_SERVICE_ROOT", "http://127.0.0.1:1/hub");
-    NeisRepository unreachable(std::make_unique<http::HttpClient>(NeisRepository::clientOptions()));
+    NeisRepository unreachable(std::make_unique<http::HttpClient>(NeisRepository::clientOptions()), keys_);
     try {
         test::await(unreachable.fetchMeals(QDate(2028, 2, 1), "B10", "7010057", QDate(2028, 2, 29)));
         FAIL() << "no exception";
@@ -166,6 +173,31 @@ TEST_F(NeisRepositoryTest, WithoutAKeyNothingIsSent) {
     }
     EXPECT_THROW(test::await(repository_.searchSchools("", "한빛")), NeisException);
     EXPECT_TRUE(server_.requests().isEmpty());
+}
+
+TEST_F(NeisRepositoryTest, TheKeySavedOnThisComputerIsSentAndAMalformedOneIsStoredNever) {
+    const QString saved = QStringLiteral("fedcba9876543210fedcba9876543210");
+    test::await(keys_->saveNeisApiKey(QStringLiteral("  ") + saved + QStringLiteral("\n")));
+    EXPECT_EQ(preferences_.getString(QStringLiteral("neis_api_key")), saved);
+    server_.setReply("/hub/mealServiceDietInfo", test::CannedReply::json(test::neisMealReply({})));
+    fetchFebruary2028();
+    ASSERT_EQ(server_.requests().size(), 1);
+    EXPECT_EQ(server_.requests().first().queryValue("KEY"), saved);  // before the built-in one
+
+    for (const QString malformed : {"", "FEDCBA9876543210FEDCBA9876543210", "fedcba9876543210fedcba987654321",
+                                    "fedcba9876543210fedcba98765432100", "fedcba9876543210fedcba987654321g",
+                                    "fedcba98765432 0fedcba9876543210"}) {
+        SCOPED_TRACE(malformed.toStdString());
+        try {
+            test::await(keys_->saveNeisApiKey(malformed));
+            ADD_FAILURE() << "accepted";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("NEIS 인증키는 숫자와 영문 소문자(a~f)로 된 32자리예요. "
+                                     "발급받은 키를 그대로 붙여넣어 주세요"));
+        }
+        EXPECT_EQ(keys_->getNeisApiKey(), saved);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 namespace quillory::ui {
@@ -28,18 +29,20 @@ protected:
 TEST_F(WebFontLoaderTest, FetchesTheStyleSheetThenTheFileAndCachesIt) {
     server.setReply(
         QStringLiteral("/css2"),
-        CannedReply::text("@font-face { font-family: 'Jua'; src: url(/files/jua.ttf) format('truetype'); }"));
-    server.setReply(QStringLiteral("/files/jua.ttf"), CannedReply{200, shippedFont(), "font/ttf"});
+        CannedReply::text(
+            "@font-face { font-family: 'Gaegu'; src: url(/files/gaegu.ttf) format('truetype'); }"));
+    server.setReply(QStringLiteral("/files/gaegu.ttf"), CannedReply{200, shippedFont(), "font/ttf"});
     WebFontLoader loader(server.url(QStringLiteral("/css2")), cache.path());
 
-    EXPECT_TRUE(test::await(loader.load(QStringLiteral("Jua"), 400)));
+    EXPECT_TRUE(test::await(loader.load(QStringLiteral("Gaegu"), 400)));
     ASSERT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(server.requests().first().queryValue(QStringLiteral("family")), QStringLiteral("Jua:wght@400"));
-    EXPECT_TRUE(QFile::exists(loader.cacheFilePath(QStringLiteral("Jua"), 400)));
+    EXPECT_EQ(server.requests().first().queryValue(QStringLiteral("family")),
+              QStringLiteral("Gaegu:wght@400"));
+    EXPECT_TRUE(QFile::exists(loader.cacheFilePath(QStringLiteral("Gaegu"), 400)));
 
     // The next start loads from the disk without asking the service.
     WebFontLoader again(server.url(QStringLiteral("/css2")), cache.path());
-    EXPECT_TRUE(test::await(again.load(QStringLiteral("Jua"), 400)));
+    EXPECT_TRUE(test::await(again.load(QStringLiteral("Gaegu"), 400)));
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -69,7 +72,25 @@ TEST_F(WebFontLoaderTest, AnUnreachableServiceIsIgnored) {
     QUrl address = server.url(QStringLiteral("/css2"));
     address.setPort(1);  // nothing listens there
     WebFontLoader loader(address, cache.path());
-    EXPECT_FALSE(test::await(loader.load(QStringLiteral("Jua"), 400)));
+    EXPECT_FALSE(test::await(loader.load(QStringLiteral("Gaegu"), 400)));
+}
+
+TEST_F(WebFontLoaderTest, AFamilyAlreadyAvailableIsNeverFetched) {
+    ASSERT_GE(QFontDatabase::addApplicationFont(
+                  QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts/Jua-Regular.ttf")),
+              0);
+    server.setReply(QStringLiteral("/css2"), CannedReply::text("src: url(/files/font.ttf)"));
+    server.setReply(QStringLiteral("/files/font.ttf"), CannedReply{200, shippedFont(), "font/ttf"});
+    WebFontLoader loader(server.url(QStringLiteral("/css2")), cache.path());
+
+    for (const int weight : {400, 700})
+        EXPECT_TRUE(test::await(loader.load(QStringLiteral("Jua"), weight)));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(loader.cacheFilePath(QStringLiteral("Jua"), 700)));
+
+    // Any other family still comes from the service.
+    EXPECT_TRUE(test::await(loader.load(QStringLiteral("Gaegu"), 400)));
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void AttendanceNotesBatchDialog::changeEvent(QEvent* event) {
 }
 
 void AttendanceNotesBatchDialog::restyle() {
-    save_->setIcon(ui::glyphIcon(ui::icons::save, ui::themeOf(this).colors.onPrimary, 18));
+    save_->setIcon(ui::glyphIcon(ui::icons::save, ui::themeOf(this).colors.onFilledButton, 18));
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     for (const PupilBlock& block : std::as_const(pupilBlocks_))
         block.frame->setStyleSheet(blockSheet(colors));

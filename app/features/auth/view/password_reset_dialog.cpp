@@ -64,7 +64,7 @@ PasswordResetDialog::PasswordResetDialog(const std::optional<QString>& initialEm
 
     cancelButton_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, false);
     sendButton_ = addButton(QStringLiteral("재설정 이메일 보내기"), ButtonStyle::Filled);
-    sendButton_->setIcon(ui::glyphIcon(ui::icons::mail, ui::themeOf(this).colors.onPrimary, 18));
+    sendButton_->setIcon(ui::glyphIcon(ui::icons::mail, ui::themeOf(this).colors.onFilledButton, 18));
     sending_ = new ui::BusyIndicator(sendButton_, 14);
     connect(sendButton_, &QPushButton::clicked, this, [this] { submit(); });
 }
@@ -78,8 +78,8 @@ void PasswordResetDialog::setSending(bool sending) {
     emailField_->setEnabled(!sending);
     cancelButton_->setEnabled(!sending);
     sendButton_->setEnabled(!sending);
-    sendButton_->setIcon(sending ? QIcon()
-                                 : ui::glyphIcon(ui::icons::mail, ui::themeOf(this).colors.onPrimary, 18));
+    sendButton_->setIcon(
+        sending ? QIcon() : ui::glyphIcon(ui::icons::mail, ui::themeOf(this).colors.onFilledButton, 18));
     sending_->setBusy(sending);
 }
 

@@ -130,9 +130,9 @@ const state::FutureProvider<QList<CalendarEvent>> localEventsForMonthProvider =
 
 const state::FutureProvider<QList<CalendarEvent>> upcomingLocalEventsProvider(&loadUpcomingLocalEvents);
 
-const state::Provider<std::shared_ptr<NeisRepository>> neisRepositoryProvider([](state::Ref&) {
+const state::Provider<std::shared_ptr<NeisRepository>> neisRepositoryProvider([](state::Ref& ref) {
     return std::make_shared<NeisRepository>(
-        std::make_unique<http::HttpClient>(NeisRepository::clientOptions()));
+        std::make_unique<http::HttpClient>(NeisRepository::clientOptions()), ref.watch(neisKeyStoreProvider));
 });
 
 const state::FutureProvider<QList<NeisMeal>> neisMealsForMonthProvider =

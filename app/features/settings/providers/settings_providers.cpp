@@ -16,6 +16,10 @@ const state::Provider<std::shared_ptr<SettingsRepository>> settingsRepositoryPro
                                                 ref.watch(firestoreProvider));
 });
 
+const state::Provider<std::shared_ptr<NeisKeyStore>> neisKeyStoreProvider([](state::Ref& ref) {
+    return std::make_shared<NeisKeyStore>(ref.watch(sharedPreferencesProvider));
+});
+
 const state::StreamProvider<SchoolSettings> schoolSettingsProvider(&watchSchoolSettingsOfSignedInUser);
 
 const state::Provider<int> activeSchoolYearProvider([](state::Ref& ref) {

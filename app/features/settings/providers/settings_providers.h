@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/school_settings.h"
+#include "app/data/repositories/neis_key_store.h"
 #include "app/data/repositories/settings_repository.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "platform/state/state.h"
@@ -10,6 +11,9 @@
 namespace quillory {
 
 extern const state::Provider<std::shared_ptr<SettingsRepository>> settingsRepositoryProvider;
+
+// The NEIS Open API key of this computer, kept in the preferences.
+extern const state::Provider<std::shared_ptr<NeisKeyStore>> neisKeyStoreProvider;
 
 // The signed-in user's school settings; the defaults while nobody is signed in (also while the sign-in
 // state is loading or failed).

@@ -10,6 +10,7 @@
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/features/settings/widgets/account_info.h"
 #include "app/features/settings/widgets/auto_start_panel.h"
+#include "app/features/settings/widgets/neis_key_panel.h"
 #include "app/features/settings/widgets/neis_school_search_dialog.h"
 #include "app/features/settings/widgets/school_panel.h"
 #include "app/features/settings/widgets/settings_section.h"
@@ -134,6 +135,8 @@ SettingsScreen::SettingsScreen(QWidget* parent)
     schoolSection->addTrailing(linkBadge_);
     school_ = new SchoolPanel(schoolSection);
     schoolSection->body()->addWidget(school_);
+    schoolSection->body()->addSpacing(12);
+    schoolSection->body()->addWidget(new NeisKeyPanel(schoolSection));
     column->addWidget(schoolSection);
 
     auto* infoSection = new SettingsSection(ui::icons::info, &AppColorsExtension::pastelLavender,

@@ -15,6 +15,12 @@ namespace quillory {
 namespace {
 
 const QString kLabel = QStringLiteral("컴퓨터 시작 시 자동 실행");
+// The log-in that starts the program: Windows' own there, the desktop session's elsewhere.
+#ifdef Q_OS_WIN
+const QString kCaption = QStringLiteral("Windows 로그인 시 이 앱이 자동으로 켜져요");
+#else
+const QString kCaption = QStringLiteral("로그인 시 이 앱이 자동으로 켜져요");
+#endif
 
 }  // namespace
 
@@ -27,7 +33,7 @@ AutoStartPanel::AutoStartPanel(QWidget* parent) : QWidget(parent) {
     auto* label = new QLabel(kLabel, this);
     ui::setTextRole(label, ui::TextRole::BodyLarge);
     texts->addWidget(label);
-    auto* caption = new QLabel(QStringLiteral("Windows 로그인 시 이 앱이 자동으로 켜져요"), this);
+    auto* caption = new QLabel(kCaption, this);
     ui::setTextRole(caption, ui::TextRole::BodySmall);
     ui::setTextColor(caption, ui::TextColor::Secondary);
     texts->addWidget(caption);

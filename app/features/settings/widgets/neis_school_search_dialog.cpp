@@ -29,15 +29,12 @@ constexpr QSize kMaxSize(480, 600);
 
 enum Page { spinnerPage, errorPage, listPage, messagePage };
 
+// Without a key the repository sends nothing and says where the key is entered.
 QCoro::Task<QList<NeisSchool>> findSchools(QString query) {
     auto& container = state::ProviderScope::container();
-    const auto settings = container.read(settingsRepositoryProvider);
+    const std::optional<QString> key = container.read(neisKeyStoreProvider)->getNeisApiKey();
     const auto neis = container.read(neisRepositoryProvider);
-    auto keyRead = settings->getNeisApiKey();
-    const std::optional<QString> key = co_await keyRead;
-    if (!key || key->isEmpty())
-        throw NeisException(QStringLiteral("no_key"), QStringLiteral("NEIS 인증키를 먼저 저장해주세요"));
-    auto found = neis->searchSchools(*key, query);
+    auto found = neis->searchSchools(key.value_or(QString()), query);
     co_return co_await found;
 }
 

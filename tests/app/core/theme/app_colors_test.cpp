@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace quillory {
@@ -54,6 +55,18 @@ TEST(AppThemeTest, OnlyTheLightThemeOutlinesRestingTextFields) {
     EXPECT_EQ(AppTheme::darkTheme()->colors.primary, AppColorsExtension::dark().accent);
     EXPECT_TRUE(AppTheme::darkTheme()->dark);
     EXPECT_FALSE(AppTheme::lightTheme()->dark);
+}
+
+TEST(AppThemeTest, FilledButtonsDrawTheirLabelWhiteInBothThemes) {
+    for (const ui::ThemePtr& theme : {AppTheme::darkTheme(), AppTheme::lightTheme()}) {
+        SCOPED_TRACE(theme->dark ? "dark" : "light");
+        QWidget page;
+        auto* filled = new QPushButton(QStringLiteral("저장"), &page);
+        filled->setProperty("variant", QStringLiteral("filled"));
+        ui::applyTheme(&page, theme);
+        filled->ensurePolished();
+        EXPECT_EQ(filled->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/core/theme/app_typography.h"
+#include "platform/ui/fonts.h"
 #include "tests/support/isolated_settings.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/wait.h"
@@ -32,7 +33,7 @@ TEST(AppTypographyTest, PaperlogyStylesUsePretendardAtTheSameWeightWithKoreanFal
     EXPECT_EQ(&AppTypography::notionBody(), &AppTypography::notionBody());  // made once, then kept
 }
 
-TEST(AppTypographyTest, WarmUpRequestsTheWebFamiliesInTheBackgroundAndCachesThem) {
+TEST(AppTypographyTest, WarmUpFetchesOnlyTheFamilyThatDoesNotShipAndCachesIt) {
     QStandardPaths::setTestModeEnabled(true);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/web_fonts";
     QDir(cache).removeRecursively();
@@ -48,21 +49,22 @@ TEST(AppTypographyTest, WarmUpRequestsTheWebFamiliesInTheBackgroundAndCachesThem
     test::IsolatedSettings settings;
     test::ScopedEnv address("QUILLORY_FONTS_SERVICE_URL", server.url(QStringLiteral("/css2")).toEncoded());
 
+    // As at start: the shipped fonts first.
+    ASSERT_GE(ui::loadFontFolder(QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts")), 7);
     AppTypography::warmUp();
     EXPECT_TRUE(server.requests().isEmpty());  // nothing was waited for
 
-    ASSERT_TRUE(test::waitUntil([&] {
-        return QFile::exists(cache + "/Jua-700.ttf") && QFile::exists(cache + "/GowunDodum-400.ttf") &&
-               QFile::exists(cache + "/Gaegu-400.ttf");
-    }));
+    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(cache + "/Gaegu-400.ttf"); }));
     QStringList families;
     for (const auto& request : server.requests()) {
         if (request.path == QStringLiteral("/css2"))
             families << *request.queryValue(QStringLiteral("family"));
     }
-    families.sort();
-    EXPECT_EQ(families, (QStringList{"Gaegu:wght@400", "Gowun Dodum:wght@400", "Jua:wght@500", "Jua:wght@600",
-                                     "Jua:wght@700"}));
+    EXPECT_EQ(families, QStringList{"Gaegu:wght@400"});
+    EXPECT_FALSE(QFile::exists(cache + "/Jua-700.ttf"));
+    EXPECT_FALSE(QFile::exists(cache + "/GowunDodum-400.ttf"));
+    EXPECT_EQ(AppTypography::displayLarge().families.first(), QStringLiteral("Jua"));
+    EXPECT_EQ(AppTypography::bodyMedium().families.first(), QStringLiteral("Gowun Dodum"));
     EXPECT_EQ(AppTypography::handwriting().families.first(), QStringLiteral("Gaegu"));
 }
 

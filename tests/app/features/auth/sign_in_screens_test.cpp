@@ -21,6 +21,8 @@ const QString kPassword = test::CloudFixture::kPassword;
 
 class SignInScreensTest : public test::AppTest {
 protected:
+    SignInScreensTest() : SignInScreensTest(std::make_shared<QList<QUrl>>()) {}
+
     // An account that exists but is signed out, as on a shared school computer.
     QString existingAccount(const QString& email) {
         cloud.signInNewUser(email);
@@ -34,6 +36,9 @@ protected:
         }
         return QStringLiteral("<no field>");
     }
+    // The addresses the system browser was asked to open; it opens none.
+    std::shared_ptr<QList<QUrl>> browserOpened;
+
     void signUpAs(const QString& name, const QString& email, const QString& password,
                   const QString& confirmation) {
         type("성함", name);
@@ -56,6 +61,17 @@ protected:
             QString::fromLatin1(part(R"({"alg":"RS256"})") + '.' +
                                 part(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + ".sig"));
         cloud.signOut();
+    }
+
+private:
+    explicit SignInScreensTest(std::shared_ptr<QList<QUrl>> opened)
+        : test::AppTest({externalBrowserProvider.overrideWithValue(
+              [opened](QUrl url) { return refuseToOpen(opened, std::move(url)); })}),
+          browserOpened(std::move(opened)) {}
+
+    static QCoro::Task<bool> refuseToOpen(std::shared_ptr<QList<QUrl>> opened, QUrl url) {
+        opened->append(url);
+        co_return false;
     }
 };
 
@@ -179,6 +195,26 @@ TEST_F(SignInScreensTest, AnAddressTakenByAGoogleAccountPointsToTheGoogleButton)
                                  "\"Google로 로그인\" 버튼을 눌러주세요.")));
     click("로그인 화면으로");
     EXPECT_TRUE(reaches("/login"));
+}
+
+TEST_F(SignInScreensTest, GoogleSignInWithoutAClientIdSaysSoAtOnceAndOpensNoBrowser) {
+    test::ScopedEnv noClient("QUILLORY_GOOGLE_OAUTH_CLIENT_ID", "");
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    click("Google로 로그인");
+    EXPECT_TRUE(showsMessage(QStringLiteral(
+        "Google 로그인이 설정되지 않았어요 (OAuth 클라이언트 ID 없음). 이메일로 로그인해주세요")));
+    EXPECT_TRUE(browserOpened->isEmpty());
+    EXPECT_EQ(signedInUid(), std::nullopt);
+    EXPECT_TRUE(button("Google로 로그인")->isEnabled());
+
+    // With a client configured the same button goes to the browser (which here cannot open).
+    test::ScopedEnv client("QUILLORY_GOOGLE_OAUTH_CLIENT_ID", "school.apps.googleusercontent.com");
+    click("Google로 로그인");
+    EXPECT_TRUE(showsMessage(QStringLiteral("브라우저를 열 수 없어요")));
+    ASSERT_EQ(browserOpened->size(), 1);
+    EXPECT_TRUE(
+        browserOpened->first().toString().contains(QStringLiteral("school.apps.googleusercontent.com")));
 }
 
 TEST_F(SignInScreensTest, AnAccountMadeButNotSignedOutIsReportedAsMadeAndSignedIn) {

@@ -2,6 +2,7 @@
 
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/neis_exception.h"
+#include "platform/prefs/preferences_store.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/isolated_settings.h"
@@ -10,6 +11,8 @@
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 namespace quillory {
 namespace {
@@ -62,8 +65,10 @@ protected:
     test::ScopedEnv neisKey_{"QUILLORY_NEIS_API_KEY", "0123456789abcdef0123456789abcdef"};
     test::CloudFixture cloud_;
     QString uid_;
+    QTemporaryDir folder_;
+    prefs::PreferencesStore preferences_{folder_.filePath(QStringLiteral("preferences.ini"))};
     state::ProviderContainer container_{{cloudAppProvider.overrideWithValue(&cloud_.app()),
-                                         sharedPreferencesProvider.overrideWithValue(nullptr)}};
+                                         sharedPreferencesProvider.overrideWithValue(&preferences_)}};
     std::vector<state::ProviderSubscription> subscriptions_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/settings/widgets/school_tile.h"
+#include "platform/prefs/preferences_store.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/modal_host.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,7 +105,10 @@ protected:
     test::ScopedEnv root{"QUILLORY_NEIS_SERVICE_ROOT", server.url("/hub").toString().toUtf8()};
     test::ScopedEnv key{"QUILLORY_NEIS_API_KEY", kKey};
     test::CloudFixture cloud;
-    state::ProviderContainer container{{cloudAppProvider.overrideWithValue(&cloud.app())}};
+    QTemporaryDir folder;
+    prefs::PreferencesStore preferences{folder.filePath(QStringLiteral("preferences.ini"))};
+    state::ProviderContainer container{{cloudAppProvider.overrideWithValue(&cloud.app()),
+                                        sharedPreferencesProvider.overrideWithValue(&preferences)}};
     state::ProviderScope scope{container};
     QWidget window;
     NeisSchoolSearchDialog* dialog = nullptr;
@@ -209,7 +214,8 @@ TEST_F(NeisSchoolSearchDialogTest, TellsWhatCameBack) {
 TEST_F(NeisSchoolSearchDialogTest, WithoutAKeyNoRequestIsMade) {
     test::ScopedEnv noKey{"QUILLORY_NEIS_API_KEY", ""};
     commit(QStringLiteral("개봉"));
-    EXPECT_TRUE(shows(QStringLiteral("NEIS 오류 (no_key): NEIS 인증키를 먼저 저장해주세요")));
+    EXPECT_TRUE(shows(QStringLiteral(
+        "NEIS 인증키를 먼저 저장해주세요. 설정의 학교 설정에서 \"NEIS 인증키\"에 붙여넣을 수 있어요")));
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

@@ -282,11 +282,72 @@ TEST_F(SettingsScreenTest, TheSchoolComesFromTheNeisSearch) {
               QStringLiteral("서울개봉초등학교"));
 }
 
+TEST_F(SettingsScreenTest, ATeacherPastesANeisKeyAndThenFindsTheSchool) {
+    test::ScopedEnv noBuiltInKey("QUILLORY_NEIS_API_KEY", "");
+    services.server().setReply("/hub/schoolInfo",
+                               test::CannedReply::json(test::neisSchoolReply({test::neisSchoolRow(
+                                   "B10", "7010057", "서울개봉초등학교", "서울특별시 구로구 개봉로 1")})));
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    const auto search = [&] {
+        click("학교 검색");
+        ASSERT_TRUE(dialogOpens(QStringLiteral("학교 검색")));
+        auto* dialog = qobject_cast<NeisSchoolSearchDialog*>(topDialog());
+        test::sendInputMethod(dialog->searchField()->edit(), QStringLiteral("개봉"));
+    };
+    const auto schoolSearches = [&] {
+        QList<test::RecordedRequest> found;
+        for (const auto& request : services.server().requests()) {
+            if (request.path == QStringLiteral("/hub/schoolInfo"))
+                found.append(request);
+        }
+        return found;
+    };
+
+    // Without a key the search sends nothing and says where the key goes.
+    search();
+    EXPECT_TRUE(showsText(QStringLiteral(
+        "NEIS 인증키를 먼저 저장해주세요. 설정의 학교 설정에서 \"NEIS 인증키\"에 붙여넣을 수 있어요")));
+    click("닫기");
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_TRUE(schoolSearches().isEmpty());
+
+    // A malformed key is refused under the field and kept there to be mended; nothing is stored.
+    QLineEdit* key = field(QStringLiteral("NEIS 인증키"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    type(QStringLiteral("NEIS 인증키"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    click("NEIS 인증키 저장");
+    EXPECT_TRUE(
+        showsText(QStringLiteral("NEIS 인증키는 숫자와 영문 소문자(a~f)로 된 32자리예요. "
+                                 "발급받은 키를 그대로 붙여넣어 주세요")));
+    EXPECT_EQ(key->text(), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    EXPECT_FALSE(preferences.contains(QStringLiteral("neis_api_key")));
+
+    // A good one, pasted with a trailing blank, is stored on this computer and shown only masked.
+    type(QStringLiteral("NEIS 인증키"), QStringLiteral("a1b2c3d4e5f60718293a4b5c6d7e8f90 "));
+    click("NEIS 인증키 저장");
+    EXPECT_TRUE(showsMessage(QStringLiteral("NEIS 인증키를 저장했어요")));
+    EXPECT_TRUE(showsText(QStringLiteral("사용 중인 인증키: ••••••••8f90")));
+    EXPECT_TRUE(key->text().isEmpty());
+    EXPECT_EQ(preferences.getString(QStringLiteral("neis_api_key")),
+              QStringLiteral("a1b2c3d4e5f60718293a4b5c6d7e8f90"));
+    EXPECT_FALSE(storedSettings().contains(QStringLiteral("neisApiKey")));  // never in the cloud store
+
+    search();
+    ASSERT_TRUE(waitUntil([&] { return button("서울개봉초등학교") != nullptr; }));
+    const auto sent = schoolSearches();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().queryValue("KEY"), QStringLiteral("a1b2c3d4e5f60718293a4b5c6d7e8f90"));
+    click("서울개봉초등학교");
+    EXPECT_TRUE(waitUntil([&] { return screen()->linkStatusBadge()->text() == QStringLiteral("연동됨"); }));
+}
+
 TEST_F(SettingsScreenTest, StartAtLogInFollowsWhatTheDesktopKeeps) {
     openSettingsAs(QStringLiteral("kim@school.kr"));
     ui::SwitchButton* toggle = screen()->autoStartPanel()->switchButton();
     ASSERT_TRUE(waitUntil([&] { return toggle->isVisible(); }));
     EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(showsText(QStringLiteral("로그인 시 이 앱이 자동으로 켜져요")));  // no Windows on Linux
 
     toggle->click();
     EXPECT_TRUE(showsMessage(QStringLiteral("자동 실행이 등록됐어요")));
