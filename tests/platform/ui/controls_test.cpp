@@ -1,5 +1,6 @@
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/chip.h"
+#include "platform/ui/drop_down.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/segmented_toggle.h"
 #include "platform/ui/spinner.h"
@@ -10,6 +11,8 @@
 #include "tests/support/input_method.h"
 #include "tests/support/wait.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +164,54 @@ TEST_F(ControlsTest, SyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReads
     EXPECT_FALSE(field->isComposing());
     field->commitComposition();  // nothing left to commit
     EXPECT_EQ(field->text(), QStringLiteral("김하늘ㅆ"));
+}
+
+TEST_F(ControlsTest, DropDownIsNamedForWhatItChoosesAndGivesTheChoiceAsItsValue) {
+    auto* dropDown = add(new DropDown);
+    dropDown->addItems({QStringLiteral("2026"), QStringLiteral("2027")});
+    dropDown->setCurrentIndex(1);
+    dropDown->setAccessibleName(QStringLiteral("학년도"));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dropDown);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("학년도"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("2027"));
+    ASSERT_EQ(accessible->childCount(), 1);
+    EXPECT_EQ(accessible->child(0)->object(), dropDown->view());
+}
+
+TEST_F(ControlsTest, DropDownListShowsAFewRowsAndStaysInsideTheWindow) {
+    applyTheme(window.get(), std::make_shared<Theme>());  // the program's drop-downs always have one
+    window->resize(1024, 700);
+    auto* dropDown = new DropDown(window.get());
+    for (int year = 2026; year <= 2050; ++year)
+        dropDown->addItem(QString::number(year));
+    dropDown->setGeometry(400, 620, 200, 40);  // near the window's bottom
+    dropDown->show();
+
+    dropDown->showPopup();
+    QWidget* list = dropDown->view()->window();
+    ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }));
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    EXPECT_TRUE(inside.contains(list->geometry())) << list->geometry().y() << "+" << list->height();
+    const int rowHeight = dropDown->view()->sizeHintForRow(0);
+    EXPECT_LE(list->height(), rowHeight * (DropDown::kMaxVisibleItems + 1));  // not all 25 years at once
+    dropDown->hidePopup();
+}
+
+TEST(DropDownTest, AListIsMovedAndShortenedToLieInsideTheWindow) {
+    const QRect window(0, 0, 1024, 700);
+    const struct {
+        QRect popup;
+        QRect fitted;
+    } cases[] = {
+        {{100, 200, 200, 300}, {100, 200, 200, 300}},  // fits below its field
+        {{100, 600, 200, 300}, {100, 400, 200, 300}},  // moved up
+        {{100, 50, 200, 900}, {100, 0, 200, 700}},     // taller than the window
+        {{100, -40, 200, 300}, {100, 0, 200, 300}},    // above the window's top
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(popupInsideWindow(c.popup, window), c.fitted) << c.popup.y();
 }
 
 TEST_F(ControlsTest, BusyButtonShowsASpinnerAndKeepsItsName) {
