@@ -1,5 +1,7 @@
 #include "platform/ui/style_sheet.h"
 
+#include "platform/ui/text_size.h"
+
 #include <QStringList>
 
 namespace quillory::ui {
@@ -19,7 +21,7 @@ QString fontDeclarations(const TextStyle& style, double scale) {
         quoted << QLatin1Char('"') + family + QLatin1Char('"');
     return QStringLiteral("font-family: %1; font-size: %2px; font-weight: %3;")
         .arg(quoted.join(QStringLiteral(", ")))
-        .arg(qMax(1, qRound(style.pixelSize * scale)))
+        .arg(scaledTextPixelSize(style.pixelSize, scale))
         .arg(style.weight);
 }
 
