@@ -51,6 +51,24 @@ TEST_F(ControlsTest, SegmentsReportClicksButLeaveTheSelectionToTheOwner) {
     EXPECT_FALSE(segments[1]->isChecked());
 }
 
+TEST_F(ControlsTest, SegmentsAreRadioButtonsToScreenReaders) {
+    auto* toggle = add(new SegmentedToggle({{QStringLiteral("라이트"), 0}, {QStringLiteral("다크"), 1}}));
+    toggle->setSelectedValue(1);
+    const auto segments = toggle->findChildren<QAbstractButton*>();
+    ASSERT_EQ(segments.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* segment = QAccessible::queryAccessibleInterface(segments[i]);
+        EXPECT_EQ(segment->role(), QAccessible::RadioButton);
+        EXPECT_EQ(segment->state().checked, i == 1);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(segments[0])->text(QAccessible::Name),
+              QStringLiteral("라이트"));
+
+    toggle->setSelectedValue(0);
+    EXPECT_TRUE(segments[0]->isChecked());
+    EXPECT_FALSE(segments[1]->isChecked());
+}
+
 TEST_F(ControlsTest, ChipIsCheckableAndNamedByItsText) {
     auto* chip = add(new Chip(QStringLiteral("국어")));
     EXPECT_EQ(chip->accessibleName(), QStringLiteral("국어"));
@@ -93,6 +111,23 @@ TEST_F(ControlsTest, TextFieldIsNamedByItsLabelElseItsHint) {
         QStringLiteral("학급명"));
     EXPECT_EQ(add(new TextField(QString(), QStringLiteral("검색")))->edit()->accessibleName(),
               QStringLiteral("검색"));
+}
+
+TEST_F(ControlsTest, ALeadingIconIsDecorationThatScreenReadersAndTabPassBy) {
+    auto* field = add(new TextField(QString(), QStringLiteral("학교명")));
+    auto* after = add(new QLineEdit);
+    field->setLeadingIcon(icons::search, 20);
+    EXPECT_GT(field->edit()->textMargins().left(), 20);  // the text starts after the icon
+
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field->edit());
+    EXPECT_EQ(edit->childCount(), 0);
+    QAccessibleInterface* container = QAccessible::queryAccessibleInterface(field);
+    for (int i = 0; i < container->childCount(); ++i)
+        EXPECT_NE(container->child(i)->role(), QAccessible::Button);
+
+    field->edit()->setFocus();
+    QTest::keyClick(field->edit(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
 }
 
 TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
