@@ -2,6 +2,8 @@
 
 #include "host/window_placement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,7 +19,10 @@ namespace quillory::host {
 // Hands every event of the window to its WindowBase before Qt handles it.
 class WindowBase::TopLevelWidget final : public QWidget {
 public:
-    explicit TopLevelWidget(WindowBase& owner) : owner_(owner) {}
+    explicit TopLevelWidget(WindowBase& owner) : owner_(owner) {
+        static const bool factoryInstalled = (QAccessible::installFactory(&accessibleWindow), true);
+        Q_UNUSED(factoryInstalled);
+    }
 
 protected:
     bool event(QEvent* event) override { return owner_.handleEvent(event) || QWidget::event(event); }
@@ -35,6 +40,14 @@ protected:
 #endif
 
 private:
+    // A plain widget is exposed as a filler: screen readers are told this is the application's window,
+    // named by its title.
+    static QAccessibleInterface* accessibleWindow(const QString&, QObject* object) {
+        if (auto* window = dynamic_cast<TopLevelWidget*>(object))
+            return new QAccessibleWidget(window, QAccessible::Window);
+        return nullptr;
+    }
+
     WindowBase& owner_;
 };
 

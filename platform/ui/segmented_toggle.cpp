@@ -20,6 +20,8 @@ public:
         setText(text);
         setAccessibleName(text);
         setCheckable(true);
+        // One choice of several: screen readers announce radio buttons, arrow keys move between them.
+        setAutoExclusive(true);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -103,9 +105,11 @@ SegmentedToggle::SegmentedToggle(QList<Segment> segments, QWidget* parent)
 
 void SegmentedToggle::setSelectedValue(int value) {
     selected_ = value;
+    // Exclusive segments: checking one unchecks the others.
     const auto buttons = findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
     for (int i = 0; i < buttons.size() && i < segments_.size(); ++i) {
-        buttons[i]->setChecked(segments_[i].value == value);
+        if (segments_[i].value == value)
+            buttons[i]->setChecked(true);
     }
 }
 

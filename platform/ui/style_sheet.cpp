@@ -1,5 +1,7 @@
 #include "platform/ui/style_sheet.h"
 
+#include "platform/ui/text_size.h"
+
 #include <QStringList>
 
 namespace quillory::ui {
@@ -19,7 +21,7 @@ QString fontDeclarations(const TextStyle& style, double scale) {
         quoted << QLatin1Char('"') + family + QLatin1Char('"');
     return QStringLiteral("font-family: %1; font-size: %2px; font-weight: %3;")
         .arg(quoted.join(QStringLiteral(", ")))
-        .arg(qMax(1, qRound(style.pixelSize * scale)))
+        .arg(scaledTextPixelSize(style.pixelSize, scale))
         .arg(style.weight);
 }
 
@@ -167,10 +169,16 @@ QString styleSheetFor(const Theme& theme) {
             .arg(qRound(10 * s))
             .arg(qRound(16 * s))
             .arg(css(c.error));
+    // A drop-down's list opens below its field as a scrolling list (not a menu of every item at once).
     sheet += QStringLiteral(
+                 "QComboBox { combobox-popup: 0; }\n"
                  "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
-                 " selection-background-color: %4; selection-color: %2; }\n")
-                 .arg(css(c.surface), css(c.text), css(c.border), css(c.surfaceAlt));
+                 " selection-background-color: %4; selection-color: %2; outline: none; padding: 4px; }\n"
+                 "QComboBox QAbstractItemView::item { min-height: %5px; padding: 0px %6px;"
+                 " border-radius: 8px; }\n")
+                 .arg(css(c.surface), css(c.text), css(c.border), css(c.surfaceAlt))
+                 .arg(qRound(32 * s))
+                 .arg(qRound(12 * s));
 
     sheet +=
         QStringLiteral(

@@ -27,6 +27,9 @@ public:
     QString shownText() const;
     // Ends a composition in progress as the input method would: call before reading the text for an action.
     void commitComposition();
+    // A glyph of the icon font drawn at the start of the field, in the theme's secondary text colour. It is
+    // decoration: neither focusable nor shown to screen readers.
+    void setLeadingIcon(char16_t glyph, int pixelSize);
 
 signals:
     // Emitted for the user's edits only, as QLineEdit::textEdited.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/style_sheet.h"
+#include "platform/ui/text_size.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -45,11 +46,16 @@ ThemePtr& defaultTheme() {
 
 }  // namespace
 
+int scaledTextPixelSize(double pixelSize, double scale) {
+    const double floor = qMin(pixelSize, kMinimumScaledTextPixelSize);
+    return qMax(1, qRound(qMax(pixelSize * scale, floor)));
+}
+
 QFont TextStyle::font(double scale) const {
     QFont font;
     font.setFamilies(families);
     font.setWeight(static_cast<QFont::Weight>(weight));
-    font.setPixelSize(qMax(1, qRound(pixelSize * scale)));
+    font.setPixelSize(scaledTextPixelSize(pixelSize, scale));
     if (letterSpacing)
         font.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing * scale);
     return font;

@@ -2,6 +2,7 @@
 
 #include "tests/support/wait.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -38,6 +39,15 @@ TEST(WindowBaseTest, OpensHiddenAndReportsARefusedCreation) {
 
     window.agreeToCreate = false;
     EXPECT_FALSE(window.openWindow("quillory", QPoint(10, 10), QSize(320, 200)));
+}
+
+TEST(WindowBaseTest, ScreenReadersSeeTheApplicationsWindowNamedByItsTitle) {
+    RecordingWindow window;
+    ASSERT_TRUE(window.openWindow("Quillory", QPoint(10, 10), QSize(320, 200)));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.window());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);  // not a filler
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Quillory");
 }
 
 TEST(WindowBaseTest, OpeningAgainDestroysTheFirstWindow) {

@@ -1,5 +1,6 @@
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/chip.h"
+#include "platform/ui/drop_down.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/segmented_toggle.h"
 #include "platform/ui/spinner.h"
@@ -10,6 +11,8 @@
 #include "tests/support/input_method.h"
 #include "tests/support/wait.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +47,24 @@ TEST_F(ControlsTest, SegmentsReportClicksButLeaveTheSelectionToTheOwner) {
     EXPECT_EQ(clicked[0].first().toInt(), 2);
     EXPECT_EQ(clicked[1].first().toInt(), 1);  // the selected one reports too
     EXPECT_EQ(toggle->selectedValue(), 1);
+    EXPECT_TRUE(segments[0]->isChecked());
+    EXPECT_FALSE(segments[1]->isChecked());
+}
+
+TEST_F(ControlsTest, SegmentsAreRadioButtonsToScreenReaders) {
+    auto* toggle = add(new SegmentedToggle({{QStringLiteral("라이트"), 0}, {QStringLiteral("다크"), 1}}));
+    toggle->setSelectedValue(1);
+    const auto segments = toggle->findChildren<QAbstractButton*>();
+    ASSERT_EQ(segments.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* segment = QAccessible::queryAccessibleInterface(segments[i]);
+        EXPECT_EQ(segment->role(), QAccessible::RadioButton);
+        EXPECT_EQ(segment->state().checked, i == 1);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(segments[0])->text(QAccessible::Name),
+              QStringLiteral("라이트"));
+
+    toggle->setSelectedValue(0);
     EXPECT_TRUE(segments[0]->isChecked());
     EXPECT_FALSE(segments[1]->isChecked());
 }
@@ -90,6 +111,23 @@ TEST_F(ControlsTest, TextFieldIsNamedByItsLabelElseItsHint) {
         QStringLiteral("학급명"));
     EXPECT_EQ(add(new TextField(QString(), QStringLiteral("검색")))->edit()->accessibleName(),
               QStringLiteral("검색"));
+}
+
+TEST_F(ControlsTest, ALeadingIconIsDecorationThatScreenReadersAndTabPassBy) {
+    auto* field = add(new TextField(QString(), QStringLiteral("학교명")));
+    auto* after = add(new QLineEdit);
+    field->setLeadingIcon(icons::search, 20);
+    EXPECT_GT(field->edit()->textMargins().left(), 20);  // the text starts after the icon
+
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field->edit());
+    EXPECT_EQ(edit->childCount(), 0);
+    QAccessibleInterface* container = QAccessible::queryAccessibleInterface(field);
+    for (int i = 0; i < container->childCount(); ++i)
+        EXPECT_NE(container->child(i)->role(), QAccessible::Button);
+
+    field->edit()->setFocus();
+    QTest::keyClick(field->edit(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
 }
 
 TEST_F(ControlsTest, TextFromOutsideWaitsForTheCompositionToEnd) {
@@ -161,6 +199,54 @@ TEST_F(ControlsTest, SyllableBeingComposedIsKeptWhenTheFocusMovesOrAnActionReads
     EXPECT_FALSE(field->isComposing());
     field->commitComposition();  // nothing left to commit
     EXPECT_EQ(field->text(), QStringLiteral("김하늘ㅆ"));
+}
+
+TEST_F(ControlsTest, DropDownIsNamedForWhatItChoosesAndGivesTheChoiceAsItsValue) {
+    auto* dropDown = add(new DropDown);
+    dropDown->addItems({QStringLiteral("2026"), QStringLiteral("2027")});
+    dropDown->setCurrentIndex(1);
+    dropDown->setAccessibleName(QStringLiteral("학년도"));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dropDown);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("학년도"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("2027"));
+    ASSERT_EQ(accessible->childCount(), 1);
+    EXPECT_EQ(accessible->child(0)->object(), dropDown->view());
+}
+
+TEST_F(ControlsTest, DropDownListShowsAFewRowsAndStaysInsideTheWindow) {
+    applyTheme(window.get(), std::make_shared<Theme>());  // the program's drop-downs always have one
+    window->resize(1024, 700);
+    auto* dropDown = new DropDown(window.get());
+    for (int year = 2026; year <= 2050; ++year)
+        dropDown->addItem(QString::number(year));
+    dropDown->setGeometry(400, 620, 200, 40);  // near the window's bottom
+    dropDown->show();
+
+    dropDown->showPopup();
+    QWidget* list = dropDown->view()->window();
+    ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }));
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    EXPECT_TRUE(inside.contains(list->geometry())) << list->geometry().y() << "+" << list->height();
+    const int rowHeight = dropDown->view()->sizeHintForRow(0);
+    EXPECT_LE(list->height(), rowHeight * (DropDown::kMaxVisibleItems + 1));  // not all 25 years at once
+    dropDown->hidePopup();
+}
+
+TEST(DropDownTest, AListIsMovedAndShortenedToLieInsideTheWindow) {
+    const QRect window(0, 0, 1024, 700);
+    const struct {
+        QRect popup;
+        QRect fitted;
+    } cases[] = {
+        {{100, 200, 200, 300}, {100, 200, 200, 300}},  // fits below its field
+        {{100, 600, 200, 300}, {100, 400, 200, 300}},  // moved up
+        {{100, 50, 200, 900}, {100, 0, 200, 700}},     // taller than the window
+        {{100, -40, 200, 300}, {100, 0, 200, 300}},    // above the window's top
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(popupInsideWindow(c.popup, window), c.fitted) << c.popup.y();
 }
 
 TEST_F(ControlsTest, BusyButtonShowsASpinnerAndKeepsItsName) {

@@ -1,11 +1,8 @@
 #include "app/features/auth/widgets/auth_text_field.h"
 
-#include "platform/ui/icons.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -39,10 +36,8 @@ AuthTextField::AuthTextField(Options options, QWidget* parent)
         (options_.obscureText ? Qt::ImhSensitiveData | Qt::ImhHiddenText : Qt::ImhNone));
     if (options_.obscureText)
         line->setEchoMode(QLineEdit::Password);
-    if (options_.icon != 0) {
-        icon_ = line->addAction(QIcon(), QLineEdit::LeadingPosition);
-        applyIconColor();
-    }
+    if (options_.icon != 0)
+        field_->setLeadingIcon(options_.icon, kIconSize);
     layout->addWidget(field_);
     setFocusProxy(field_);
 
@@ -61,17 +56,6 @@ AuthTextField::AuthTextField(Options options, QWidget* parent)
             focusNextChild();
         }
     });
-}
-
-void AuthTextField::applyIconColor() {
-    if (icon_)
-        icon_->setIcon(ui::glyphIcon(options_.icon, ui::themeOf(this).colors.textSecondary, kIconSize));
-}
-
-void AuthTextField::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyIconColor();
 }
 
 QString AuthTextField::finishedText() {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -48,17 +47,12 @@ public:
 signals:
     void submitted();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void showError(const std::optional<QString>& message);
-    void applyIconColor();
 
     Options options_;
     ui::TextField* field_;
     QLabel* error_;
-    QAction* icon_ = nullptr;
 };
 
 }  // namespace quillory

@@ -5,6 +5,7 @@
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/text_size.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ constexpr int kGap = 8;
 
 QFont stripFont(const QWidget* widget, int pixelSize) {
     QFont font = ui::themeOf(widget).font(ui::TextRole::Caption);
-    font.setPixelSize(qRound(pixelSize * ui::themeOf(widget).textScale));
+    font.setPixelSize(ui::scaledTextPixelSize(pixelSize, ui::themeOf(widget).textScale));
     font.setWeight(QFont::Bold);
     return font;
 }

@@ -2,12 +2,11 @@
 
 #include "app/core/constants/app_config.h"
 
-#include <QWheelEvent>
 
 namespace quillory {
 
 NumberDropDown::NumberDropDown(int first, int last, const QString& unit, QWidget* parent)
-    : QComboBox(parent) {
+    : ui::DropDown(parent) {
     for (int n = first; n <= last; ++n)
         addItem(QString::number(n) + unit, n);
     connect(this, &QComboBox::activated, this, [this](int index) { emit picked(itemData(index).toInt()); });
@@ -15,10 +14,6 @@ NumberDropDown::NumberDropDown(int first, int last, const QString& unit, QWidget
 
 void NumberDropDown::setValue(int value) {
     setCurrentIndex(findData(value));
-}
-
-void NumberDropDown::wheelEvent(QWheelEvent* event) {
-    event->ignore();
 }
 
 NumberDropDown* periodsDropDown(QWidget* parent) {

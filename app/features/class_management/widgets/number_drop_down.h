@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QComboBox>
+#include "platform/ui/drop_down.h"
 
 namespace quillory {
 
 // A drop-down of whole numbers shown with a unit ("4교시" … "8교시", "1학년" … "6학년").
-// `picked` fires only for the user's choice. The wheel scrolls the page: a closed drop-down never
-// changes under a passing pointer, which would start a save.
-class NumberDropDown : public QComboBox {
+// `picked` fires only for the user's choice.
+class NumberDropDown : public ui::DropDown {
     Q_OBJECT
 public:
     NumberDropDown(int first, int last, const QString& unit, QWidget* parent = nullptr);
@@ -17,9 +16,6 @@ public:
 
 signals:
     void picked(int value);
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
 };
 
 // "4교시" to "8교시".

@@ -1,6 +1,7 @@
 #include "app/features/class_management/widgets/tone_pill.h"
 
 #include "platform/ui/chip.h"
+#include "platform/ui/text_size.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
@@ -43,7 +44,7 @@ QMargins TonePill::inset() const {
 QFont TonePill::textFont() const {
     const ui::Theme& theme = ui::themeOf(this);
     QFont font = theme.font(ui::TextRole::Caption);
-    font.setPixelSize(qRound(10 * theme.textScale));
+    font.setPixelSize(ui::scaledTextPixelSize(10, theme.textScale));
     font.setWeight(style_ == Style::badge ? QFont::Bold : QFont::Medium);
     return font;
 }

@@ -56,8 +56,7 @@ NeisSchoolSearchDialog::NeisSchoolSearchDialog(QWidget* parent) : ui::Dialog(QSt
     field_ = new ui::TextField(QString(), QStringLiteral("학교명을 입력해주세요 (예: 서울개봉초)"), this);
     field_->edit()->setAccessibleName(QStringLiteral("학교명"));
     field_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
-    field_->edit()->addAction(ui::glyphIcon(ui::icons::search, colors.textSecondary, 20),
-                              QLineEdit::LeadingPosition);
+    field_->setLeadingIcon(ui::icons::search, 20);
     field_->edit()->installEventFilter(this);
     connect(field_, &ui::TextField::textEdited, this,
             [this](const QString& text) { onChanged(text, field_->isComposing()); });

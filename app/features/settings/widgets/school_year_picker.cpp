@@ -4,11 +4,10 @@
 #include "platform/ui/theme.h"
 
 #include <QPainter>
-#include <QWheelEvent>
 
 namespace quillory {
 
-SchoolYearPicker::SchoolYearPicker(QWidget* parent) : QComboBox(parent) {
+SchoolYearPicker::SchoolYearPicker(QWidget* parent) : ui::DropDown(parent) {
     for (int year = kFirstYear; year <= kLastYear; ++year)
         addItem(QString::number(year), year);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -26,10 +25,6 @@ void SchoolYearPicker::paintEvent(QPaintEvent* event) {
     painter.setPen(ui::themeOf(this).colors.textSecondary);
     painter.drawText(QRect(width() - 32, 0, 24, height()), Qt::AlignCenter,
                      QString(QChar(ui::icons::expandMore)));
-}
-
-void SchoolYearPicker::wheelEvent(QWheelEvent* event) {
-    event->ignore();
 }
 
 void SchoolYearPicker::setValue(int year) {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QComboBox>
+#include "platform/ui/drop_down.h"
+
+#include <optional>
 
 namespace quillory {
 
 // A compact drop-down of the school years 2026 to 2050. A value outside that range selects nothing (the
 // field shows no year) while the list still offers every year; `yearPicked` fires only for the user's pick.
-class SchoolYearPicker : public QComboBox {
+class SchoolYearPicker : public ui::DropDown {
     Q_OBJECT
 public:
     static constexpr int kFirstYear = 2026;
@@ -23,8 +25,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The wheel scrolls the page: a closed picker never changes the year under a passing pointer.
-    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace quillory

@@ -15,6 +15,8 @@ ModeChip::ModeChip(const QString& text, QWidget* parent) : QAbstractButton(paren
     setText(text);
     setAccessibleName(text);
     setCheckable(true);
+    // One mode of two: screen readers announce radio buttons, arrow keys move between them.
+    setAutoExclusive(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -75,16 +77,15 @@ TeacherModePanel::TeacherModePanel(QWidget* parent) : QWidget(parent) {
     connect(specialist_, &QAbstractButton::clicked, this,
             [this] { emit modePicked(TeacherMode::specialist); });
     connect(this, &TeacherModePanel::modePicked, this, [this] {
-        homeroom_->setChecked(homeroomSelected_);
-        specialist_->setChecked(!homeroomSelected_);
+        (homeroomSelected_ ? homeroom_ : specialist_)->setChecked(true);
     });
     setMode(TeacherMode::homeroom);
 }
 
 void TeacherModePanel::setMode(TeacherMode mode) {
     homeroomSelected_ = mode == TeacherMode::homeroom;
-    homeroom_->setChecked(homeroomSelected_);
-    specialist_->setChecked(!homeroomSelected_);
+    // The chips are exclusive: checking one unchecks the other.
+    chip(mode)->setChecked(true);
     caption_->setText(
         homeroomSelected_
             ? QStringLiteral("담임 교사 모드: 학급관리·출결·수업일지 등 전체 기능을 사용할 수 있어요")

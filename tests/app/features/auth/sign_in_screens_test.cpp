@@ -6,6 +6,7 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/input_method.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -92,6 +93,29 @@ TEST_F(SignInScreensTest, ChecksTheFieldsOnlyWhenSigningInAndSendsNothingInvalid
     test::drainEvents();
     EXPECT_EQ(signedInUid(), std::nullopt);
     EXPECT_EQ(location(), QStringLiteral("/login"));
+}
+
+// Every button a screen reader meets on the sign-in and sign-up pages says what it does: the icons
+// inside the fields are no buttons at all.
+TEST_F(SignInScreensTest, ScreenReadersMeetNoUnnamedButtonInTheForms) {
+    const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::Button)
+            EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << node->object()->metaObject()->className();
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i));
+    };
+    startApp();
+    for (const char* path : {"/login", "/signup"}) {
+        SCOPED_TRACE(path);
+        go(QString::fromLatin1(path));
+        ASSERT_TRUE(reaches(QString::fromLatin1(path)));
+        test::drainEvents();
+        const auto fields = app->findChildren<AuthTextField*>();
+        ASSERT_FALSE(fields.isEmpty());
+        for (AuthTextField* field : fields)
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(field->edit())->childCount(), 0);
+        visit(QAccessible::queryAccessibleInterface(app.get()));
+    }
 }
 
 TEST_F(SignInScreensTest, ALoginIdSignsInAsItsAddressInTheLoginIdDomain) {

@@ -21,6 +21,7 @@
 #include "tests/support/input_method.h"
 #include "tests/support/neis_replies.h"
 
+#include <QAccessible>
 #include <QCoroTimer>
 #include <QPointer>
 #include <QPushButton>
@@ -249,6 +250,29 @@ TEST_F(SettingsScreenTest, TheTeacherModeChangesOnlyWhenItDiffers) {
     panel->chip(TeacherMode::homeroom)->click();
     EXPECT_TRUE(showsMessage(QStringLiteral("교사 모드를 바꾸지 못했어요. 인터넷 연결을 확인해 주세요.")));
     EXPECT_TRUE(panel->chip(TeacherMode::specialist)->isChecked());
+}
+
+TEST_F(SettingsScreenTest, ScreenReadersHearTheYearByNameAndTheModesAndThemesAsOneChoiceOfSeveral) {
+    openSettingsAs(QStringLiteral("kim@school.kr"));
+    seedSettings({{"schoolYear", 2027}, {"teacherMode", "specialist"}});
+    SchoolYearPicker* picker = screen()->themeAndYearRow()->yearPicker();
+    ASSERT_TRUE(waitUntil([&] { return picker->isVisible() && picker->value() == 2027; }));
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(picker);
+    EXPECT_EQ(year->text(QAccessible::Name), QStringLiteral("학년도"));
+    EXPECT_EQ(year->text(QAccessible::Value), QStringLiteral("2027"));
+
+    TeacherModePanel* panel = screen()->teacherModePanel();
+    ASSERT_TRUE(waitUntil([&] { return panel->chip(TeacherMode::specialist)->isChecked(); }));
+    QList<QAbstractButton*> choices{panel->chip(TeacherMode::homeroom), panel->chip(TeacherMode::specialist)};
+    choices += screen()->themeAndYearRow()->themePicker()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* choice : choices) {
+        SCOPED_TRACE(choice->text().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(choice);
+        EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+        EXPECT_EQ(accessible->text(QAccessible::Name), choice->text());
+        EXPECT_EQ(accessible->state().checked, choice->isChecked());
+    }
+    EXPECT_FALSE(panel->chip(TeacherMode::homeroom)->isChecked());
 }
 
 TEST_F(SettingsScreenTest, TheSchoolComesFromTheNeisSearch) {
