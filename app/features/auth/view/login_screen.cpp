@@ -207,7 +207,7 @@ QCoro::Task<> LoginScreen::signInWithEmail() {
     } catch (const cloud::AuthError& error) {
         failure = auth_error_text::signIn(error);
     } catch (const AuthException& error) {
-        failure = error.message();
+        failure = error.userMessage();
     } catch (...) {
         failure = QStringLiteral("로그인 중 오류가 발생했어요");
     }

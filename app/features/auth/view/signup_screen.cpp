@@ -171,7 +171,7 @@ QCoro::Task<> SignupScreen::signUp() {
         else
             failure = auth_error_text::signUp(error);
     } catch (const AuthException& error) {
-        undone = error.message();
+        undone = error.userMessage();
     } catch (const std::exception& error) {
         failure =
             created ? errorText(std::current_exception()) : QStringLiteral("회원가입 중 오류가 발생했어요");

@@ -89,7 +89,7 @@ QCoro::Task<> NeisKeyPanel::save() {
         auto saving = keys->saveNeisApiKey(field_->text());
         co_await saving;
     } catch (const ArgumentError& error) {
-        refusal = error.message();
+        refusal = error.userMessage();
     } catch (...) {
         failure = QStringLiteral("NEIS 인증키 저장 실패: ") + errorText(std::current_exception());
     }
