@@ -69,27 +69,27 @@ QCoro::Task<> SettingsRepository::updateSchoolYear(int year) const {
     if (year < kFirstSchoolYear || year > kLastSchoolYear) {
         throw ArgumentError(QStringLiteral("학년도는 2026~2050 범위여야 해요"));
     }
-    auto change = applyChange({.schoolYear = year});
+    auto change = applyChange({.schoolYear = year}, true);
     co_await change;
 }
 
 QCoro::Task<bool> SettingsRepository::updateTeacherMode(TeacherMode mode) const {
-    auto change = applyChange({.teacherMode = mode});
+    auto change = applyChange({.teacherMode = mode}, false);
     co_return co_await change;
 }
 
 QCoro::Task<> SettingsRepository::updateSchool(NeisSchool school) const {
-    auto change = applyChange({.school = std::move(school)});
+    auto change = applyChange({.school = std::move(school)}, true);
     co_await change;
 }
 
-QCoro::Task<bool> SettingsRepository::applyChange(SchoolSettings::Changes changes) const {
+QCoro::Task<bool> SettingsRepository::applyChange(SchoolSettings::Changes changes, bool evenWhenHeld) const {
     const cloud::DocumentReference document = schoolDocRef();
     auto read = document.get();
     const cloud::DocumentSnapshot snapshot = co_await read;
     const SchoolSettings current = settingsOf(snapshot);
     const SchoolSettings changed = current.copyWith(changes);
-    if (changed == current)
+    if (!evenWhenHeld && changed == current)
         co_return false;
     QVariantMap data = changed.toJson();
     if (holdsSettings(snapshot))

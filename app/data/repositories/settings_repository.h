@@ -29,16 +29,17 @@ public:
     // Each change reads the document once and writes only its own field (with updatedAt), so a value read
     // a moment ago never overwrites what another screen or device wrote meanwhile; where no settings are
     // stored yet, the first change writes the whole record (the defaults with the change). A failed read
-    // fails the change and nothing is written. A change the stored settings already hold writes nothing.
+    // fails the change and nothing is written.
     // Only 2026..2050; otherwise ArgumentError and nothing is read or written.
     QCoro::Task<> updateSchoolYear(int year) const;
-    // Whether the stored mode differed and was replaced.
+    // Writes nothing when the settings already hold the mode; says whether it wrote.
     QCoro::Task<bool> updateTeacherMode(TeacherMode mode) const;
     QCoro::Task<> updateSchool(NeisSchool school) const;
 
 private:
     cloud::DocumentReference schoolDocRef() const;
-    QCoro::Task<bool> applyChange(SchoolSettings::Changes changes) const;
+    // Whether it wrote; `evenWhenHeld` writes a change the settings already hold as well.
+    QCoro::Task<bool> applyChange(SchoolSettings::Changes changes, bool evenWhenHeld) const;
 
     UserScope scope_;
 };

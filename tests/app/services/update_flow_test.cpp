@@ -1,5 +1,6 @@
 #include "app/services/update_providers.h"
 #include "app/services/update_service.h"
+#include "platform/http/http_errors.h"
 
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/wait.h"
@@ -163,7 +164,7 @@ TEST_F(UpdateFlowTest, ReportsAnErrorStatusAndAStalledDownload) {
     stalled.stallAfter = 10;
     server.setReply("/stall", stalled);
     EXPECT_THROW(await(service.downloadInstaller(server.url("/stall").toString(), sha256Of("x"), {})),
-                 std::runtime_error);
+                 http::TimeoutError);
 }
 
 // Found by a probe: a 512 MiB body was written in full before the checksum refused it. A download stops as

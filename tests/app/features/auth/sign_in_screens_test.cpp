@@ -99,8 +99,9 @@ TEST_F(SignInScreensTest, ChecksTheFieldsOnlyWhenSigningInAndSendsNothingInvalid
 // inside the fields are no buttons at all.
 TEST_F(SignInScreensTest, ScreenReadersMeetNoUnnamedButtonInTheForms) {
     const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
-        if (node->role() == QAccessible::Button)
+        if (node->role() == QAccessible::Button) {
             EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << node->object()->metaObject()->className();
+        }
         for (int i = 0; i < node->childCount(); ++i)
             visit(node->child(i));
     };
