@@ -265,7 +265,7 @@ TEST_F(AuthRepositoryTest, ASignInWhoseWritesFailEndsSignedOut) {
         } catch (const AuthException& error) {
             EXPECT_EQ(error.code(), QStringLiteral("sign-in-incomplete"));
             EXPECT_FALSE(cloud.auth().currentUser());
-            return error.message();
+            return error.userMessage();
         }
         return {};
     };

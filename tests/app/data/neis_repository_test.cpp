@@ -192,7 +192,7 @@ TEST_F(NeisRepositoryTest, TheKeySavedOnThisComputerIsSentAndAMalformedOneIsStor
             test::await(keys_->saveNeisApiKey(malformed));
             ADD_FAILURE() << "accepted";
         } catch (const ArgumentError& error) {
-            EXPECT_EQ(error.message(),
+            EXPECT_EQ(error.userMessage(),
                       QStringLiteral("NEIS 인증키는 숫자와 영문 소문자(a~f)로 된 32자리예요. "
                                      "발급받은 키를 그대로 붙여넣어 주세요"));
         }
