@@ -111,7 +111,7 @@ TEST_F(SemesterTaskServiceTest, CompletingNotesTheTimeAndReopeningRemovesIt) {
 }
 
 TEST_F(SemesterTaskServiceTest, AHandPickedSemesterOutlastsChangedSettings) {
-    subscriptions_.push_back(container_.listen(effectiveEndTermSemesterProvider, [](int, int) {}));
+    subscriptions_.push_back(container_.listen(effectiveEndTermSemesterProvider, [](const auto&, const auto&) {}));
     const QString settingsPath = QStringLiteral("users/%1/years/2026/semesterSettings/current").arg(uid_);
     const auto seedSettings = [&](const QDate& secondStart) {
         cloud_.seed(settingsPath, {{"semester1Start", midnight(QDate(2026, 3, 2))},
