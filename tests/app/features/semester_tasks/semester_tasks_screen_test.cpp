@@ -58,6 +58,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
         // Taps wait for the semester's ticks.
         ASSERT_TRUE(waitUntil([&] { return !container.read(endTermChecklistStateProvider).isLoading(); }));
+        test::drainEvents();  // the section takes them on its next refresh
     }
     void openPage() { openPageAs(cloud.signInNewUser()); }
 
