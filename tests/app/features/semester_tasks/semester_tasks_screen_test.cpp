@@ -56,9 +56,14 @@ protected:
         startApp(QStringLiteral("/semester-tasks"));
         ASSERT_TRUE(reaches("/semester-tasks"));
         ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
-        // Taps wait for the semester's ticks.
-        ASSERT_TRUE(waitUntil([&] { return !container.read(endTermChecklistStateProvider).isLoading(); }));
-        test::drainEvents();  // the section takes them on its next refresh
+        ASSERT_TRUE(ticksArrived());
+    }
+    // Taps wait for the semester's ticks; the section takes them on its next refresh.
+    bool ticksArrived() {
+        const bool arrived =
+            waitUntil([&] { return !container.read(endTermChecklistStateProvider).isLoading(); });
+        test::drainEvents();
+        return arrived;
     }
     void openPage() { openPageAs(cloud.signInNewUser()); }
 
@@ -163,6 +168,7 @@ TEST_F(SemesterTasksScreenTest, TicksArePerSemesterAndFollowTheStore) {
 
     // Semester 2 has its own ticks; semester 1's stay.
     click(QStringLiteral("2학기"));
+    ASSERT_TRUE(ticksArrived());
     EXPECT_TRUE(countReads("0 / 27"));
     EXPECT_EQ(screen()->semesterToggle()->semester(), 2);
     tapRow(tile("report_card_cover"));
