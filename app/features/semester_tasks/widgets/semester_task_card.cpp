@@ -95,8 +95,11 @@ void SemesterTaskCard::changeEvent(QEvent* event) {
 
 void SemesterTaskCard::restyle() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
-    setStyleSheet(QStringLiteral("QFrame#semesterTaskCard { background: %1; border-radius: 24px; }")
-                      .arg(colors.surface.name()));
+    // Setting a sheet re-polishes and raises another palette change: set it only when it differs.
+    const QString sheet =
+        QStringLiteral("QFrame#semesterTaskCard { background: %1; border-radius: 24px; }").arg(colors.surface.name());
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     check_->setGlyphColor(task_.isCompleted ? colors.accent : colors.textTertiary);
 }
 
