@@ -73,6 +73,9 @@ inline constexpr char16_t celebration = 0xea65;
 inline constexpr char16_t viewAgenda = 0xe8e9;
 inline constexpr char16_t deleteOutline = 0xe92b;
 inline constexpr char16_t stickyNote = 0xf1fc;
+inline constexpr char16_t expandLess = 0xe5ce;
+inline constexpr char16_t radioButtonUnchecked = 0xe836;
+inline constexpr char16_t pictureAsPdf = 0xe415;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

@@ -93,7 +93,7 @@ QStringList AppConfig::updateAllowedHosts() {
 }
 
 QString AppConfig::guideUrl() {
-    return setting("guide.url", "https://quillory.app/guide/end-of-term");
+    return setting("guide.url", "https://quillory.app/downloads/2026-school-record-guide.pdf");
 }
 
 QString AppConfig::developerCredit() {

@@ -4,6 +4,7 @@
 #include "app/features/auth/view/signup_screen.h"
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
+#include "app/features/semester_tasks/view/semester_tasks_screen.h"
 #include "app/features/settings/view/settings_screen.h"
 #include "app/shared/widgets/preparing_page.h"
 #include "platform/ui/icons.h"
@@ -99,7 +100,7 @@ const QList<AppPage>& appPages() {
          .title = "학기말 업무",
          .leftSidebar = entry(icons::checklist, &C::pastelPink),
          .homeroomOnly = true,
-         .createScreen = preparing},
+         .createScreen = screen<SemesterTasksScreen>},
         {.path = "/settings",
          .title = "설정",
          .leftSidebar = entry(icons::settings, &C::pastelLavender),

@@ -16,4 +16,8 @@ const state::Provider<plugins::FileSelectorClient> fileSelectorProvider([](state
     return plugins::FileSelectorClient(*ref.watch(messengerProvider));
 });
 
+const state::Provider<plugins::UrlLauncherClient> urlLauncherProvider([](state::Ref& ref) {
+    return plugins::UrlLauncherClient(*ref.watch(messengerProvider));
+});
+
 }  // namespace quillory

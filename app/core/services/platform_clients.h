@@ -2,6 +2,7 @@
 
 #include "platform/engine/messenger.h"
 #include "platform/plugins/clients/file_selector_client.h"
+#include "platform/plugins/clients/url_launcher_client.h"
 #include "platform/plugins/clients/window_manager_client.h"
 #include "platform/state/provider.h"
 
@@ -13,5 +14,7 @@ extern const state::Provider<engine::Messenger*> messengerProvider;
 extern const state::Provider<plugins::WindowManagerClient> windowManagerProvider;
 
 extern const state::Provider<plugins::FileSelectorClient> fileSelectorProvider;
+
+extern const state::Provider<plugins::UrlLauncherClient> urlLauncherProvider;
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QTextLayout>
 
 namespace quillory {
 
@@ -19,7 +20,17 @@ void ElidedLabel::setFullText(const QString& text) {
     updateGeometry();
 }
 
+void ElidedLabel::setMaxLines(int lines) {
+    maxLines_ = std::max(1, lines);
+    setWordWrap(maxLines_ > 1);
+    setSizePolicy(QSizePolicy::Ignored, maxLines_ > 1 ? QSizePolicy::Minimum : QSizePolicy::Preferred);
+    elide();
+    updateGeometry();
+}
+
 QSize ElidedLabel::sizeHint() const {
+    if (maxLines_ > 1)
+        return QLabel::sizeHint();
     const QFontMetrics metrics(font());
     const QMargins margins = contentsMargins();
     return {metrics.horizontalAdvance(fullText_) + margins.left() + margins.right(),
@@ -27,6 +38,8 @@ QSize ElidedLabel::sizeHint() const {
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
+    if (maxLines_ > 1)
+        return {0, QLabel::minimumSizeHint().height()};
     return {0, sizeHint().height()};
 }
 
@@ -42,7 +55,34 @@ void ElidedLabel::changeEvent(QEvent* event) {
 }
 
 void ElidedLabel::elide() {
-    setText(QFontMetrics(font()).elidedText(fullText_, Qt::ElideRight, contentsRect().width()));
+    const QFontMetrics metrics(font());
+    const int width = contentsRect().width();
+    if (maxLines_ == 1 || width <= 0) {
+        setText(maxLines_ == 1 ? metrics.elidedText(fullText_, Qt::ElideRight, width) : fullText_);
+        return;
+    }
+    // The lines as the label wraps them; what does not fit goes into the last line, cut.
+    QString text = fullText_;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QString shown;
+    for (int line = 0; line < maxLines_; ++line) {
+        QTextLine next = layout.createLine();
+        if (!next.isValid())
+            break;
+        next.setLineWidth(width);
+        if (line + 1 < maxLines_) {
+            shown += text.mid(next.textStart(), next.textLength());
+        } else {
+            shown += metrics.elidedText(text.mid(next.textStart()).simplified(), Qt::ElideRight, width);
+        }
+    }
+    layout.endLayout();
+    setText(shown);
 }
 
 }  // namespace quillory

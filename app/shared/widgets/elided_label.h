@@ -4,7 +4,8 @@
 
 namespace quillory {
 
-// One line of plain text cut with "…" at the end when too wide. Screen readers get the whole text.
+// Plain text on one line (or up to a set number of wrapped lines), cut with "…" at the end of the last
+// line when too long. Screen readers get the whole text.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -12,6 +13,8 @@ public:
 
     void setFullText(const QString& text);
     QString fullText() const { return fullText_; }
+    // More than one line wraps at words; the label is then as tall as the lines it shows.
+    void setMaxLines(int lines);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -24,6 +27,7 @@ private:
     void elide();
 
     QString fullText_;
+    int maxLines_ = 1;
 };
 
 }  // namespace quillory
