@@ -76,7 +76,7 @@ void seedSetUp(Program& program, const QString& uid, TeacherMode mode) {
         SchoolEvent event;
         event.title = QStringLiteral("행사 %1").arg(index);
         event.date = QDate(kYear, 3, 2).addDays(index * 10);
-        test::await(c.read(schoolEventRepositoryProvider)->save(event));
+        test::await(c.read(schoolEventRepoProvider)->save(event));
     }
 }
 

@@ -73,6 +73,12 @@ inline constexpr char16_t celebration = 0xea65;
 inline constexpr char16_t viewAgenda = 0xe8e9;
 inline constexpr char16_t deleteOutline = 0xe92b;
 inline constexpr char16_t stickyNote = 0xf1fc;
+inline constexpr char16_t bookmark = 0xe866;
+inline constexpr char16_t beachAccess = 0xeb3e;
+inline constexpr char16_t eventAvailable = 0xe614;
+inline constexpr char16_t editCalendar = 0xe742;
+inline constexpr char16_t addCircleOutline = 0xe148;
+inline constexpr char16_t calendarToday = 0xe935;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.
