@@ -21,6 +21,7 @@
 #include "platform/ui/text_field.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>

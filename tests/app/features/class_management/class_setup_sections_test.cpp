@@ -7,6 +7,7 @@
 #include "app/features/class_management/widgets/custom_holiday_dialog.h"
 #include "app/features/class_management/widgets/custom_subject_chip.h"
 #include "app/features/class_management/widgets/custom_subject_section.h"
+#include "app/features/class_management/widgets/event_editor_pieces.h"
 #include "app/features/class_management/widgets/event_period_line.h"
 #include "app/features/class_management/widgets/extra_vacation_edit_dialog.h"
 #include "app/features/class_management/widgets/school_event_edit_dialog.h"
@@ -22,6 +23,7 @@
 #include "tests/support/input_method.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -65,8 +67,8 @@ protected:
         ASSERT_TRUE(dialogOpens(QStringLiteral("날짜 선택")));
         topDialog()->findChild<QCalendarWidget*>()->setSelectedDate(day);
         click(QStringLiteral("확인"));
-        ASSERT_TRUE(waitUntil([&] { return topDialog() && topDialog()->title() != QStringLiteral("날짜 선택"); }) ||
-                    topDialog() == nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !topDialog() || topDialog()->title() != QStringLiteral("날짜 선택"); }));
+        test::drainEvents();  // the picked day reaches its owner
     }
     void typeInto(ui::TextField* field, const QString& text) {
         field->edit()->setFocus();
@@ -486,13 +488,17 @@ TEST_F(SetUpSectionsTest, TheEditorKeepsATypedTitleOnAnOutsideTapAndRefusesABlan
     ASSERT_TRUE(dialogOpens(QStringLiteral("행사 추가")));
     EXPECT_TRUE(topDialog()->barrierDismissible());
     auto* editor = qobject_cast<SchoolEventEditDialog*>(topDialog());
-    editor->titleField()->edit()->setFocus();
-    test::sendInputMethod(editor->titleField()->edit(), {{"", "ㅇ"}, {"", "운"}});
-    EXPECT_FALSE(topDialog()->barrierDismissible());
     type(QStringLiteral("제목"), QStringLiteral("   "));
     click(QStringLiteral("저장"));
     EXPECT_TRUE(showsMessage(QStringLiteral("제목을 입력해주세요")));
     EXPECT_EQ(topDialog(), editor);
+
+    editor->titleField()->edit()->selectAll();
+    editor->titleField()->edit()->del();
+    EXPECT_TRUE(topDialog()->barrierDismissible());
+    editor->titleField()->edit()->setFocus();
+    test::sendInputMethod(editor->titleField()->edit(), {{"", "ㅇ"}, {"", "운"}});
+    EXPECT_FALSE(topDialog()->barrierDismissible());  // a tap beside it leaves it open
     click(QStringLiteral("취소"));
     EXPECT_TRUE(storedEvents().isEmpty());
 }
@@ -538,6 +544,7 @@ TEST_F(SetUpSectionsTest, TheDemoAccountWritesNothing) {
     EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
     ui::MessageBar::hideCurrent(app.get());
 
+    shown<SemesterSettingsSection>()->header()->click();  // its "추가" out of the way
     typeInto(shown<CustomSubjectSection>()->inputField(), QStringLiteral("로봇"));
     click(QStringLiteral("추가"));
     EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
