@@ -557,5 +557,81 @@ TEST_F(SetUpSectionsTest, TheDemoAccountWritesNothing) {
     EXPECT_EQ(storedEvents().size(), before);
 }
 
+// Pictures of the sections and their dialogs for people to look at (QUILLORY_SCREENSHOT_DIR), on a
+// school year with semester dates, an extra vacation, three events, a school holiday and a timetable.
+TEST_F(SetUpSectionsTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    signIn(cloud.signInNewUser());
+    cloud.seed("users/" + uid + "/settings/customSubjects", {{"subjects", QVariantList{"코딩", "미디어"}}});
+    openPage();
+    SemesterSettings dates = SemesterDates{QDate(2026, 3, 2), QDate(2026, 7, 24), QDate(2026, 8, 17),
+                                           QDate(2027, 1, 8)}
+                                 .toSettings(kYear, {DateRange{QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
+                                                               QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
+                                                               QStringLiteral("재량휴업")}});
+    test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+    const QStringList monday{"국어", "수학", "사회", "과학", "체육", "음악"};
+    for (int period = 1; period <= 6; ++period) {
+        test::await(container.read(timetableRepositoryProvider)
+                        ->upsertEntry(TimetableEntry{.weekday = 1, .period = period, .subject = monday[period - 1]}, 1));
+    }
+    SchoolEvent trip;
+    trip.title = QStringLiteral("수학여행");
+    trip.date = QDate(2026, 6, 10);
+    trip.endDate = QDate(2026, 6, 12);
+    trip.category = QStringLiteral("시수외");
+    storeEvent(trip);
+    SchoolEvent sports;
+    sports.title = QStringLiteral("운동회");
+    sports.date = QDate(2026, 5, 15);
+    sports.category = QStringLiteral("창체");
+    storeEvent(sports);
+    SchoolEvent entrance;
+    entrance.title = QStringLiteral("입학식");
+    entrance.date = QDate(2026, 3, 2);
+    storeEvent(entrance);
+    storeHoliday(QStringLiteral("개교기념일"), QDate(2026, 5, 20));
+    const auto window = [&]() -> QWidget* { return app.get(); };
+
+    auto* semesters = expand<SemesterSettingsSection>();
+    ASSERT_TRUE(waitUntil([&] { return semesters->extraVacations().size() == 1; }));
+    takeScreenshots(QStringLiteral("class-setup-semester"), [&]() -> QWidget* { return semesters; });
+    click(QStringLiteral("추가"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("추가 방학 등록")));
+    type(QStringLiteral("라벨 (선택)"), QStringLiteral("재량휴업"));
+    takeScreenshots(QStringLiteral("extra-vacation-dialog"), window);
+    click(QStringLiteral("취소"));
+    semesters->header()->click();
+
+    auto* events = expand<SchoolEventSection>();
+    ASSERT_TRUE(waitUntil([&] { return shown<EventTile>(QStringLiteral("수학여행")) != nullptr; }));
+    takeScreenshots(QStringLiteral("class-setup-events"), [&]() -> QWidget* { return events; });
+    click(QStringLiteral("행사 추가"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("행사 추가")));
+    auto* editor = qobject_cast<SchoolEventEditDialog*>(topDialog());
+    pickDay(QStringLiteral("행사일"), QDate(2026, 5, 11));
+    type(QStringLiteral("제목"), QStringLiteral("학예회"));
+    ASSERT_TRUE(waitUntil([&] { return editor->inputs().subjects[0] == std::optional<QString>("국어"); }));
+    editor->line(1)->contentField()->setText(QStringLiteral("리허설"));
+    takeScreenshots(QStringLiteral("school-event-editor-allday"), window);
+    click(QStringLiteral("시간제"));
+    editor->line(3)->checkRow()->box()->click();
+    editor->line(4)->checkRow()->box()->click();
+    editor->line(4)->contentField()->setText(QStringLiteral("학년 공연"));
+    takeScreenshots(QStringLiteral("school-event-editor-periods"), window);
+    click(QStringLiteral("취소"));
+
+    click(QStringLiteral("공휴일 추가"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("공휴일 추가")));
+    type(QStringLiteral("이름"), QStringLiteral("재량휴업일"));
+    takeScreenshots(QStringLiteral("custom-holiday-dialog"), window);
+    click(QStringLiteral("취소"));
+
+    go(QStringLiteral("/calendar"));
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("공휴일 추가")) != nullptr; }));
+    takeScreenshots(QStringLiteral("right-sidebar-calendar"), window);
+}
+
 }  // namespace
 }  // namespace quillory
