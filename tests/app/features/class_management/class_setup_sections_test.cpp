@@ -51,7 +51,14 @@ protected:
         ASSERT_TRUE(reaches("/class-management"));
         ASSERT_TRUE(waitUntil([&] { return shown<SchoolEventSection>() != nullptr; }));
     }
-    QString yearPath() const { return QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear); }
+    // Whether a label reads the text now (showsText waits for one to appear).
+    bool labelVisible(const QString& text) {
+        for (QLabel* label : app->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text)
+                return true;
+        }
+        return false;
+    }
 
     template <typename Card>
     Card* expand() {
@@ -129,8 +136,7 @@ TEST_F(SetUpSectionsTest, SemesterDatesStartFromTheDefaultsAndAreSavedWithTheExt
 
     // The vacation chips follow the unsaved dates.
     pickDay(QStringLiteral("2학기 시작일"), QDate(2026, 8, 17));
-    EXPECT_TRUE(showsText(QStringLiteral("여름방학 2026-07-19~2026-08-16")) ||
-                shown<QWidget>(QStringLiteral("여름방학 2026-07-19~2026-08-16")) != nullptr);
+    EXPECT_TRUE(waitUntil([&] { return shown<QWidget>(QStringLiteral("여름방학 2026-07-19~2026-08-16")) != nullptr; }));
 
     click(QStringLiteral("추가"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("추가 방학 등록")));
@@ -155,9 +161,10 @@ TEST_F(SetUpSectionsTest, SemesterDatesStartFromTheDefaultsAndAreSavedWithTheExt
     ASSERT_EQ(stored->extraVacations.size(), 1);
     EXPECT_EQ(stored->extraVacations[0].label, std::optional<QString>("재량휴"));
     EXPECT_EQ(stored->academicYear, kYear);
-    EXPECT_TRUE(waitUntil([&] { return !showsText(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 "
-                                                                 "확인하고 [저장]을 눌러야 수업일지에 적용돼요.")); },
-                          1000));
+    EXPECT_TRUE(waitUntil([&] {
+        return !labelVisible(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 눌러야 "
+                                            "수업일지에 적용돼요."));
+    }));
     card->header()->click();
     EXPECT_NE(card->header()->summaryLabel()->text(), QStringLiteral("저장 전 (기본 날짜)"));
 }
