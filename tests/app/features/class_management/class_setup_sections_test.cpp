@@ -341,8 +341,8 @@ TEST_F(SetUpSectionsTest, EventsAreAddedEditedAndDeletedFromTheSection) {
     // An edit keeps the end date, memo and category the editor does not show.
     SchoolEvent trip;
     trip.title = QStringLiteral("수학여행");
-    trip.date = QDate(2026, 6, 1);
-    trip.endDate = QDate(2026, 6, 3);
+    trip.date = QDate(2026, 6, 8);
+    trip.endDate = QDate(2026, 6, 10);
     trip.category = QStringLiteral("시수외");
     trip.memo = QStringLiteral("버스 2대");
     trip.id = SchoolEvent::buildId(trip.date, trip.title);
@@ -365,6 +365,7 @@ TEST_F(SetUpSectionsTest, EventsAreAddedEditedAndDeletedFromTheSection) {
     EXPECT_FALSE(stored[1].affectsHours);
 
     // Deleting asks first; "취소" keeps it. Titles show as typed.
+    ui::MessageBar::hideCurrent(app.get());
     shown<EventTile>(QStringLiteral("운동회"))->deleteButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("행사 삭제")));
     EXPECT_TRUE(showsText(QStringLiteral("\"운동회\" 행사를 삭제하시겠습니까?")));
