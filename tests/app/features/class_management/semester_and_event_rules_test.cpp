@@ -127,14 +127,14 @@ SchoolEvent storedEvent() {
 }
 
 TEST(EventEditorRulesTest, AnEditKeepsWhatTheEditorDoesNotShow) {
-    const EventTimetableMap monday = eventTimetableMap({cell(3, 1, "국어"), cell(3, 2, "수학")}, 6);
+    const EventTimetableMap wednesday = eventTimetableMap({cell(3, 1, "국어"), cell(3, 2, "수학")}, 6);
     EventPeriodInputs inputs;
     inputs.ticked[0] = true;
-    inputs.subjects[0] = QStringLiteral("국어");  // the timetable's subject of the new day
+    inputs.subjects[0] = QStringLiteral("국어");  // the timetable's subject of the new day (a Wednesday)
     inputs.ticked[1] = true;                     // "시간표 과목 그대로": no subject
     inputs.contents[1] = QStringLiteral(" 체험 ");
     const SchoolEvent edited = editedSchoolEvent(storedEvent(), QDate(2026, 5, 6), QStringLiteral("현장학습"),
-                                                 QStringLiteral("periods"), inputs, 6, monday);
+                                                 QStringLiteral("periods"), inputs, 6, wednesday);
     EXPECT_EQ(edited.id, storedEvent().id);
     EXPECT_EQ(edited.title, QStringLiteral("현장학습"));
     EXPECT_EQ(edited.date, QDate(2026, 5, 6));
