@@ -1,8 +1,8 @@
 // Navigation to the set-up page: from go("/class-management") on the shown dashboard to the first painted
 // frame of the page, for a homeroom and a specialist teacher with a school year of records in the store.
 // The counter "loaded_ms" is the time to the first frame that shows the stored values (the class badge, the
-// enabled periods selector, the semester dates ready to save, the events' count). The whole program runs in this process on the offscreen platform unless
-// another is set.
+// enabled periods selector, the semester dates ready to save, the events' count). The whole program runs in
+// this process on the offscreen platform unless another is set.
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"

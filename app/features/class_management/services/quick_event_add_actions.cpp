@@ -79,13 +79,14 @@ QCoro::Task<> QuickEventAddActions::openEditEvent(QWidget* context, state::Provi
     co_await saving;
 }
 
-QCoro::Task<> QuickEventAddActions::saveEvent(QWidget* context, state::ProviderContainer& ref, SchoolEvent event,
-                                              bool isNew, Report report) {
+QCoro::Task<> QuickEventAddActions::saveEvent(QWidget* context, state::ProviderContainer& ref,
+                                              SchoolEvent event, bool isNew, Report report) {
     if (DemoGuard::blockWrite(context, ref))
         co_return;
     const QList<CustomHoliday> holidays =
         ref.read(allCustomHolidaysProvider).value().value_or(QList<CustomHoliday>());
-    if (const std::optional<QString> conflict = checkSchoolEventConflict(holidays, event.date, event.endDate)) {
+    if (const std::optional<QString> conflict =
+            checkSchoolEventConflict(holidays, event.date, event.endDate)) {
         tell(context, *conflict, ui::MessageKind::Failure);
         co_return;
     }
@@ -106,13 +107,14 @@ QCoro::Task<> QuickEventAddActions::saveEvent(QWidget* context, state::ProviderC
     }
     if (view && report == Report::everything) {
         tell(context,
-             (isNew ? QStringLiteral("행사 \"%1\" 추가됨") : QStringLiteral("행사 \"%1\" 수정됨")).arg(event.title),
+             (isNew ? QStringLiteral("행사 \"%1\" 추가됨") : QStringLiteral("행사 \"%1\" 수정됨"))
+                 .arg(event.title),
              ui::MessageKind::Success);
     }
 }
 
-QCoro::Task<> QuickEventAddActions::openAddHoliday(QWidget* context, state::ProviderContainer& ref, QDate date,
-                                                   Report report) {
+QCoro::Task<> QuickEventAddActions::openAddHoliday(QWidget* context, state::ProviderContainer& ref,
+                                                   QDate date, Report report) {
     QPointer<QWidget> view(context);
     auto loading = ensureConflictDataLoaded(ref);
     co_await loading;
@@ -137,21 +139,22 @@ QCoro::Task<> QuickEventAddActions::openAddHoliday(QWidget* context, state::Prov
 
 QCoro::Task<> QuickEventAddActions::deleteEvent(QWidget* context, state::ProviderContainer& ref,
                                                 SchoolEvent event, Report report) {
-    auto removing = confirmAndRemove(context, ref, Removal{QStringLiteral("행사 삭제"),
-                                                           QStringLiteral("\"%1\" 행사를 삭제하시겠습니까?").arg(event.title),
-                                                           QStringLiteral("행사 \"%1\" 삭제됨").arg(event.title),
-                                                           false, event.id},
-                                     report);
+    auto removing =
+        confirmAndRemove(context, ref,
+                         Removal{QStringLiteral("행사 삭제"),
+                                 QStringLiteral("\"%1\" 행사를 삭제하시겠습니까?").arg(event.title),
+                                 QStringLiteral("행사 \"%1\" 삭제됨").arg(event.title), false, event.id},
+                         report);
     co_await removing;
 }
 
 QCoro::Task<> QuickEventAddActions::deleteHoliday(QWidget* context, state::ProviderContainer& ref,
                                                   CustomHoliday holiday, Report report) {
     auto removing =
-        confirmAndRemove(context, ref, Removal{QStringLiteral("공휴일 삭제"),
-                                               QStringLiteral("\"%1\" 공휴일을 삭제하시겠습니까?").arg(holiday.name),
-                                               QStringLiteral("공휴일 \"%1\" 삭제됨").arg(holiday.name), true,
-                                               holiday.id},
+        confirmAndRemove(context, ref,
+                         Removal{QStringLiteral("공휴일 삭제"),
+                                 QStringLiteral("\"%1\" 공휴일을 삭제하시겠습니까?").arg(holiday.name),
+                                 QStringLiteral("공휴일 \"%1\" 삭제됨").arg(holiday.name), true, holiday.id},
                          report);
     co_await removing;
 }

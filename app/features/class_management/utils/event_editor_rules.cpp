@@ -41,7 +41,8 @@ QStringList timetableSubjects(const EventTimetableMap& map, int periods) {
     return subjects;
 }
 
-QStringList eventSubjectOptions(const QStringList& extraSubjects, const std::optional<QString>& currentSubject,
+QStringList eventSubjectOptions(const QStringList& extraSubjects,
+                                const std::optional<QString>& currentSubject,
                                 const QStringList& timetableSubjects) {
     QStringList all = timetableSubjects + extraSubjects;
     if (currentSubject)
@@ -83,14 +84,15 @@ QList<EventPeriodDetail> preserveHiddenPeriodDetails(const QList<EventPeriodDeta
             details.append(detail);
         }
     }
-    std::stable_sort(details.begin(), details.end(),
-                     [](const EventPeriodDetail& a, const EventPeriodDetail& b) { return a.period < b.period; });
+    std::stable_sort(
+        details.begin(), details.end(),
+        [](const EventPeriodDetail& a, const EventPeriodDetail& b) { return a.period < b.period; });
     return details;
 }
 
-SchoolEvent editedSchoolEvent(const std::optional<SchoolEvent>& edited, const QDate& day, const QString& title,
-                              const QString& scope, const EventPeriodInputs& inputs, int periods,
-                              const EventTimetableMap& timetable) {
+SchoolEvent editedSchoolEvent(const std::optional<SchoolEvent>& edited, const QDate& day,
+                              const QString& title, const QString& scope, const EventPeriodInputs& inputs,
+                              int periods, const EventTimetableMap& timetable) {
     QList<EventPeriodDetail> details;
     for (const int period : eventPeriodsToSave(inputs, periods, scope)) {
         const int slot = period - 1;
@@ -101,8 +103,8 @@ SchoolEvent editedSchoolEvent(const std::optional<SchoolEvent>& edited, const QD
         const QString content = inputs.contents[slot].trimmed();
         detail.activityContent = content.isEmpty() ? std::nullopt : std::optional(content);
         const std::optional<QString> planned = timetableSubjectAt(timetable, day.dayOfWeek(), period);
-        detail.sourceType = planned && detail.subject == planned ? QStringLiteral("timetable")
-                                                                 : QStringLiteral("manual");
+        detail.sourceType =
+            planned && detail.subject == planned ? QStringLiteral("timetable") : QStringLiteral("manual");
         details.append(detail);
     }
 
@@ -120,9 +122,8 @@ SchoolEvent editedSchoolEvent(const std::optional<SchoolEvent>& edited, const QD
     event.title = title;
     event.date = day;
     event.scope = scope;
-    event.periodDetails =
-        preserveHiddenPeriodDetails(details, periods, edited ? edited->periodDetails : QList<EventPeriodDetail>(),
-                                    title);
+    event.periodDetails = preserveHiddenPeriodDetails(
+        details, periods, edited ? edited->periodDetails : QList<EventPeriodDetail>(), title);
     return event;
 }
 

@@ -27,7 +27,8 @@ QStringList timetableSubjects(const EventTimetableMap& map, int periods);
 
 // A period's choices: the timetable's subjects, the extra ones, then its current subject; blanks dropped,
 // each kept at its first place only.
-QStringList eventSubjectOptions(const QStringList& extraSubjects, const std::optional<QString>& currentSubject,
+QStringList eventSubjectOptions(const QStringList& extraSubjects,
+                                const std::optional<QString>& currentSubject,
                                 const QStringList& timetableSubjects);
 
 // What the editor holds for periods 1 to 8 (index 0 is period 1).
@@ -50,8 +51,8 @@ QList<EventPeriodDetail> preserveHiddenPeriodDetails(const QList<EventPeriodDeta
 // The event the editor ends with. An edit keeps its id and what the editor does not show (category,
 // hours, memo), and its end date moves with its first day; a new event is a "행사" that counts hours,
 // with an id of its day and title.
-SchoolEvent editedSchoolEvent(const std::optional<SchoolEvent>& edited, const QDate& day, const QString& title,
-                              const QString& scope, const EventPeriodInputs& inputs, int periods,
-                              const EventTimetableMap& timetable);
+SchoolEvent editedSchoolEvent(const std::optional<SchoolEvent>& edited, const QDate& day,
+                              const QString& title, const QString& scope, const EventPeriodInputs& inputs,
+                              int periods, const EventTimetableMap& timetable);
 
 }  // namespace quillory

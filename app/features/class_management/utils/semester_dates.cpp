@@ -59,7 +59,10 @@ QString semesterSummary(int schoolYear, const SemesterDates& dates, const QDate&
     const int semester = autoCurrentSemester(dates.toSettings(schoolYear, {}), localMidnight(today));
     const QDate start = semester == 1 ? dates.semester1Start : dates.semester2Start;
     const QDate end = semester == 1 ? dates.semester1End : dates.semester2End;
-    return QStringLiteral("%1년 %2학기 %3~%4").arg(schoolYear).arg(semester).arg(monthDay(start), monthDay(end));
+    return QStringLiteral("%1년 %2학기 %3~%4")
+        .arg(schoolYear)
+        .arg(semester)
+        .arg(monthDay(start), monthDay(end));
 }
 
 QString summerVacationText(const SemesterDates& dates) {

@@ -70,7 +70,8 @@ void CustomHolidayDialog::submit() {
         refuse(QStringLiteral("공휴일 이름을 입력해주세요"));
         return;
     }
-    const QList<SchoolEvent> events = container_.read(allSchoolEventsProvider).value().value_or(QList<SchoolEvent>());
+    const QList<SchoolEvent> events =
+        container_.read(allSchoolEventsProvider).value().value_or(QList<SchoolEvent>());
     const QList<CustomHoliday> holidays =
         container_.read(allCustomHolidaysProvider).value().value_or(QList<CustomHoliday>());
     if (const std::optional<QString> conflict = checkCustomHolidayConflict(day_, events, holidays)) {

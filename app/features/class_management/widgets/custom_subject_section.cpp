@@ -47,9 +47,10 @@ CustomSubjectSection::CustomSubjectSection(bool specialist, QWidget* parent)
     addBesideTitle(count_);
 
     QLabel* caption = setupLabel(
-        specialist ? QStringLiteral("추가한 과목은 아래 \"전담 과목\"에서 선택하세요. 이름은 12자까지 쓸 수 있어요.")
-                   : QStringLiteral("시간표·수업일지·기준 시수에서 기본 과목 뒤에 나타나요. 이름은 12자까지 쓸 수 "
-                                    "있어요."),
+        specialist
+            ? QStringLiteral("추가한 과목은 아래 \"전담 과목\"에서 선택하세요. 이름은 12자까지 쓸 수 있어요.")
+            : QStringLiteral("시간표·수업일지·기준 시수에서 기본 과목 뒤에 나타나요. 이름은 12자까지 쓸 수 "
+                             "있어요."),
         ui::TextRole::Caption, ui::TextColor::Secondary, this);
     caption->setWordWrap(true);
     body()->addWidget(caption);
@@ -98,7 +99,8 @@ void CustomSubjectSection::refresh() {
     }
     for (const QString& subject : subjects) {
         auto* chip = new CustomSubjectChip(subject, chips_);
-        connect(chip, &CustomSubjectChip::removeRequested, this, [this](const QString& name) { remove(name); });
+        connect(chip, &CustomSubjectChip::removeRequested, this,
+                [this](const QString& name) { remove(name); });
         chipFlow_->addWidget(chip);
     }
 }
@@ -119,8 +121,7 @@ QCoro::Task<> CustomSubjectSection::add() {
         co_return;
     }
     const QStringList current = read.currentValue().value_or(QStringList());
-    const std::optional<ClassInfo> info =
-        container_.read(classInfoProvider).value().value_or(std::nullopt);
+    const std::optional<ClassInfo> info = container_.read(classInfoProvider).value().value_or(std::nullopt);
     const QString typed = input_->text();
     if (const std::optional<QString> error =
             validateCustomSubject(typed, current, offeredBuiltIns(specialist_, info))) {
@@ -140,7 +141,8 @@ QCoro::Task<> CustomSubjectSection::add() {
         co_await adding;
     } catch (const TimeoutError&) {
         if (self)
-            snack(QStringLiteral("인터넷 연결이 느려요. 연결되면 자동으로 저장돼요."), ui::MessageKind::Information);
+            snack(QStringLiteral("인터넷 연결이 느려요. 연결되면 자동으로 저장돼요."),
+                  ui::MessageKind::Information);
     } catch (...) {
         if (self) {
             // The name comes back unless the teacher has started typing another.
@@ -157,10 +159,11 @@ QCoro::Task<> CustomSubjectSection::remove(QString name) {
     if (DemoGuard::blockWrite(this, container_))
         co_return;
     QPointer<CustomSubjectSection> self(this);
-    ui::Confirmation question{QStringLiteral("\"%1\" 과목 삭제").arg(name),
-                              QStringLiteral("삭제해도 이미 적은 시간표·수업일지·평가 기록의 과목 이름은 그대로 "
-                                             "남아요.\n앞으로 과목을 고르는 목록에서만 빠져요."),
-                              QStringLiteral("삭제"), QStringLiteral("취소"), true};
+    ui::Confirmation question{
+        QStringLiteral("\"%1\" 과목 삭제").arg(name),
+        QStringLiteral("삭제해도 이미 적은 시간표·수업일지·평가 기록의 과목 이름은 그대로 "
+                       "남아요.\n앞으로 과목을 고르는 목록에서만 빠져요."),
+        QStringLiteral("삭제"), QStringLiteral("취소"), true};
     auto asking = ui::confirm(this, question);
     const bool confirmed = co_await asking;
     if (!confirmed || !self)
@@ -175,7 +178,8 @@ QCoro::Task<> CustomSubjectSection::remove(QString name) {
         co_await removing;
     } catch (const TimeoutError&) {
         if (self)
-            snack(QStringLiteral("인터넷 연결이 느려요. 연결되면 자동으로 삭제돼요."), ui::MessageKind::Information);
+            snack(QStringLiteral("인터넷 연결이 느려요. 연결되면 자동으로 삭제돼요."),
+                  ui::MessageKind::Information);
     } catch (...) {
         if (self)
             snack(QStringLiteral("과목을 삭제하지 못했어요. 잠시 후 다시 시도해 주세요."));

@@ -67,7 +67,7 @@ QCoro::Task<> ExtraVacationEditDialog::pick(bool start) {
 }
 
 QCoro::Task<std::optional<DateRange>> ExtraVacationEditDialog::edit(QWidget* context,
-                                                                   std::optional<DateRange> vacation) {
+                                                                    std::optional<DateRange> vacation) {
     auto shown = ui::showDialog(context, new ExtraVacationEditDialog(vacation));
     const QVariant result = co_await shown;
     if (!result.canConvert<DateRange>())

@@ -80,7 +80,8 @@ void SidebarActionButton::paintEvent(QPaintEvent*) {
     painter.translate(-contentWidth / 2.0, 0);
     painter.setFont(ui::iconFont(kIconSize));
     painter.setPen(tone);
-    painter.drawText(QRectF(0, -kIconSize / 2.0, kIconSize, kIconSize), Qt::AlignCenter, QString(QChar(glyph_)));
+    painter.drawText(QRectF(0, -kIconSize / 2.0, kIconSize, kIconSize), Qt::AlignCenter,
+                     QString(QChar(glyph_)));
     painter.setFont(font);
     painter.setPen(AppColorsContext::colors(this).textPrimary);
     const int textHeight = QFontMetrics(font).height();
@@ -105,8 +106,8 @@ QuickEventAddRow::QuickEventAddRow(InitialDateResolver resolveInitialDate, QWidg
             [this] { startFlow(this, QuickAddKind::holiday, resolveInitialDate_()); });
 }
 
-QuickEventAddMenuButton::QuickEventAddMenuButton(InitialDateResolver resolveInitialDate, const QString& tooltip,
-                                                 QWidget* parent)
+QuickEventAddMenuButton::QuickEventAddMenuButton(InitialDateResolver resolveInitialDate,
+                                                 const QString& tooltip, QWidget* parent)
     : ui::IconButton(ui::icons::addCircleOutline, tooltip, parent),
       resolveInitialDate_(std::move(resolveInitialDate)) {
     connect(this, &QAbstractButton::clicked, this, [this] { openMenu(); });
@@ -126,8 +127,9 @@ void QuickEventAddMenuButton::changeEvent(QEvent* event) {
 QCoro::Task<> QuickEventAddMenuButton::openMenu() {
     QPointer<QuickEventAddMenuButton> self(this);
     auto choosing = ui::popupMenu(
-        this, {{QStringLiteral("행사 추가"), static_cast<int>(QuickAddKind::event), ui::icons::eventAvailable},
-               {QStringLiteral("공휴일 추가"), static_cast<int>(QuickAddKind::holiday), ui::icons::beachAccess}});
+        this,
+        {{QStringLiteral("행사 추가"), static_cast<int>(QuickAddKind::event), ui::icons::eventAvailable},
+         {QStringLiteral("공휴일 추가"), static_cast<int>(QuickAddKind::holiday), ui::icons::beachAccess}});
     const QVariant chosen = co_await choosing;
     if (!self || !chosen.isValid())
         co_return;

@@ -39,7 +39,8 @@ constexpr int kMessageMs = 4000;
 
 }  // namespace
 
-SchoolEventEditDialog::SchoolEventEditDialog(std::optional<SchoolEvent> event, std::optional<QDate> initialDay,
+SchoolEventEditDialog::SchoolEventEditDialog(std::optional<SchoolEvent> event,
+                                             std::optional<QDate> initialDay,
                                              state::ProviderContainer& container)
     : ui::Dialog(event ? QStringLiteral("행사 편집") : QStringLiteral("행사 추가")),
       edited_(std::move(event)),
@@ -130,7 +131,8 @@ void SchoolEventEditDialog::refresh() {
     const std::optional<SemesterSettings> settings =
         consumer_->watch(semesterSettingsProvider).value().value_or(std::nullopt);
     const int semester = autoCurrentSemester(settings, localMidnight(day_));
-    const state::AsyncValue<QList<TimetableEntry>> cells = consumer_->watch(timetableForSemesterProvider(semester));
+    const state::AsyncValue<QList<TimetableEntry>> cells =
+        consumer_->watch(timetableForSemesterProvider(semester));
     const int limit = consumer_->watch(homeroomMaxPeriodsProvider);
     // Only the cells of the day's semester as they are now: a timetable kept from before a change of
     // day or of its inputs fills nothing.
@@ -220,7 +222,8 @@ void SchoolEventEditDialog::submit() {
     }
     const QString title = title_->text().trimmed();
     if (title.isEmpty()) {
-        ui::MessageBar::show(this, {QStringLiteral("제목을 입력해주세요"), ui::MessageKind::Failure, kMessageMs});
+        ui::MessageBar::show(this,
+                             {QStringLiteral("제목을 입력해주세요"), ui::MessageKind::Failure, kMessageMs});
         return;
     }
     finish(QVariant::fromValue(
@@ -228,10 +231,10 @@ void SchoolEventEditDialog::submit() {
 }
 
 QCoro::Task<std::optional<SchoolEvent>> SchoolEventEditDialog::edit(QWidget* context,
-                                                                   std::optional<SchoolEvent> event,
-                                                                   std::optional<QDate> initialDay) {
-    auto shown = ui::showDialog(context, new SchoolEventEditDialog(std::move(event), initialDay,
-                                                                   state::ProviderScope::container()));
+                                                                    std::optional<SchoolEvent> event,
+                                                                    std::optional<QDate> initialDay) {
+    auto shown = ui::showDialog(
+        context, new SchoolEventEditDialog(std::move(event), initialDay, state::ProviderScope::container()));
     const QVariant result = co_await shown;
     if (!result.canConvert<SchoolEvent>())
         co_return std::nullopt;

@@ -86,7 +86,8 @@ SchoolEventSection::SchoolEventSection(QWidget* parent)
         QuickEventAddActions::openAddEvent(this, container_, Clock::current().today(), Report::failuresOnly);
     });
     connect(addHoliday, &QPushButton::clicked, this, [this] {
-        QuickEventAddActions::openAddHoliday(this, container_, Clock::current().today(), Report::failuresOnly);
+        QuickEventAddActions::openAddHoliday(this, container_, Clock::current().today(),
+                                             Report::failuresOnly);
     });
 
     consumer_ = new state::Consumer(this, container_, [this] { refresh(); });
@@ -97,31 +98,31 @@ void SchoolEventSection::refresh() {
     const state::AsyncValue<QList<SchoolEvent>> events = consumer_->watch(allSchoolEventsProvider);
     const state::AsyncValue<QList<CustomHoliday>> holidays = consumer_->watch(allCustomHolidaysProvider);
     const int eventCount = events.hasError() ? 0 : events.value().value_or(QList<SchoolEvent>()).size();
-    const int holidayCount = holidays.hasError() ? 0 : holidays.value().value_or(QList<CustomHoliday>()).size();
+    const int holidayCount =
+        holidays.hasError() ? 0 : holidays.value().value_or(QList<CustomHoliday>()).size();
     setSummary(QStringLiteral("행사 %1 · 공휴일 %2").arg(eventCount).arg(holidayCount));
     eventsHeader_->setCount(eventCount);
     holidaysHeader_->setCount(holidayCount);
 
-    showList<SchoolEvent>(events_, events, QStringLiteral("아직 등록된 행사가 없어요"),
-                          [this](const SchoolEvent& event) {
-                              auto* tile = new EventTile(event);
-                              connect(tile, &CalendarItemTile::editRequested, this, [this, event] {
-                                  QuickEventAddActions::openEditEvent(this, container_, event, Report::failuresOnly);
-                              });
-                              connect(tile, &CalendarItemTile::deleteRequested, this, [this, event] {
-                                  QuickEventAddActions::deleteEvent(this, container_, event, Report::failuresOnly);
-                              });
-                              return tile;
-                          });
-    showList<CustomHoliday>(holidays_, holidays, QStringLiteral("등록된 공휴일이 없어요"),
-                            [this](const CustomHoliday& holiday) {
-                                auto* tile = new HolidayTile(holiday);
-                                connect(tile, &CalendarItemTile::deleteRequested, this, [this, holiday] {
-                                    QuickEventAddActions::deleteHoliday(this, container_, holiday,
-                                                                        Report::failuresOnly);
-                                });
-                                return tile;
-                            });
+    showList<SchoolEvent>(
+        events_, events, QStringLiteral("아직 등록된 행사가 없어요"), [this](const SchoolEvent& event) {
+            auto* tile = new EventTile(event);
+            connect(tile, &CalendarItemTile::editRequested, this, [this, event] {
+                QuickEventAddActions::openEditEvent(this, container_, event, Report::failuresOnly);
+            });
+            connect(tile, &CalendarItemTile::deleteRequested, this, [this, event] {
+                QuickEventAddActions::deleteEvent(this, container_, event, Report::failuresOnly);
+            });
+            return tile;
+        });
+    showList<CustomHoliday>(
+        holidays_, holidays, QStringLiteral("등록된 공휴일이 없어요"), [this](const CustomHoliday& holiday) {
+            auto* tile = new HolidayTile(holiday);
+            connect(tile, &CalendarItemTile::deleteRequested, this, [this, holiday] {
+                QuickEventAddActions::deleteHoliday(this, container_, holiday, Report::failuresOnly);
+            });
+            return tile;
+        });
 }
 
 }  // namespace quillory

@@ -40,9 +40,10 @@ SemesterSettingsSection::SemesterSettingsSection(QWidget* parent)
       dates_(SemesterDates::defaultsFor(Clock::current().today().year())) {
     QVBoxLayout* body = bodyLayout();
     body->setSpacing(10);
-    notice_ = wrapped(setupLabel(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 "
-                                                "눌러야 수업일지에 적용돼요."),
-                                 ui::TextRole::BodySmall, ui::TextColor::Secondary, this));
+    notice_ =
+        wrapped(setupLabel(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 "
+                                          "눌러야 수업일지에 적용돼요."),
+                           ui::TextRole::BodySmall, ui::TextColor::Secondary, this));
     body->addWidget(notice_);
     loadError_ = wrapped(setupLabel({}, ui::TextRole::BodySmall, ui::TextColor::Error, this));
     body->addWidget(loadError_);
@@ -58,8 +59,8 @@ SemesterSettingsSection::SemesterSettingsSection(QWidget* parent)
 
     auto* automatic = new QWidget(form_);
     auto* chips = new ui::FlowLayout(automatic, 8, 6);
-    chips->addWidget(setupLabel(QStringLiteral("자동 방학"), ui::TextRole::Caption, ui::TextColor::Secondary,
-                                automatic));
+    chips->addWidget(
+        setupLabel(QStringLiteral("자동 방학"), ui::TextRole::Caption, ui::TextColor::Secondary, automatic));
     summer_ = new TonePill({}, &AppColorsExtension::pastelBlue, TonePill::Style::chip, automatic);
     winter_ = new TonePill({}, &AppColorsExtension::pastelBlue, TonePill::Style::chip, automatic);
     chips->addWidget(summer_);
@@ -84,9 +85,11 @@ SemesterSettingsSection::SemesterSettingsSection(QWidget* parent)
     saving_ = new ui::BusyIndicator(save_, 14);
     body->addWidget(save_);
 
-    connect(semester1_, &SemesterRow::startPressed, this, [this] { pickDate(&SemesterDates::semester1Start); });
+    connect(semester1_, &SemesterRow::startPressed, this,
+            [this] { pickDate(&SemesterDates::semester1Start); });
     connect(semester1_, &SemesterRow::endPressed, this, [this] { pickDate(&SemesterDates::semester1End); });
-    connect(semester2_, &SemesterRow::startPressed, this, [this] { pickDate(&SemesterDates::semester2Start); });
+    connect(semester2_, &SemesterRow::startPressed, this,
+            [this] { pickDate(&SemesterDates::semester2Start); });
     connect(semester2_, &SemesterRow::endPressed, this, [this] { pickDate(&SemesterDates::semester2End); });
     connect(add, &QPushButton::clicked, this, [this] { editVacation(std::nullopt); });
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
@@ -98,7 +101,8 @@ SemesterSettingsSection::SemesterSettingsSection(QWidget* parent)
 
 void SemesterSettingsSection::refresh() {
     const int year = consumer_->watch(activeSchoolYearProvider);
-    const state::AsyncValue<std::optional<SemesterSettings>> stored = consumer_->watch(semesterSettingsProvider);
+    const state::AsyncValue<std::optional<SemesterSettings>> stored =
+        consumer_->watch(semesterSettingsProvider);
     if (year != lastYear_) {
         initialised_ = false;
         lastYear_ = year;
@@ -189,8 +193,8 @@ QCoro::Task<> SemesterSettingsSection::editVacation(std::optional<qsizetype> ind
 QCoro::Task<> SemesterSettingsSection::save() {
     if (busy_ || !initialised_ || DemoGuard::blockWrite(this, container_))
         co_return;
-    if (const std::optional<QString> error = validateSemesterDates(dates_.semester1Start, dates_.semester1End,
-                                                                   dates_.semester2Start, dates_.semester2End)) {
+    if (const std::optional<QString> error = validateSemesterDates(
+            dates_.semester1Start, dates_.semester1End, dates_.semester2Start, dates_.semester2End)) {
         ui::MessageBar::show(this, {*error, ui::MessageKind::Failure, kMessageMs});
         co_return;
     }

@@ -52,8 +52,8 @@ DefaultRightSidebar::DefaultRightSidebar(bool showQuickAdd, QWidget* parent) : Q
 
     if (showQuickAdd) {
         // The day selected on the calendar at the moment of the tap.
-        layout->addWidget(new QuickEventAddRow(
-            [container] { return container->read(selectedDateProvider).date(); }, this));
+        layout->addWidget(
+            new QuickEventAddRow([container] { return container->read(selectedDateProvider).date(); }, this));
     }
 
     auto* content = new QWidget;

@@ -39,7 +39,8 @@ void RightSidebar::showContent(RightSidebarContent content) {
             break;
         case RightSidebarContent::homeroomDefault:
         case RightSidebarContent::homeroomDefaultWithQuickAdd:
-            current_ = new DefaultRightSidebar(content == RightSidebarContent::homeroomDefaultWithQuickAdd, this);
+            current_ =
+                new DefaultRightSidebar(content == RightSidebarContent::homeroomDefaultWithQuickAdd, this);
             break;
         default:
             // Loading, or a panel of a page not built yet: the bare surface.

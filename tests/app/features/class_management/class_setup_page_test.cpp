@@ -1,5 +1,5 @@
-#include "app/data/providers/shared_data_providers.h"
 #include "app/data/providers/semester_providers.h"
+#include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -514,9 +514,11 @@ TEST_F(ClassSetupPageTest, ScreenshotStores) {
     dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
     dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
     dates.extraVacations = {DateRange{QDateTime(QDate(kYear, 5, 4), QTime(0, 0)),
-                                      QDateTime(QDate(kYear, 5, 4), QTime(0, 0)), QStringLiteral("재량휴업")}};
+                                      QDateTime(QDate(kYear, 5, 4), QTime(0, 0)),
+                                      QStringLiteral("재량휴업")}};
     test::await(container.read(semesterSettingsRepoProvider)->save(dates));
-    const auto event = [](const QString& title, QDate day, std::optional<QDate> end, const QString& category) {
+    const auto event = [](const QString& title, QDate day, std::optional<QDate> end,
+                          const QString& category) {
         SchoolEvent stored;
         stored.title = title;
         stored.date = day;
@@ -527,11 +529,13 @@ TEST_F(ClassSetupPageTest, ScreenshotStores) {
     for (const SchoolEvent& stored :
          {event(QStringLiteral("입학식"), QDate(kYear, 3, 2), std::nullopt, QStringLiteral("행사")),
           event(QStringLiteral("운동회"), QDate(kYear, 5, 15), std::nullopt, QStringLiteral("창체")),
-          event(QStringLiteral("수학여행"), QDate(kYear, 6, 10), QDate(kYear, 6, 12), QStringLiteral("시수외"))})
+          event(QStringLiteral("수학여행"), QDate(kYear, 6, 10), QDate(kYear, 6, 12),
+                QStringLiteral("시수외"))})
         test::await(container.read(schoolEventRepoProvider)->save(stored));
-    test::await(container.read(customHolidayRepoProvider)
-                    ->add(CustomHoliday{CustomHoliday::buildId(QDate(kYear, 5, 20)), QStringLiteral("개교기념일"),
-                                        QDate(kYear, 5, 20), QDateTime::currentDateTime()}));
+    test::await(
+        container.read(customHolidayRepoProvider)
+            ->add(CustomHoliday{CustomHoliday::buildId(QDate(kYear, 5, 20)), QStringLiteral("개교기념일"),
+                                QDate(kYear, 5, 20), QDateTime::currentDateTime()}));
     ASSERT_TRUE(badgeReads(QStringLiteral("3학년 2반")));
     app.reset();
     test::drainEvents();

@@ -42,7 +42,8 @@ protected:
         uid = user.uid;
         skipLegacyMigration(uid);
         if (!isDemo)
-            cloud.seed("users/" + uid + "/settings/school", SchoolSettings{kYear, std::nullopt, mode}.toJson());
+            cloud.seed("users/" + uid + "/settings/school",
+                       SchoolSettings{kYear, std::nullopt, mode}.toJson());
     }
     void openPage(TeacherMode mode = TeacherMode::homeroom) {
         if (uid.isEmpty())
@@ -74,7 +75,8 @@ protected:
         ASSERT_TRUE(dialogOpens(QStringLiteral("날짜 선택")));
         topDialog()->findChild<QCalendarWidget*>()->setSelectedDate(day);
         click(QStringLiteral("확인"));
-        ASSERT_TRUE(waitUntil([&] { return !topDialog() || topDialog()->title() != QStringLiteral("날짜 선택"); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return !topDialog() || topDialog()->title() != QStringLiteral("날짜 선택"); }));
         test::drainEvents();  // the picked day reaches its owner
     }
     void typeInto(ui::TextField* field, const QString& text) {
@@ -89,10 +91,13 @@ protected:
     QList<CustomHoliday> storedHolidays() {
         return test::await(state::firstValue(container.read(customHolidayRepoProvider)->watchAll()));
     }
-    void storeEvent(const SchoolEvent& event) { test::await(container.read(schoolEventRepoProvider)->save(event)); }
+    void storeEvent(const SchoolEvent& event) {
+        test::await(container.read(schoolEventRepoProvider)->save(event));
+    }
     void storeHoliday(const QString& name, const QDate& day) {
-        test::await(container.read(customHolidayRepoProvider)
-                        ->add(CustomHoliday{CustomHoliday::buildId(day), name, day, QDateTime::currentDateTime()}));
+        test::await(
+            container.read(customHolidayRepoProvider)
+                ->add(CustomHoliday{CustomHoliday::buildId(day), name, day, QDateTime::currentDateTime()}));
     }
     QStringList storedOwnSubjects() {
         return test::await(cloud.db().doc("users/" + uid + "/settings/customSubjects").get())
@@ -121,10 +126,12 @@ TEST_F(SetUpSectionsTest, SemesterDatesStartFromTheDefaultsAndAreSavedWithTheExt
     openPage();
     auto* card = shown<SemesterSettingsSection>();
     ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return card->header()->summaryLabel()->text() == QStringLiteral("저장 전 (기본 날짜)"); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return card->header()->summaryLabel()->text() == QStringLiteral("저장 전 (기본 날짜)"); }));
     expand<SemesterSettingsSection>();
-    EXPECT_TRUE(showsText(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 눌러야 "
-                                         "수업일지에 적용돼요.")));
+    EXPECT_TRUE(
+        showsText(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 눌러야 "
+                                 "수업일지에 적용돼요.")));
     EXPECT_EQ(button(QStringLiteral("1학기 시작일"))->text(), QStringLiteral("2026-03-02"));
     EXPECT_EQ(button(QStringLiteral("2학기 종료일"))->text(), QStringLiteral("2026-12-31"));
 
@@ -136,7 +143,8 @@ TEST_F(SetUpSectionsTest, SemesterDatesStartFromTheDefaultsAndAreSavedWithTheExt
 
     // The vacation chips follow the unsaved dates.
     pickDay(QStringLiteral("2학기 시작일"), QDate(2026, 8, 17));
-    EXPECT_TRUE(waitUntil([&] { return shown<QWidget>(QStringLiteral("여름방학 2026-07-19~2026-08-16")) != nullptr; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return shown<QWidget>(QStringLiteral("여름방학 2026-07-19~2026-08-16")) != nullptr; }));
 
     click(QStringLiteral("추가"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("추가 방학 등록")));
@@ -156,14 +164,15 @@ TEST_F(SetUpSectionsTest, SemesterDatesStartFromTheDefaultsAndAreSavedWithTheExt
     EXPECT_TRUE(showsMessage(QStringLiteral("학기 설정을 저장했습니다")));
     const std::optional<SemesterSettings> stored = storedSemesters();
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(SemesterDates::of(*stored),
-              (SemesterDates{QDate(2026, 3, 2), QDate(2026, 7, 18), QDate(2026, 8, 17), QDate(2026, 12, 31)}));
+    EXPECT_EQ(SemesterDates::of(*stored), (SemesterDates{QDate(2026, 3, 2), QDate(2026, 7, 18),
+                                                         QDate(2026, 8, 17), QDate(2026, 12, 31)}));
     ASSERT_EQ(stored->extraVacations.size(), 1);
     EXPECT_EQ(stored->extraVacations[0].label, std::optional<QString>("재량휴"));
     EXPECT_EQ(stored->academicYear, kYear);
     EXPECT_TRUE(waitUntil([&] {
-        return !labelVisible(QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 눌러야 "
-                                            "수업일지에 적용돼요."));
+        return !labelVisible(
+            QStringLiteral("아직 저장 전이에요. 기본 날짜를 넣어 두었으니 확인하고 [저장]을 눌러야 "
+                           "수업일지에 적용돼요."));
     }));
     card->header()->click();
     EXPECT_NE(card->header()->summaryLabel()->text(), QStringLiteral("저장 전 (기본 날짜)"));
@@ -309,7 +318,8 @@ TEST_F(RefusedOwnSubjectsTest, NoOwnSubjectIsAddedWhileTheListFailedToLoad) {
     ASSERT_TRUE(waitUntil([&] { return container.read(customSubjectsReadProvider).hasError(); }));
     typeInto(section->inputField(), QStringLiteral("로봇"));
     click(QStringLiteral("추가"));
-    EXPECT_TRUE(showsMessage(QStringLiteral("생성한 과목 목록을 불러오지 못했어요. 잠시 후 다시 시도해 주세요.")));
+    EXPECT_TRUE(
+        showsMessage(QStringLiteral("생성한 과목 목록을 불러오지 못했어요. 잠시 후 다시 시도해 주세요.")));
     EXPECT_EQ(section->inputField()->text(), QStringLiteral("로봇"));
 }
 
@@ -423,13 +433,15 @@ TEST_F(SetUpSectionsTest, HolidaysAreRefusedOnTakenDaysAndAddedOnFreeOnes) {
 TEST_F(SetUpSectionsTest, CollapsedCountsFollowWritesMadeElsewhereAndAFailedListSaysSo) {
     openPage();
     auto* section = shown<SchoolEventSection>();
-    ASSERT_TRUE(waitUntil([&] { return section->header()->summaryLabel()->text() == QStringLiteral("행사 0 · 공휴일 0"); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return section->header()->summaryLabel()->text() == QStringLiteral("행사 0 · 공휴일 0"); }));
     SchoolEvent event;
     event.title = QStringLiteral("<b>운동회</b>");
     event.date = QDate(2026, 5, 15);
     storeEvent(event);
     storeHoliday(QStringLiteral("개교기념일"), QDate(2026, 5, 20));
-    EXPECT_TRUE(waitUntil([&] { return section->header()->summaryLabel()->text() == QStringLiteral("행사 1 · 공휴일 1"); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return section->header()->summaryLabel()->text() == QStringLiteral("행사 1 · 공휴일 1"); }));
     expand<SchoolEventSection>();
     ASSERT_TRUE(waitUntil([&] { return shown<EventTile>(QStringLiteral("<b>운동회</b>")) != nullptr; }));
     EXPECT_EQ(shown<EventTile>(QStringLiteral("<b>운동회</b>"))->deleteButton()->accessibleDescription(),
@@ -443,9 +455,10 @@ TEST_F(SetUpSectionsTest, TheEditorFillsAWholeDayFromTheDaysTimetableKeepingHand
     const QStringList monday{"국어", "수학", "사회", "과학", "체육", "음악"};
     const QStringList wednesday{"영어", "미술", "도덕", "실과", "국어", "수학"};
     for (int period = 1; period <= 6; ++period) {
-        test::await(timetable.upsertEntry(TimetableEntry{.weekday = 1, .period = period, .subject = monday[period - 1]}, 1));
-        test::await(
-            timetable.upsertEntry(TimetableEntry{.weekday = 3, .period = period, .subject = wednesday[period - 1]}, 1));
+        test::await(timetable.upsertEntry(
+            TimetableEntry{.weekday = 1, .period = period, .subject = monday[period - 1]}, 1));
+        test::await(timetable.upsertEntry(
+            TimetableEntry{.weekday = 3, .period = period, .subject = wednesday[period - 1]}, 1));
     }
     expand<SchoolEventSection>();
     click(QStringLiteral("행사 추가"));
@@ -573,16 +586,18 @@ TEST_F(SetUpSectionsTest, Screenshots) {
     signIn(cloud.signInNewUser());
     cloud.seed("users/" + uid + "/settings/customSubjects", {{"subjects", QVariantList{"코딩", "미디어"}}});
     openPage();
-    SemesterSettings dates = SemesterDates{QDate(2026, 3, 2), QDate(2026, 7, 24), QDate(2026, 8, 17),
-                                           QDate(2027, 1, 8)}
-                                 .toSettings(kYear, {DateRange{QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
-                                                               QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
-                                                               QStringLiteral("재량휴업")}});
+    SemesterSettings dates =
+        SemesterDates{QDate(2026, 3, 2), QDate(2026, 7, 24), QDate(2026, 8, 17), QDate(2027, 1, 8)}
+            .toSettings(kYear,
+                        {DateRange{QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
+                                   QDateTime(QDate(2026, 5, 4), QTime(0, 0)), QStringLiteral("재량휴업")}});
     test::await(container.read(semesterSettingsRepoProvider)->save(dates));
     const QStringList monday{"국어", "수학", "사회", "과학", "체육", "음악"};
     for (int period = 1; period <= 6; ++period) {
-        test::await(container.read(timetableRepositoryProvider)
-                        ->upsertEntry(TimetableEntry{.weekday = 1, .period = period, .subject = monday[period - 1]}, 1));
+        test::await(
+            container.read(timetableRepositoryProvider)
+                ->upsertEntry(TimetableEntry{.weekday = 1, .period = period, .subject = monday[period - 1]},
+                              1));
     }
     SchoolEvent trip;
     trip.title = QStringLiteral("수학여행");

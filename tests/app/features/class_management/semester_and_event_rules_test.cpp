@@ -27,7 +27,8 @@ TEST(SemesterDatesTest, ValidationGivesTheFirstBrokenRuleOnly) {
         {"semester 2 ends before it starts",
          {march, july, QDate(2026, 12, 31), QDate(2026, 8, 26)},
          QStringLiteral("2학기 종료일은 2학기 시작일 이후여야 해요")},
-        {"first and third broken", {july, march, QDate(2026, 3, 1), QDate(2026, 12, 31)},
+        {"first and third broken",
+         {july, march, QDate(2026, 3, 1), QDate(2026, 12, 31)},
          QStringLiteral("1학기 종료일은 1학기 시작일 이후여야 해요")},
     };
     for (const auto& c : cases) {
@@ -61,8 +62,8 @@ TEST(SemesterDatesTest, APickedDayPushesTheOtherEndOfTheRange) {
     pickRangeEnd(start, end, QDate(2026, 5, 1));
     EXPECT_EQ(std::pair(start, end), std::pair(QDate(2026, 5, 1), QDate(2026, 5, 1)));
 
-    const DateRange labelled{QDateTime(QDate(2026, 5, 1), QTime(0, 0)), QDateTime(QDate(2026, 5, 1), QTime(0, 0)),
-                             QStringLiteral("재량휴업")};
+    const DateRange labelled{QDateTime(QDate(2026, 5, 1), QTime(0, 0)),
+                             QDateTime(QDate(2026, 5, 1), QTime(0, 0)), QStringLiteral("재량휴업")};
     EXPECT_EQ(extraVacationText(labelled), QStringLiteral("2026-05-01 ~ 2026-05-01 (재량휴업)"));
     EXPECT_EQ(extraVacationText({labelled.startDate, labelled.endDate, std::nullopt}),
               QStringLiteral("2026-05-01 ~ 2026-05-01"));
@@ -78,7 +79,8 @@ TEST(QuickEventAddActionsTest, ClampsTheInitialDayIntoThePickersRange) {
         {QDate(2026, 5, 5), QDate(2026, 5, 5)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QuickEventAddActions::clampToPickerRange(c.day), c.expected) << c.day.toString().toStdString();
+        EXPECT_EQ(QuickEventAddActions::clampToPickerRange(c.day), c.expected)
+            << c.day.toString().toStdString();
 }
 
 TimetableEntry cell(int weekday, int period, const QString& subject) {
@@ -87,10 +89,11 @@ TimetableEntry cell(int weekday, int period, const QString& subject) {
 
 TEST(EventEditorRulesTest, TimetableMapAndSubjectChoices) {
     const EventTimetableMap map = eventTimetableMap(
-        {cell(1, 1, "국어"), cell(1, 2, "수학"), cell(3, 1, "과학"), cell(1, 1, "체육"), cell(1, 7, "음악")}, 6);
+        {cell(1, 1, "국어"), cell(1, 2, "수학"), cell(3, 1, "과학"), cell(1, 1, "체육"), cell(1, 7, "음악")},
+        6);
     EXPECT_EQ(timetableSubjectAt(map, 1, 1), std::optional<QString>("체육"));  // the later cell wins
-    EXPECT_EQ(timetableSubjectAt(map, 1, 7), std::nullopt);                   // beyond the limit
-    EXPECT_EQ(timetableSubjectAt(map, 6, 1), std::nullopt);                   // Saturday
+    EXPECT_EQ(timetableSubjectAt(map, 1, 7), std::nullopt);                    // beyond the limit
+    EXPECT_EQ(timetableSubjectAt(map, 6, 1), std::nullopt);                    // Saturday
     EXPECT_EQ(timetableSubjects(map, 6), (QStringList{"체육", "수학", "과학"}));
 
     EXPECT_EQ(eventSubjectOptions({"수학", "", "코딩"}, QStringLiteral("미술"), {"체육", "수학", " "}),
@@ -119,8 +122,8 @@ SchoolEvent storedEvent() {
     event.category = QStringLiteral("시수외");
     event.affectsHours = false;
     event.memo = QStringLiteral("버스 2대");
-    event.periodDetails = {EventPeriodDetail{2, QStringLiteral("국어"), QStringLiteral("수학여행"), std::nullopt,
-                                             QStringLiteral("timetable")},
+    event.periodDetails = {EventPeriodDetail{2, QStringLiteral("국어"), QStringLiteral("수학여행"),
+                                             std::nullopt, QStringLiteral("timetable")},
                            EventPeriodDetail{7, QStringLiteral("음악"), QStringLiteral("수학여행"),
                                              QStringLiteral("합창"), QStringLiteral("manual")}};
     return event;
@@ -131,7 +134,7 @@ TEST(EventEditorRulesTest, AnEditKeepsWhatTheEditorDoesNotShow) {
     EventPeriodInputs inputs;
     inputs.ticked[0] = true;
     inputs.subjects[0] = QStringLiteral("국어");  // the timetable's subject of the new day (a Wednesday)
-    inputs.ticked[1] = true;                     // "시간표 과목 그대로": no subject
+    inputs.ticked[1] = true;                      // "시간표 과목 그대로": no subject
     inputs.contents[1] = QStringLiteral(" 체험 ");
     const SchoolEvent edited = editedSchoolEvent(storedEvent(), QDate(2026, 5, 6), QStringLiteral("현장학습"),
                                                  QStringLiteral("periods"), inputs, 6, wednesday);
@@ -149,8 +152,9 @@ TEST(EventEditorRulesTest, AnEditKeepsWhatTheEditorDoesNotShow) {
     EXPECT_EQ(edited.periodDetails[1], (EventPeriodDetail{2, std::nullopt, QStringLiteral("현장학습"),
                                                           QStringLiteral("체험"), QStringLiteral("manual")}));
     // Period 7 lies beyond the six shown: kept, with the new title.
-    EXPECT_EQ(edited.periodDetails[2], (EventPeriodDetail{7, QStringLiteral("음악"), QStringLiteral("현장학습"),
-                                                          QStringLiteral("합창"), QStringLiteral("manual")}));
+    EXPECT_EQ(edited.periodDetails[2],
+              (EventPeriodDetail{7, QStringLiteral("음악"), QStringLiteral("현장학습"),
+                                 QStringLiteral("합창"), QStringLiteral("manual")}));
 }
 
 TEST(EventEditorRulesTest, ANewEventIsAnHourCountingEventWithAnIdOfItsDayAndTitle) {

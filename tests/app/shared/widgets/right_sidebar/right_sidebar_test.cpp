@@ -274,7 +274,7 @@ TEST_F(RightSidebarTest, EverySectionShowsItsProvidersFailure) {
         todayAttendanceProvider.overrideWithValue(QMap<QString, AttendanceMark>()),
     }};
     state::ProviderScope inner{failing};
-    DefaultRightSidebar panel;
+    DefaultRightSidebar panel(false);
     panel.resize(260, 900);
     panel.show();
     test::drainEvents();
