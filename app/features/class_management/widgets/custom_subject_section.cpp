@@ -5,6 +5,7 @@
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/utils/name_rules.h"
 #include "app/features/class_management/widgets/custom_subject_chip.h"
+#include "app/features/class_management/widgets/discard_items.h"
 #include "app/features/class_management/widgets/school_event_tiles.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/themed_icon.h"
@@ -93,10 +94,7 @@ void CustomSubjectSection::refresh() {
     if (subjects == shown_)
         return;
     shown_ = subjects;
-    while (QLayoutItem* item = chipFlow_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardItems(chipFlow_);
     for (const QString& subject : subjects) {
         auto* chip = new CustomSubjectChip(subject, chips_);
         connect(chip, &CustomSubjectChip::removeRequested, this,

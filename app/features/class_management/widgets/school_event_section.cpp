@@ -3,6 +3,7 @@
 #include "app/core/utils/error_text.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/services/quick_event_add_actions.h"
+#include "app/features/class_management/widgets/discard_items.h"
 #include "app/features/class_management/widgets/school_event_tiles.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "platform/core/clock.h"
@@ -23,18 +24,11 @@ namespace {
 
 using Report = QuickEventAddActions::Report;
 
-void clear(QVBoxLayout* list) {
-    while (QLayoutItem* item = list->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 // One group's entries by date: a spinner while loading, the failure, the empty line, or a tile each.
 template <typename T>
 void showList(QVBoxLayout* list, const state::AsyncValue<QList<T>>& value, const QString& emptyText,
               const std::function<QWidget*(const T&)>& tile) {
-    clear(list);
+    discardItems(list);
     QWidget* parent = list->parentWidget();
     if (value.hasError()) {
         QLabel* failure = setupLabel(QStringLiteral("로드 실패: ") + errorText(value.error()),

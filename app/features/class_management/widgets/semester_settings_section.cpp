@@ -2,6 +2,7 @@
 
 #include "app/core/utils/error_text.h"
 #include "app/data/providers/semester_providers.h"
+#include "app/features/class_management/widgets/discard_items.h"
 #include "app/features/class_management/widgets/extra_vacation_edit_dialog.h"
 #include "app/features/class_management/widgets/school_event_tiles.h"
 #include "app/features/class_management/widgets/semester_pieces.h"
@@ -140,10 +141,7 @@ void SemesterSettingsSection::showWorkingCopy() {
 }
 
 void SemesterSettingsSection::showVacations() {
-    while (QLayoutItem* item = vacationList_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardItems(vacationList_);
     if (vacations_.isEmpty()) {
         vacationList_->addWidget(emptyHint(QStringLiteral("아직 등록된 추가 방학이 없어요"), form_));
         return;
