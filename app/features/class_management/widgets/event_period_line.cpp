@@ -62,6 +62,13 @@ void EventPeriodLine::showScope(bool wholeDay, bool ticked) {
 
 void EventPeriodLine::setSubjects(const QStringList& options, const std::optional<QString>& current) {
     const QSignalBlocker quiet(subject_);
+    // The same choices only move the selection: the list is not rebuilt under a choice being made.
+    if (options_ && *options_ == options) {
+        if (!options.isEmpty())
+            subject_->setCurrentIndex(current ? subject_->findData(*current) : -1);
+        return;
+    }
+    options_ = options;
     subject_->clear();
     subject_->setEnabled(!options.isEmpty());
     if (options.isEmpty()) {

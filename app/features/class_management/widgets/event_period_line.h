@@ -46,6 +46,7 @@ private:
     QWidget* details_;
     QComboBox* subject_;
     ui::TextField* content_;
+    std::optional<QStringList> options_;
 };
 
 }  // namespace quillory
