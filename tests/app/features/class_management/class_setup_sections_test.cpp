@@ -21,6 +21,7 @@
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/input_method.h"
+#include "tests/support/wait.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -519,7 +520,8 @@ TEST_F(SetUpSectionsTest, TheEditorKeepsATypedTitleOnAnOutsideTapAndRefusesABlan
     EXPECT_TRUE(topDialog()->barrierDismissible());
     editor->titleField()->edit()->setFocus();
     test::sendInputMethod(editor->titleField()->edit(), {{"", "ㅇ"}, {"", "운"}});
-    EXPECT_FALSE(topDialog()->barrierDismissible());  // a tap beside it leaves it open
+    // The field reports a composition on a later turn; a tap beside the dialog then leaves it open.
+    EXPECT_TRUE(test::waitUntil([&] { return !topDialog()->barrierDismissible(); }));
     click(QStringLiteral("취소"));
     EXPECT_TRUE(storedEvents().isEmpty());
 }
