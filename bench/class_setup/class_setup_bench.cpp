@@ -1,8 +1,8 @@
 // Navigation to the set-up page: from go("/class-management") on the shown dashboard to the first painted
 // frame of the page, for a homeroom and a specialist teacher with a school year of records in the store.
 // The counter "loaded_ms" is the time to the first frame that shows the stored values (the class badge, the
-// enabled periods selector). The whole program runs in this process on the offscreen platform unless
-// another is set.
+// enabled periods selector, the semester dates ready to save, the events' count). The whole program runs in
+// this process on the offscreen platform unless another is set.
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -11,11 +11,14 @@
 #include "app/features/class_management/widgets/class_info_pieces.h"
 #include "app/features/class_management/widgets/max_periods_selector.h"
 #include "app/features/class_management/widgets/number_drop_down.h"
+#include "app/features/class_management/widgets/school_event_section.h"
+#include "app/features/class_management/widgets/semester_settings_section.h"
 #include "bench/startup/teacher_year.h"
 #include "tests/app/app_test_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +79,7 @@ void seedSetUp(Program& program, const QString& uid, TeacherMode mode) {
         SchoolEvent event;
         event.title = QStringLiteral("행사 %1").arg(index);
         event.date = QDate(kYear, 3, 2).addDays(index * 10);
-        test::await(c.read(schoolEventRepositoryProvider)->save(event));
+        test::await(c.read(schoolEventRepoProvider)->save(event));
     }
 }
 
@@ -120,6 +123,12 @@ void navigateToSetUp(benchmark::State& state, TeacherMode mode) {
     const auto loaded = [&] {
         auto* screen = program.app->findChild<ClassManagementScreen*>();
         if (!screen || !screen->isVisible())
+            return false;
+        // The collapsed sections' summaries: the stored dates and the events' count.
+        auto* semesters = screen->findChild<SemesterSettingsSection*>();
+        auto* events = screen->findChild<SchoolEventSection*>();
+        if (!semesters || !semesters->saveButton()->isEnabled() || !events ||
+            events->header()->summaryLabel()->text() != QStringLiteral("행사 30 · 공휴일 0"))
             return false;
         if (mode == TeacherMode::specialist) {
             auto* section = screen->findChild<SpecialistMaxPeriodsSection*>();

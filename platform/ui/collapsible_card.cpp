@@ -147,6 +147,7 @@ void CollapsibleCard::showSummary() {
 void CollapsibleCard::showExpansion() {
     const bool expanded = isExpanded();
     body_->setVisible(expanded);
+    header_->setToolTip(expanded ? QStringLiteral("접기") : QStringLiteral("펼치기"));
     showSummary();
     QAccessible::State changed;
     changed.expanded = true;

@@ -30,7 +30,8 @@ private:
     QHBoxLayout* row_;
 };
 
-// A card whose body opens and closes under its header; it starts collapsed. Collapsed, the header
+// A card whose body opens and closes under its header (its tooltip "펼치기" or "접기"); it starts
+// collapsed. Collapsed, the header
 // shows the summary (when one is set) in place of the body.
 class CollapsibleCard : public Card {
     Q_OBJECT

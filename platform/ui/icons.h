@@ -76,6 +76,12 @@ inline constexpr char16_t stickyNote = 0xf1fc;
 inline constexpr char16_t expandLess = 0xe5ce;
 inline constexpr char16_t radioButtonUnchecked = 0xe836;
 inline constexpr char16_t pictureAsPdf = 0xe415;
+inline constexpr char16_t bookmark = 0xe866;
+inline constexpr char16_t beachAccess = 0xeb3e;
+inline constexpr char16_t eventAvailable = 0xe614;
+inline constexpr char16_t editCalendar = 0xe742;
+inline constexpr char16_t addCircleOutline = 0xe148;
+inline constexpr char16_t calendarToday = 0xe935;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

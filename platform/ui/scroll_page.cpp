@@ -19,4 +19,16 @@ void makeScrollPage(QScrollArea* scroll, QWidget* content) {
     content->setAutoFillBackground(false);
 }
 
+QSize FittingScrollArea::sizeHint() const {
+    return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+}
+
+bool FittingScrollArea::hasHeightForWidth() const {
+    return widget() != nullptr;
+}
+
+int FittingScrollArea::heightForWidth(int width) const {
+    return widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+}
+
 }  // namespace quillory::ui

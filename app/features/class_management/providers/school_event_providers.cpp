@@ -12,17 +12,17 @@ MonthCalendarWindow MonthCalendarWindow::of(const QDate& dayInMonth) {
 Stream<QList<SchoolEvent>> watchAllSchoolEvents(state::Ref& ref) {
     if (!isSignedIn(ref))
         return state::streamOf(QList<SchoolEvent>());
-    return ref.watch(schoolEventRepositoryProvider)->watchAll();
+    return ref.watch(schoolEventRepoProvider)->watchAll();
 }
 
 Stream<QList<SchoolEvent>> watchSchoolEventsForMonth(state::Ref& ref, const QDate& month) {
     if (!isSignedIn(ref))
         return state::streamOf(QList<SchoolEvent>());
     const MonthCalendarWindow window = MonthCalendarWindow::of(month);
-    return ref.watch(schoolEventRepositoryProvider)->watchOverlapping(window.first, window.last);
+    return ref.watch(schoolEventRepoProvider)->watchOverlapping(window.first, window.last);
 }
 
-const state::Provider<std::shared_ptr<SchoolEventRepository>> schoolEventRepositoryProvider(
+const state::Provider<std::shared_ptr<SchoolEventRepository>> schoolEventRepoProvider(
     &buildYearRepository<SchoolEventRepository>);
 
 const state::Provider<std::shared_ptr<CustomHolidayRepository>> customHolidayRepoProvider(

@@ -16,7 +16,7 @@ namespace quillory {
 // The school's own calendar of the active school year: events and school holidays. Every list is a
 // single empty list while nobody is signed in.
 
-extern const state::Provider<std::shared_ptr<SchoolEventRepository>> schoolEventRepositoryProvider;
+extern const state::Provider<std::shared_ptr<SchoolEventRepository>> schoolEventRepoProvider;
 extern const state::Provider<std::shared_ptr<CustomHolidayRepository>> customHolidayRepoProvider;
 
 // Every school event by date.

@@ -5,6 +5,9 @@
 #include "app/features/class_management/view/setup_page.h"
 #include "app/features/class_management/view/specialist_max_periods_section.h"
 #include "app/features/class_management/widgets/class_info_section.h"
+#include "app/features/class_management/widgets/custom_subject_section.h"
+#include "app/features/class_management/widgets/school_event_section.h"
+#include "app/features/class_management/widgets/semester_settings_section.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
@@ -24,14 +27,20 @@ SetupPage* buildHomeroomSetupPage() {
     auto* page =
         new SetupPage(ui::icons::groups, &AppColorsExtension::pastelLavender, QStringLiteral("학급구성"));
     page->addSection(new ClassSetupChecklist, kGapBelowHeader);
+    page->addSection(new SemesterSettingsSection);
     page->addSection(new ClassInfoSection);
+    page->addSection(new CustomSubjectSection(false));
+    page->addSection(new SchoolEventSection);
     return page;
 }
 
 SetupPage* buildSpecialistSetupPage() {
     auto* page =
         new SetupPage(ui::icons::classroom, &AppColorsExtension::pastelMint, QStringLiteral("전담설정"));
-    page->addSection(new SpecialistMaxPeriodsSection, kGapBelowHeader);
+    page->addSection(new SemesterSettingsSection, kGapBelowHeader);
+    page->addSection(new CustomSubjectSection(true));
+    page->addSection(new SpecialistMaxPeriodsSection);
+    page->addSection(new SchoolEventSection);
     return page;
 }
 

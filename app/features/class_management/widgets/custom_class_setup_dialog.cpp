@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -30,19 +29,6 @@ namespace quillory {
 namespace {
 
 constexpr int kNameLimit = 20;
-
-// A scrolling body that asks for the height of its content, so the dialog is only as tall as needed and
-// scrolls once the window is too short.
-class FittingScrollArea : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
-    bool hasHeightForWidth() const override { return widget() != nullptr; }
-    int heightForWidth(int width) const override {
-        return widget()->hasHeightForWidth() ? widget()->heightForWidth(width)
-                                             : widget()->sizeHint().height();
-    }
-};
 
 QLabel* captionLine(const QString& text, QWidget* parent) {
     QLabel* label = setupLabel(text, ui::TextRole::Caption, ui::TextColor::Secondary, parent);
@@ -108,7 +94,7 @@ CustomClassSetupDialog::CustomClassSetupDialog(std::optional<ClassInfo> record,
     column->addWidget(maxPeriods_, 0, Qt::AlignLeft);
     column->addStretch(1);
 
-    auto* scroll = new FittingScrollArea(this);
+    auto* scroll = new ui::FittingScrollArea(this);
     ui::makeScrollPage(scroll, body);
     scroll->setFocusPolicy(Qt::NoFocus);  // the name field takes the focus as the dialog opens
     contentLayout()->addWidget(scroll, 1);

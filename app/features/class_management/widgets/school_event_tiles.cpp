@@ -108,11 +108,13 @@ CalendarItemTile::CalendarItemTile(GlyphLabel::ColorPick tone, const QString& ch
     if (editable) {
         edit_ = new ui::IconButton(ui::icons::edit, QStringLiteral("편집"), this);
         edit_->setGlyphSize(14);
+        edit_->setAccessibleDescription(title);
         row->addWidget(edit_);
         connect(edit_, &QAbstractButton::clicked, this, &CalendarItemTile::editRequested);
     }
     delete_ = new ui::IconButton(ui::icons::deleteBin, QStringLiteral("삭제"), this);
     delete_->setGlyphSize(14);
+    delete_->setAccessibleDescription(title);
     row->addWidget(delete_);
     connect(delete_, &QAbstractButton::clicked, this, &CalendarItemTile::deleteRequested);
     colorBin();

@@ -1,5 +1,7 @@
 #include "app/shared/widgets/right_sidebar/default_right_sidebar.h"
 
+#include "app/features/calendar/providers/calendar_providers.h"
+#include "app/features/class_management/widgets/quick_event_add_row.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "app/shared/widgets/right_sidebar/class_summary_section.h"
 #include "app/shared/widgets/right_sidebar/missing_docs_section.h"
@@ -32,7 +34,7 @@ QCoro::Task<> collapse(state::ProviderContainer* container) {
 
 }  // namespace
 
-DefaultRightSidebar::DefaultRightSidebar(QWidget* parent) : QWidget(parent) {
+DefaultRightSidebar::DefaultRightSidebar(bool showQuickAdd, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(0);
@@ -47,6 +49,12 @@ DefaultRightSidebar::DefaultRightSidebar(QWidget* parent) : QWidget(parent) {
     connect(collapseButton, &QToolButton::clicked, this, [container] { collapse(container); });
     header->addWidget(collapseButton);
     layout->addLayout(header);
+
+    if (showQuickAdd) {
+        // The day selected on the calendar at the moment of the tap.
+        layout->addWidget(
+            new QuickEventAddRow([container] { return container->read(selectedDateProvider).date(); }, this));
+    }
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

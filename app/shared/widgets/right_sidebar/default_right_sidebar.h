@@ -4,13 +4,13 @@
 
 namespace quillory {
 
-// The shell's own right panel for a homeroom teacher: the collapse button, then the class summary, the
-// latest work logs, upcoming dates, the student search and the missing proof papers in one scrolling
-// column.
+// The shell's own right panel for a homeroom teacher: the collapse button, then (on the calendar) the
+// quick-add row for the selected day, the class summary, the latest work logs, upcoming dates, the
+// student search and the missing proof papers in one scrolling column.
 class DefaultRightSidebar : public QWidget {
     Q_OBJECT
 public:
-    explicit DefaultRightSidebar(QWidget* parent = nullptr);
+    explicit DefaultRightSidebar(bool showQuickAdd, QWidget* parent = nullptr);
 };
 
 }  // namespace quillory

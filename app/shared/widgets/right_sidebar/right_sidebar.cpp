@@ -38,7 +38,9 @@ void RightSidebar::showContent(RightSidebarContent content) {
             current_ = new SettingsErrorPanel(this);
             break;
         case RightSidebarContent::homeroomDefault:
-            current_ = new DefaultRightSidebar(this);
+        case RightSidebarContent::homeroomDefaultWithQuickAdd:
+            current_ =
+                new DefaultRightSidebar(content == RightSidebarContent::homeroomDefaultWithQuickAdd, this);
             break;
         default:
             // Loading, or a panel of a page not built yet: the bare surface.

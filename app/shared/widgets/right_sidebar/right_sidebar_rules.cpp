@@ -27,8 +27,10 @@ RightSidebarContent rightSidebarContentFor(const state::AsyncValue<SchoolSetting
     const RightSidebarKind kind = page ? page->rightSidebar : RightSidebarKind::shellOwn;
     if (kind == RightSidebarKind::classLog)
         return homeroom ? RightSidebarContent::homeroomClassLog : RightSidebarContent::specialistClassLog;
-    if (homeroom)
-        return RightSidebarContent::homeroomDefault;
+    if (homeroom) {
+        return page && page->quickAddRow ? RightSidebarContent::homeroomDefaultWithQuickAdd
+                                         : RightSidebarContent::homeroomDefault;
+    }
     if (kind == RightSidebarKind::specialistDashboard) {
         return page->quickAddRow ? RightSidebarContent::specialistDashboardWithQuickAdd
                                  : RightSidebarContent::specialistDashboard;

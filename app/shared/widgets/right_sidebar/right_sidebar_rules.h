@@ -23,6 +23,7 @@ enum class RightSidebarContent {
     settingsError,
     empty,
     homeroomDefault,
+    homeroomDefaultWithQuickAdd,
     homeroomClassLog,
     specialistClassLog,
     specialistDashboardWithQuickAdd,

@@ -1,5 +1,7 @@
+#include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
+#include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/class_management/view/class_setup_checklist.h"
@@ -485,8 +487,9 @@ TEST_F(ClassSetupPageTest, NamesShowAsTypedNeverAsMarkup) {
 }
 
 // Prepares the stores that scripts/screenshot-class-setup opens in the real program: a teacher signed in
-// with this page's data (3학년 2반 with 8 periods and filled 7th and 8th periods in both semesters, own
-// subjects 코딩 and 미디어, specialist settings of 7 periods), as a homeroom teacher in
+// with this page's data (3학년 2반 with 8 periods and filled 7th and 8th periods in both semesters, a
+// Monday timetable, own subjects 코딩 and 미디어, specialist settings of 7 periods, semester dates with
+// an extra vacation, three school events and a school holiday), as a homeroom teacher in
 // <QUILLORY_SCREENSHOT_STORE>/homeroom and as a specialist teacher in .../specialist.
 TEST_F(ClassSetupPageTest, ScreenshotStores) {
     const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
@@ -501,6 +504,38 @@ TEST_F(ClassSetupPageTest, ScreenshotStores) {
     fillCell(1, 7, QStringLiteral("국어"));
     fillCell(1, 8, QStringLiteral("과학"));
     fillCell(2, 7, QStringLiteral("수학"));
+    const QStringList monday{"국어", "수학", "사회", "과학", "체육", "음악"};
+    for (int period = 1; period <= 6; ++period)
+        fillCell(1, period, monday[period - 1]);
+    SemesterSettings dates;
+    dates.academicYear = kYear;
+    dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
+    dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
+    dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
+    dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
+    dates.extraVacations = {DateRange{QDateTime(QDate(kYear, 5, 4), QTime(0, 0)),
+                                      QDateTime(QDate(kYear, 5, 4), QTime(0, 0)),
+                                      QStringLiteral("재량휴업")}};
+    test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+    const auto event = [](const QString& title, QDate day, std::optional<QDate> end,
+                          const QString& category) {
+        SchoolEvent stored;
+        stored.title = title;
+        stored.date = day;
+        stored.endDate = end;
+        stored.category = category;
+        return stored;
+    };
+    for (const SchoolEvent& stored :
+         {event(QStringLiteral("입학식"), QDate(kYear, 3, 2), std::nullopt, QStringLiteral("행사")),
+          event(QStringLiteral("운동회"), QDate(kYear, 5, 15), std::nullopt, QStringLiteral("창체")),
+          event(QStringLiteral("수학여행"), QDate(kYear, 6, 10), QDate(kYear, 6, 12),
+                QStringLiteral("시수외"))})
+        test::await(container.read(schoolEventRepoProvider)->save(stored));
+    test::await(
+        container.read(customHolidayRepoProvider)
+            ->add(CustomHoliday{CustomHoliday::buildId(QDate(kYear, 5, 20)), QStringLiteral("개교기념일"),
+                                QDate(kYear, 5, 20), QDateTime::currentDateTime()}));
     ASSERT_TRUE(badgeReads(QStringLiteral("3학년 2반")));
     app.reset();
     test::drainEvents();

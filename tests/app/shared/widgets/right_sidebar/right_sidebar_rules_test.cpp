@@ -36,7 +36,7 @@ TEST(RightSidebarRulesTest, ContentFollowsSettingsModeAndPage) {
         {failed(), "/dashboard", Content::settingsError, false},
         {Settings::loading(), "/evaluation", Content::empty, false},
         {homeroom, "/class-log", Content::homeroomClassLog, false},
-        {homeroom, "/calendar", Content::homeroomDefault, false},
+        {homeroom, "/calendar", Content::homeroomDefaultWithQuickAdd, false},
         {homeroom, "/evaluation", Content::homeroomDefault, false},
         {specialist, "/class-log", Content::specialistClassLog, false},
         {specialist, "/calendar", Content::specialistDashboardWithQuickAdd, false},

@@ -57,7 +57,7 @@ protected:
                                  .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
                                  .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
                                  .colorHex = QStringLiteral("#A0C4FF")}));
-        await(container.read(schoolEventRepositoryProvider)
+        await(container.read(schoolEventRepoProvider)
                   ->add({.title = QStringLiteral("과학 주간"),
                          .date = kMonday.addDays(-1),
                          .endDate = kMonday.addDays(1)}));
@@ -275,7 +275,7 @@ TEST_F(RightSidebarTest, EverySectionShowsItsProvidersFailure) {
         todayAttendanceProvider.overrideWithValue(QMap<QString, AttendanceMark>()),
     }};
     state::ProviderScope inner{failing};
-    DefaultRightSidebar panel;
+    DefaultRightSidebar panel(false);
     panel.resize(260, 900);
     panel.show();
     test::drainEvents();
