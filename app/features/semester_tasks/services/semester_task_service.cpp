@@ -1,7 +1,7 @@
 #include "app/features/semester_tasks/services/semester_task_service.h"
 
 #include "app/core/utils/local_days.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/features/semester_tasks/providers/semester_tasks_providers.h"
 #include "platform/core/clock.h"
 
@@ -49,7 +49,7 @@ QCoro::Task<> SemesterTaskService::updateTask(SemesterTask task, QString title, 
     QVariantMap fields{{QStringLiteral("title"), title.trimmed()}};
     if (deadline) {
         fields.insert(QStringLiteral("deadline"),
-                      *deadline ? timestampValue(localMidnight(**deadline)) : QVariant());
+                      *deadline ? stored::timestamp(localMidnight(**deadline)) : QVariant());
     }
     if (memo)
         fields.insert(QStringLiteral("memo"), storedOrRemoved(memoOf(*memo, false)));
@@ -64,7 +64,7 @@ QCoro::Task<> SemesterTaskService::toggleComplete(SemesterTask task) const {
     const bool completed = !task.isCompleted;
     const QVariantMap fields{
         {QStringLiteral("isCompleted"), completed},
-        {QStringLiteral("completedAt"), completed ? timestampValue(Clock::current().now()) : QVariant()},
+        {QStringLiteral("completedAt"), completed ? stored::timestamp(Clock::current().now()) : QVariant()},
     };
     auto update = repository->updateFields(task.id, fields);
     co_await update;

@@ -1,5 +1,5 @@
 #include "app/features/semester_tasks/services/semester_task_service.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/providers/semester_providers.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/semester_tasks/providers/semester_tasks_providers.h"
@@ -19,7 +19,7 @@ using test::sameFields;
 const QDateTime kNow(QDate(2026, 6, 10), QTime(9, 30));
 
 QVariant midnight(const QDate& day) {
-    return timestampValue(QDateTime(day, QTime(0, 0)));
+    return stored::timestamp(QDateTime(day, QTime(0, 0)));
 }
 
 class SemesterTaskServiceTest : public ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(SemesterTaskServiceTest, AddTrimsTheTitleAndDropsABlankMemo) {
                                         {"category", "생기부"},
                                         {"deadline", midnight(QDate(2026, 7, 10))},
                                         {"isCompleted", false},
-                                        {"createdAt", timestampValue(kNow)}}));
+                                        {"createdAt", stored::timestamp(kNow)}}));
 
     clock_.advanceSecs(5);
     const QString second = "task_" + QString::number(kNow.addSecs(5).toMSecsSinceEpoch());
@@ -63,7 +63,7 @@ TEST_F(SemesterTaskServiceTest, AddTrimsTheTitleAndDropsABlankMemo) {
     EXPECT_TRUE(sameFields(stored(second), {{"title", "통지표"},
                                             {"memo", "표지 확인"},
                                             {"isCompleted", false},
-                                            {"createdAt", timestampValue(kNow.addSecs(5))}}));
+                                            {"createdAt", stored::timestamp(kNow.addSecs(5))}}));
 }
 
 TEST_F(SemesterTaskServiceTest, UpdateTellsALeftOutFieldFromARemovedOne) {
@@ -77,14 +77,14 @@ TEST_F(SemesterTaskServiceTest, UpdateTellsALeftOutFieldFromARemovedOne) {
                                              {"deadline", midnight(QDate(2026, 7, 1))},
                                              {"memo", "국어 먼저"},
                                              {"isCompleted", false},
-                                             {"createdAt", timestampValue(kNow)}}));
+                                             {"createdAt", stored::timestamp(kNow)}}));
 
     // Given as none (or a blank memo): the fields are gone.
     await(service().updateTask(task, "평가 입력", std::optional<QString>(), std::optional<QDate>(),
                                std::optional<QString>("  ")));
     EXPECT_TRUE(
         sameFields(stored(task.id),
-                   {{"title", "평가 입력"}, {"isCompleted", false}, {"createdAt", timestampValue(kNow)}}));
+                   {{"title", "평가 입력"}, {"isCompleted", false}, {"createdAt", stored::timestamp(kNow)}}));
 
     await(service().updateTask(task, "평가 입력", std::optional<QString>("기타"),
                                std::optional<QDate>(QDate(2031, 3, 4)), std::optional<QString>("메모")));

@@ -1,5 +1,5 @@
 #include "app/features/semester_tasks/view/semester_tasks_screen.h"
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/models/school_settings.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/semester_tasks/providers/semester_tasks_providers.h"
@@ -36,7 +36,7 @@ constexpr int kYear = 2026;
 const QDateTime kNow(QDate(2026, 4, 15), QTime(10, 0));
 
 QVariant midnight(const QDate& day) {
-    return timestampValue(QDateTime(day, QTime(0, 0)));
+    return stored::timestamp(QDateTime(day, QTime(0, 0)));
 }
 
 class SemesterTasksScreenTest : public test::AppTest {
@@ -114,7 +114,7 @@ protected:
         return tasks;
     }
     void seedTask(const QString& id, const QVariantMap& fields) {
-        QVariantMap data{{"title", id}, {"isCompleted", false}, {"createdAt", timestampValue(kNow)}};
+        QVariantMap data{{"title", id}, {"isCompleted", false}, {"createdAt", stored::timestamp(kNow)}};
         data.insert(fields);
         cloud.seed(yearPath() + "/semesterTasks/" + id, data);
     }
@@ -433,13 +433,13 @@ TEST_F(SemesterTasksScreenTest, ScreenshotStore) {
                         {"memo", "교과별 평어 확인 후 결재 올리기"}});
     seedTask("task_2", {{"title", "통지표 가정 발송"},
                         {"isCompleted", true},
-                        {"completedAt", timestampValue(kNow)},
+                        {"completedAt", stored::timestamp(kNow)},
                         {"category", "학년말"},
-                        {"createdAt", timestampValue(kNow.addSecs(60))}});
+                        {"createdAt", stored::timestamp(kNow.addSecs(60))}});
     seedTask("task_3", {{"title", "생활기록부 행발 최종 점검"},
                         {"deadline", midnight(QDate(2026, 4, 10))},
                         {"category", "생기부"},
-                        {"createdAt", timestampValue(kNow.addSecs(120))}});
+                        {"createdAt", stored::timestamp(kNow.addSecs(120))}});
     openPageAs(user);
     ASSERT_TRUE(cardsRead({"학기말 성적 일람표 출력", "통지표 가정 발송", "생활기록부 행발 최종 점검"}));
     app.reset();
