@@ -72,7 +72,7 @@ SemesterTasksScreen::SemesterTasksScreen(QWidget* parent)
     column->addSpacing(16);
     auto* tasksHead = new QHBoxLayout;
     auto* tasksTitle = new QLabel(QStringLiteral("내 업무"), page);
-    ui::setTextRole(tasksTitle, ui::TextRole::Title);
+    ui::setTextRole(tasksTitle, ui::TextRole::Subtitle);
     tasksHead->addWidget(tasksTitle);
     tasksHead->addStretch(1);
     tasksHead->addWidget(new SemesterTaskFilterBar(container_, page), 0, Qt::AlignVCenter);
@@ -90,7 +90,7 @@ QWidget* SemesterTasksScreen::buildHeader() {
     auto* flow = new ui::FlowLayout(header, 12, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(QStringLiteral("학기말 업무"), header);
-    ui::setTextRole(title, ui::TextRole::Subtitle);
+    ui::setTextRole(title, ui::TextRole::Title);
     year_ = new QLabel(header);
     ui::setTextColor(year_, ui::TextColor::Secondary);
     semesterToggle_ = new SemesterToggle(1, [this](int semester) {

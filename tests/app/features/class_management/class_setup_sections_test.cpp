@@ -15,6 +15,7 @@
 #include "app/features/class_management/widgets/school_event_tiles.h"
 #include "app/features/class_management/widgets/semester_settings_section.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "platform/cloud/values.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/icons.h"
@@ -196,14 +197,14 @@ class FailedSemesterLoadTest : public SetUpSectionsTest {
 protected:
     FailedSemesterLoadTest()
         : SetUpSectionsTest({semesterSettingsProvider.overrideWithValue(
-              state::AsyncValue<std::optional<SemesterSettings>>::error(
-                  std::make_exception_ptr(std::runtime_error("읽기 거부"))))}) {}
+              state::AsyncValue<std::optional<SemesterSettings>>::error(std::make_exception_ptr(
+                  cloud::CloudError(QStringLiteral("data-loss"), QStringLiteral("bad page")))))}) {}
 };
 
 TEST_F(FailedSemesterLoadTest, NothingCanBeSavedOverSettingsThatFailedToLoad) {
     openPage();
     auto* card = expand<SemesterSettingsSection>();
-    EXPECT_TRUE(showsText(QStringLiteral("학기 설정을 불러오지 못했어요: 읽기 거부")));
+    EXPECT_TRUE(showsText(QStringLiteral("학기 설정을 불러오지 못했어요: 저장된 데이터를 읽을 수 없어요")));
     EXPECT_EQ(button(QStringLiteral("1학기 시작일")), nullptr);
     EXPECT_FALSE(card->saveButton()->isEnabled());
 }
