@@ -490,7 +490,8 @@ TEST_F(ClassSetupPageTest, NamesShowAsTypedNeverAsMarkup) {
 // with this page's data (3학년 2반 with 8 periods and filled 7th and 8th periods in both semesters, a
 // Monday timetable, own subjects 코딩 and 미디어, specialist settings of 7 periods, semester dates with
 // an extra vacation, three school events and a school holiday), as a homeroom teacher in
-// <QUILLORY_SCREENSHOT_STORE>/homeroom and as a specialist teacher in .../specialist.
+// <QUILLORY_SCREENSHOT_STORE>/homeroom and as a specialist teacher in .../specialist. The script also
+// pictures the set-up sections, their dialogs and the calendar's quick-add row on the homeroom store.
 TEST_F(ClassSetupPageTest, ScreenshotStores) {
     const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
     if (target.isEmpty())
