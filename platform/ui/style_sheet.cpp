@@ -212,8 +212,9 @@ QString styleSheetFor(const Theme& theme) {
         QStringLiteral(
             "QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }\n"
             "QCalendarWidget QToolButton { color: %2; %3 }\n"
+            // The weekday names are the table's first row, painted with the alternate base.
             "QCalendarWidget QAbstractItemView { background: %1; color: %2; selection-background-color: %4;"
-            " selection-color: %5; outline: none; }\n"
+            " selection-color: %5; alternate-background-color: %7; outline: none; }\n"
             "QCalendarWidget QAbstractItemView:disabled { color: %6; }\n"
             "QHeaderView::section { background: %7; color: %8; border: none; padding: 6px; }\n")
             .arg(css(c.surface), css(c.text), font(TextRole::LabelStrong), css(c.primary), css(c.onPrimary),

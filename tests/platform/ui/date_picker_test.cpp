@@ -1,8 +1,10 @@
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/modal_host.h"
+#include "platform/ui/theme.h"
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/wait.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QPushButton>
 
@@ -42,6 +44,28 @@ TEST_F(DatePickerTest, OpensKoreanOnTheValueWithinItsRangeAndReturnsTheChoice) {
     button(QStringLiteral("확인"))->click();
     ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, std::optional<QDate>(QDate(2026, 3, 9)));
+}
+
+// The weekday names are a row of the calendar's own table, filled from the palette's alternate base: left
+// to the application's light one, the dark theme's light text vanished on a white band.
+TEST_F(DatePickerTest, TheWeekdayRowTakesTheThemesColours) {
+    auto theme = std::make_shared<Theme>();
+    theme->colors.surface = QColor(0x1E, 0x20, 0x24);
+    theme->colors.surfaceAlt = QColor(0x2A, 0x2D, 0x33);
+    theme->colors.text = QColor(0xF1, 0xF3, 0xF5);
+    applyTheme(page, theme);
+    std::optional<std::optional<QDate>> result;
+    pick(page, QDate(2026, 3, 2), &result);
+    auto* calendar = openDialogs(page).first()->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    auto* table = calendar->findChild<QAbstractItemView*>();
+    ASSERT_NE(table, nullptr);
+    table->ensurePolished();
+    const QModelIndex monday = table->model()->index(0, 1);  // the first row holds the weekday names
+    EXPECT_EQ(monday.data(Qt::BackgroundRole).value<QBrush>().color(), theme->colors.surfaceAlt);
+    EXPECT_EQ(monday.data(Qt::ForegroundRole).value<QBrush>().color(), theme->colors.text);
+    button(QStringLiteral("취소"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
 }
 
 TEST_F(DatePickerTest, CancelGivesNoneAndAnInitialDayOutsideTheRangeIsClamped) {

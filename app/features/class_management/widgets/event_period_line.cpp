@@ -28,7 +28,8 @@ EventPeriodLine::EventPeriodLine(int period, QWidget* parent) : QWidget(parent),
     row->addWidget(caption_);
     check_ = new PeriodCheckRow(period, false, this);
     check_->setFixedWidth(72);
-    row->addWidget(check_);
+    // Left-aligned: an unticked period shows its box alone, which a line would otherwise centre.
+    row->addWidget(check_, 0, Qt::AlignLeft);
 
     details_ = new QWidget(this);
     auto* detailRow = new QHBoxLayout(details_);
