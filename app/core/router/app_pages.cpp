@@ -5,6 +5,7 @@
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/settings/view/settings_screen.h"
+#include "app/features/work_log/view/work_log_screen.h"
 #include "app/shared/widgets/preparing_page.h"
 #include "platform/ui/icons.h"
 
@@ -89,7 +90,7 @@ const QList<AppPage>& appPages() {
         {.path = "/work-log",
          .title = "업무일지",
          .leftSidebar = entry(icons::workOutline, &C::pastelBlue),
-         .createScreen = preparing},
+         .createScreen = screen<WorkLogScreen>},
         {.path = "/submission",
          .title = "제출현황",
          .leftSidebar = entry(icons::assignmentTurnedIn, &C::pastelMint),
