@@ -9,13 +9,13 @@ namespace quillory {
 namespace {
 
 using Block = SimpleMarkdown::Block;
-using Run = SimpleMarkdown::Run;
+using MarkRun = SimpleMarkdown::Run;
 using enum SimpleMarkdown::BlockType;
 
 void PrintTo(const Block& block, std::ostream* out) {
     *out << static_cast<int>(block.type) << ":" << block.lines.join(QStringLiteral("|")).toStdString();
 }
-void PrintTo(const Run& run, std::ostream* out) {
+void PrintTo(const MarkRun& run, std::ostream* out) {
     *out << "'" << run.text.toStdString() << "'" << (run.bold ? " b" : "") << (run.italic ? " i" : "")
          << (run.code ? " c" : "");
 }
@@ -51,7 +51,7 @@ TEST(SimpleMarkdownTest, ParsesTheBlockGrammar) {
 TEST(SimpleMarkdownTest, InlineMarksAreBareSwitches) {
     struct Case {
         const char* line;
-        QList<Run> runs;
+        QList<MarkRun> runs;
     };
     const QList<Case> cases{
         {"**중요** 일", {{"중요", true}, {" 일"}}},
@@ -62,8 +62,8 @@ TEST(SimpleMarkdownTest, InlineMarksAreBareSwitches) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        QList<Run> expected = c.runs;
-        expected.removeIf([](const Run& run) { return run.text.isEmpty(); });
+        QList<MarkRun> expected = c.runs;
+        expected.removeIf([](const MarkRun& run) { return run.text.isEmpty(); });
         EXPECT_EQ(SimpleMarkdown::parseInline(QString::fromUtf8(c.line)), expected) << c.line;
     }
 }
