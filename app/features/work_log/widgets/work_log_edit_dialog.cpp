@@ -138,7 +138,7 @@ void WorkLogEditDialog::buildHeader() {
     close_ = new ui::IconButton(ui::icons::close, QStringLiteral("닫기"), content_);
     connect(close_, &QToolButton::clicked, this, &Dialog::dismiss);
     row->addWidget(close_);
-    content_->layout()->addItem(row);
+    static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);
 
     title_ = new ui::TextField(QString(), QStringLiteral("제목"), content_);
     title_->setText(initial_ ? initial_->title : QString());
@@ -188,7 +188,7 @@ void WorkLogEditDialog::buildDeadlineRow() {
                                   .arg(AppColorsContext::colors(this).pastelMint.name()));
     row->addWidget(completed_);
     row->addWidget(metaLabel(QStringLiteral("완료"), content_));
-    content_->layout()->addItem(row);
+    static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);
 }
 
 void WorkLogEditDialog::buildModeRow() {
@@ -207,7 +207,7 @@ void WorkLogEditDialog::buildModeRow() {
         QToolTip::showText(help->mapToGlobal(QPoint(0, help->height())), kHelp, help, {}, kHelpTooltipMs);
     });
     row->addWidget(help);
-    content_->layout()->addItem(row);
+    static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);
 }
 
 void WorkLogEditDialog::buildBody() {
