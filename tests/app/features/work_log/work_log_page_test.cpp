@@ -110,6 +110,11 @@ protected:
             .value("items")
             .toStringList();
     }
+    static void rightClick(QWidget* target) {
+        ASSERT_NE(target, nullptr);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), target->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(target, &event);
+    }
     void answer(const QString& title, const QString& choice) {
         ASSERT_TRUE(dialogOpens(title)) << title.toStdString();
         click(choice);
@@ -266,8 +271,7 @@ TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
     // Removing the current filter lists everything again; the entries keep the name.
     chip(QStringLiteral("행정"))->click();
     ASSERT_TRUE(lists({"행정 일"}));
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4));
-    QCoreApplication::sendEvent(chip(QStringLiteral("행정")), &rightClick);
+    rightClick(chip(QStringLiteral("행정")));
     ASSERT_TRUE(dialogOpens(QStringLiteral("카테고리 삭제")));
     click(QStringLiteral("삭제"));
     ASSERT_TRUE(waitUntil([&] { return chip(QStringLiteral("행정")) == nullptr; }));
@@ -396,8 +400,7 @@ TEST_F(WorkLogPageTest, FailedWritesSayWhyAndKeepWhatWasTyped) {
     ui::MessageBar::hideCurrent(app.get());
     chip(QStringLiteral("행정"))->click();
     cloud.faults().failCommit(1, QStringLiteral("unavailable"));
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4));
-    QCoreApplication::sendEvent(chip(QStringLiteral("행정")), &rightClick);
+    rightClick(chip(QStringLiteral("행정")));
     answer(QStringLiteral("카테고리 삭제"), QStringLiteral("삭제"));
     EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("삭제 실패: ")); }));
     EXPECT_EQ(container.read(workLogCategoryFilterProvider), QStringLiteral("행정"));
@@ -428,8 +431,7 @@ TEST_F(WorkLogPageTest, TheDemoAccountIsStoppedBeforeAnyDialogAndAskedBeforeDele
     EXPECT_EQ(topDialog(), nullptr);
     ui::MessageBar::hideCurrent(app.get());
     ASSERT_TRUE(waitUntil([&] { return chip(QStringLiteral("행정")) != nullptr; }));
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4));
-    QCoreApplication::sendEvent(chip(QStringLiteral("행정")), &rightClick);
+    rightClick(chip(QStringLiteral("행정")));
     EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
     EXPECT_EQ(topDialog(), nullptr);
     ui::MessageBar::hideCurrent(app.get());
