@@ -6,19 +6,24 @@
 #include <gtest/gtest.h>
 
 namespace quillory {
+
+// Found by the test framework through the records' namespace, so they stay outside the anonymous one.
+void PrintTo(const SimpleMarkdown::Block& block, std::ostream* out);
+void PrintTo(const SimpleMarkdown::Run& run, std::ostream* out);
+
+void PrintTo(const SimpleMarkdown::Block& block, std::ostream* out) {
+    *out << static_cast<int>(block.type) << ":" << block.lines.join(QStringLiteral("|")).toStdString();
+}
+void PrintTo(const SimpleMarkdown::Run& run, std::ostream* out) {
+    *out << "'" << run.text.toStdString() << "'" << (run.bold ? " b" : "") << (run.italic ? " i" : "")
+         << (run.code ? " c" : "");
+}
+
 namespace {
 
 using Block = SimpleMarkdown::Block;
 using MarkRun = SimpleMarkdown::Run;
 using enum SimpleMarkdown::BlockType;
-
-void PrintTo(const Block& block, std::ostream* out) {
-    *out << static_cast<int>(block.type) << ":" << block.lines.join(QStringLiteral("|")).toStdString();
-}
-void PrintTo(const MarkRun& run, std::ostream* out) {
-    *out << "'" << run.text.toStdString() << "'" << (run.bold ? " b" : "") << (run.italic ? " i" : "")
-         << (run.code ? " c" : "");
-}
 
 TEST(SimpleMarkdownTest, ParsesTheBlockGrammar) {
     struct Case {
