@@ -61,7 +61,14 @@ void insertRuns(QTextCursor& cursor, QStringView line, const QTextCharFormat& ba
 
 class Builder {
 public:
-    Builder(QTextDocument& document, Styles styles) : cursor_(&document), styles_(styles) {}
+    // One edit block for the whole text: outside one, every insertion lays out its text block again,
+    // which makes a long line of many runs quadratic.
+    Builder(QTextDocument& document, Styles styles) : cursor_(&document), styles_(styles) {
+        cursor_.beginEditBlock();
+    }
+    ~Builder() { cursor_.endEditBlock(); }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
 
     void add(const SimpleMarkdown::Block& block) {
         using enum SimpleMarkdown::BlockType;
@@ -71,7 +78,8 @@ public:
                 line(block.lines.value(0), body);
                 break;
             case h1:
-                line(block.lines.value(0), styles_.base(AppTypography::notionTitle(), styles_.colors.textPrimary));
+                line(block.lines.value(0),
+                     styles_.base(AppTypography::notionTitle(), styles_.colors.textPrimary));
                 break;
             case h2:
                 line(block.lines.value(0),
@@ -85,7 +93,8 @@ public:
                 break;
             }
             case quote: {
-                QTextCharFormat quoted = styles_.base(AppTypography::notionBody(), styles_.colors.textSecondary);
+                QTextCharFormat quoted =
+                    styles_.base(AppTypography::notionBody(), styles_.colors.textSecondary);
                 quoted.setFontItalic(true);
                 QTextBlockFormat format = next(kQuotePadding);
                 format.setLeftMargin(kQuoteLine + kQuoteInset);
@@ -179,9 +188,11 @@ void SimpleMarkdown::setText(const QString& text) {
 
 void SimpleMarkdown::rebuild() {
     document_.clear();
-    Builder builder(document_, Styles{AppColorsContext::colors(this), ui::themeOf(this).textScale});
-    for (const Block& block : parseBlocks(text_))
-        builder.add(block);
+    {
+        Builder builder(document_, Styles{AppColorsContext::colors(this), ui::themeOf(this).textScale});
+        for (const Block& block : parseBlocks(text_))
+            builder.add(block);
+    }
     document_.setTextWidth(qMax(1, width()));
     setAccessibleDescription(document_.toPlainText());
     updateGeometry();

@@ -90,7 +90,8 @@ protected:
     QString yearPath() const { return QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear); }
     QList<QVariantMap> storedEntries() {
         QList<QVariantMap> entries;
-        for (const auto& document : test::await(cloud.db().collection(yearPath() + "/workLogs").get()).docs())
+        const auto snapshot = test::await(cloud.db().collection(yearPath() + "/workLogs").get());
+        for (const auto& document : snapshot.docs())
             entries.append(document.data());
         return entries;
     }

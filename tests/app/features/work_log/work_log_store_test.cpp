@@ -44,7 +44,9 @@ private:
 };
 
 TEST_F(WorkLogStoreTest, CategoriesAreAddedTrimmedOnceAndRemovedExactly) {
-    ASSERT_NE(repository(), nullptr);
+    // The repository exists once the sign-in state has arrived.
+    ASSERT_NE(until(workLogCategoryRepositoryProvider, [](const auto& repository) { return repository != nullptr; }),
+              nullptr);
     test::await(repository()->add(QStringLiteral("  행정 ")));
     test::await(repository()->add(QStringLiteral("수업 준비")));
     test::await(repository()->add(QStringLiteral("\u3000\uFEFF")));
