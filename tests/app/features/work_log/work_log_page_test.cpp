@@ -126,7 +126,8 @@ protected:
         auto* picker = qobject_cast<ui::DatePickerDialog*>(topDialog());
         picker->calendar()->setSelectedDate(day);
         click(QStringLiteral("확인"));
-        ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+        // The picker's answer reaches the editor on a later turn of the event loop.
+        ASSERT_TRUE(waitUntil([&] { return editor() != nullptr && editor()->deadline() == day; }));
     }
 
     test::FakeClock clock{kNow};
@@ -164,7 +165,7 @@ TEST_F(WorkLogPageTest, ANewEntryIsWrittenListedAndDetailed) {
     EXPECT_EQ(stored[0].value("title").toString(), QStringLiteral("회의 준비"));
     EXPECT_EQ(stored[0].value("content").toString(), QStringLiteral("  - **안건** 정리\n기록"));
     EXPECT_EQ(stored[0].value("category").toString(), QStringLiteral("수업 준비"));
-    EXPECT_EQ(stored[0].value("deadline").toDateTime(), QDate(2026, 4, 22).startOfDay());
+    EXPECT_EQ(stored[0].value("deadline"), timestampValue(QDate(2026, 4, 22).startOfDay()));
     EXPECT_EQ(stored[0].value("createdAt"), stored[0].value("updatedAt"));
 
     ASSERT_TRUE(lists({"회의 준비"}));
@@ -250,7 +251,8 @@ TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
     EXPECT_TRUE(topDialog()->barrierDismissible());
     auto* nameDialog = qobject_cast<CategoryNameDialog*>(topDialog());
     test::sendInputMethod(nameDialog->nameField()->edit(), {{"", "ㅎ"}, {"", "행"}});
-    EXPECT_FALSE(topDialog()->barrierDismissible());  // a name being typed is not lost to a stray tap
+    // A name being typed is not lost to a stray tap (the composition is announced on the next turn).
+    EXPECT_TRUE(waitUntil([&] { return !topDialog()->barrierDismissible(); }));
     test::sendInputMethod(nameDialog->nameField()->edit(), {{"행", "ㅈ"}, {"", "정"}, {"정", ""}});
     QTest::keyClick(nameDialog->nameField()->edit(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return chip(QStringLiteral("행정")) != nullptr; }));
@@ -379,6 +381,7 @@ TEST_F(WorkLogPageTest, FailedWritesSayWhyAndKeepWhatWasTyped) {
     EXPECT_EQ(editor()->titleField()->text(), QStringLiteral("남을 제목"));
     EXPECT_TRUE(button(QStringLiteral("작성"))->isEnabled());
 
+    ui::MessageBar::hideCurrent(app.get());
     cloud.faults().failCommit(1, QStringLiteral("unavailable"));
     click(QStringLiteral("새 카테고리"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("새 카테고리")));
@@ -388,6 +391,7 @@ TEST_F(WorkLogPageTest, FailedWritesSayWhyAndKeepWhatWasTyped) {
     EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("저장 실패: ")); }));
     EXPECT_EQ(topDialog(), nameDialog);
     click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
     click(QStringLiteral("취소"));
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
 
