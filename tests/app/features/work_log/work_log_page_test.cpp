@@ -1,4 +1,5 @@
 #include "app/core/utils/stored_values.h"
+#include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/work_log/providers/work_log_providers.h"
@@ -87,7 +88,8 @@ protected:
         }
         return nullptr;
     }
-    QString yearPath() const { return QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear); }
+    // The demo account keeps its records on the user document itself.
+    QString yearPath() const { return userYearDocPath(uid, kYear); }
     QList<QVariantMap> storedEntries() {
         QList<QVariantMap> entries;
         const auto snapshot = test::await(cloud.db().collection(yearPath() + "/workLogs").get());
