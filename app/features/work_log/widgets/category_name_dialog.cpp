@@ -23,7 +23,8 @@ CategoryNameDialog::CategoryNameDialog(const QString& title, Save save)
     contentLayout()->addWidget(name_);
     cancel_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
     add_ = addButton(QStringLiteral("추가"), ButtonStyle::Filled);
-    add_->setStyleSheet(pastelButtonSheet(AppColorsContext::colors(this).pastelPink, AppColorsContext::colors(this)));
+    add_->setStyleSheet(
+        pastelButtonSheet(AppColorsContext::colors(this).pastelPink, AppColorsContext::colors(this)));
     busy_ = new ui::BusyIndicator(add_, 16);
     connect(add_, &QPushButton::clicked, this, [this] { submit(); });
     connect(name_->edit(), &QLineEdit::returnPressed, this, [this] { submit(); });
@@ -68,9 +69,10 @@ QCoro::Task<> CategoryNameDialog::submit() {
         if (!self)
             co_return;
         setSaving(false);
-        ui::MessageBar::show(this, {.text = QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                                    .kind = ui::MessageKind::Failure,
-                                    .durationMs = 4000});
+        ui::MessageBar::show(this,
+                             {.text = QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
+                              .kind = ui::MessageKind::Failure,
+                              .durationMs = 4000});
     }
 }
 

@@ -55,7 +55,8 @@ QCoro::Task<> confirmDeleteWorkLogCategory(QWidget* context, QString name) {
     auto asked = ui::confirm(
         context, {.title = QStringLiteral("카테고리 삭제"),
                   .message = QLatin1Char('"') + name +
-                             QStringLiteral("\" 카테고리를 삭제할까요?\n(기존 업무일지의 카테고리 이름은 남아있습니다)"),
+                             QStringLiteral(
+                                 "\" 카테고리를 삭제할까요?\n(기존 업무일지의 카테고리 이름은 남아있습니다)"),
                   .confirmText = QStringLiteral("삭제"),
                   .confirmStyleSheet = pastelButtonSheet(colors.pastelPink, colors)});
     const bool yes = co_await asked;

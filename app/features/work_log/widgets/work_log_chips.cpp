@@ -10,6 +10,8 @@ namespace quillory {
 
 WorkLogChip::WorkLogChip(const QString& text, ColorPick color, QWidget* parent)
     : ui::Chip(text, parent), color_(color) {
+    // Never squeezed below its text: a row too narrow for its chips scrolls instead.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);
     connect(&longPress_, &QTimer::timeout, this, [this] {

@@ -8,6 +8,7 @@
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QCheckBox>
@@ -58,20 +59,14 @@ WorkLogDetail::WorkLogDetail(QWidget* parent) : QWidget(parent) {
     ui::setTextRole(noBody_, ui::TextRole::Body);
     ui::setTextColor(noBody_, ui::TextColor::Secondary);
     column->addWidget(noBody_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* holder = new QWidget(scroll_);
-    holder->setAttribute(Qt::WA_TranslucentBackground);
+    auto* holder = new QWidget;
     auto* holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins(0, 0, 8, 0);
     body_ = new SimpleMarkdown(QString(), holder);
     body_->setAccessibleName(QStringLiteral("본문"));
     holderLayout->addWidget(body_);
     holderLayout->addStretch(1);
-    scroll_->setWidget(holder);
-    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_ = ui::scrollPage(holder, this);
     column->addWidget(scroll_, 1);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/segmented_toggle.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
@@ -47,7 +48,8 @@ enum Mode { editMode, previewMode };
 constexpr int kHelpTooltipMs = 6000;
 const QString kHelp = QStringLiteral(
     "글꼴 꾸미기(선택)\n• 줄 맨 앞에 \"# \" → 큰 제목\n• 줄 맨 앞에 \"- \" → 목록\n"
-    "• 글자 양쪽에 ** → 굵게  (예: **중요**)\n• 글자 양쪽에 * → 기울임\n\"미리보기\"를 누르면 꾸민 모습을 볼 수 있어요.");
+    "• 글자 양쪽에 ** → 굵게  (예: **중요**)\n• 글자 양쪽에 * → 기울임\n\"미리보기\"를 누르면 꾸민 모습을 볼 "
+    "수 있어요.");
 const QString kBodyHint = QStringLiteral(
     "본문을 입력하세요.\n\n줄 앞에 \"- \"를 쓰면 목록이 돼요. 더 많은 꾸미기는 오른쪽 위 ? 를 눌러 보세요.");
 
@@ -86,8 +88,8 @@ void showFailure(QWidget* context, const QString& text) {
 }  // namespace
 
 QCoro::Task<> WorkLogEditDialog::show(QWidget* context, std::optional<WorkLogEntry> initial) {
-    auto shown = ui::showDialog(context,
-                                new WorkLogEditDialog(std::move(initial), state::ProviderScope::container()));
+    auto shown =
+        ui::showDialog(context, new WorkLogEditDialog(std::move(initial), state::ProviderScope::container()));
     co_await shown;
 }
 
@@ -104,17 +106,11 @@ WorkLogEditDialog::WorkLogEditDialog(std::optional<WorkLogEntry> initial, state:
     }
 
     // Everything above the buttons scrolls when the window is too low for it.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    content_ = new QWidget(scroll);
-    content_->setAttribute(Qt::WA_TranslucentBackground);
+    content_ = new QWidget;
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    scroll->setWidget(content_);
-    contentLayout()->addWidget(scroll, 1);
+    contentLayout()->addWidget(ui::scrollPage(content_, this), 1);
 
     buildHeader();
     buildCategoryRow();
@@ -238,19 +234,14 @@ void WorkLogEditDialog::buildBody() {
     emptyPreview_ = metaLabel(QStringLiteral("미리볼 내용이 없습니다"), previewPage);
     ui::setTextRole(emptyPreview_, ui::TextRole::Body);
     previewLayout->addWidget(emptyPreview_);
-    previewArea_ = new QScrollArea(previewPage);
-    previewArea_->setWidgetResizable(true);
-    previewArea_->setFrameShape(QFrame::NoFrame);
-    previewArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* previewHolder = new QWidget(previewArea_);
-    previewHolder->setAttribute(Qt::WA_TranslucentBackground);
+    auto* previewHolder = new QWidget;
     auto* holderLayout = new QVBoxLayout(previewHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
     preview_ = new SimpleMarkdown(QString(), previewHolder);
     preview_->setAccessibleName(QStringLiteral("미리보기"));
     holderLayout->addWidget(preview_);
     holderLayout->addStretch(1);
-    previewArea_->setWidget(previewHolder);
+    previewArea_ = ui::scrollPage(previewHolder, previewPage);
     previewLayout->addWidget(previewArea_, 1);
     bodyStack_->addWidget(previewPage);
     content_->layout()->addWidget(bodyBox_);
@@ -370,20 +361,19 @@ QCoro::Task<> WorkLogEditDialog::save() {
     const QDateTime now = Clock::current().now();
     const std::optional<QDateTime> deadline =
         deadline_ ? std::optional<QDateTime>(deadline_->startOfDay()) : std::nullopt;
-    const WorkLogEntry entry =
-        initial_ ? initial_->copyWith(now, {.title = title,
-                                            .content = body_->text(),
-                                            .deadline = deadline,
-                                            .isCompleted = completed_->isChecked(),
-                                            .category = category_,
-                                            .clearDeadline = !deadline})
-                 : WorkLogEntry{.title = title,
-                                .content = body_->text(),
-                                .createdAt = now,
-                                .updatedAt = now,
-                                .deadline = deadline,
-                                .isCompleted = completed_->isChecked(),
-                                .category = category_};
+    const WorkLogEntry entry = initial_ ? initial_->copyWith(now, {.title = title,
+                                                                   .content = body_->text(),
+                                                                   .deadline = deadline,
+                                                                   .isCompleted = completed_->isChecked(),
+                                                                   .category = category_,
+                                                                   .clearDeadline = !deadline})
+                                        : WorkLogEntry{.title = title,
+                                                       .content = body_->text(),
+                                                       .createdAt = now,
+                                                       .updatedAt = now,
+                                                       .deadline = deadline,
+                                                       .isCompleted = completed_->isChecked(),
+                                                       .category = category_};
     setSaving(true);
     QPointer<WorkLogEditDialog> self(this);
     try {
@@ -426,7 +416,8 @@ QCoro::Task<> WorkLogEditDialog::deleteEntry() {
 QCoro::Task<> WorkLogEditDialog::pickDeadline() {
     QPointer<WorkLogEditDialog> self(this);
     const QDate today = Clock::current().now().date();
-    auto picking = ui::pickDate(this, deadline_.value_or(today), QStringLiteral("마감일"), deadlineRange(today));
+    auto picking =
+        ui::pickDate(this, deadline_.value_or(today), QStringLiteral("마감일"), deadlineRange(today));
     const std::optional<QDate> picked = co_await picking;
     if (!self || !picked)
         co_return;

@@ -41,7 +41,8 @@ WorkLogListArea::WorkLogListArea(Texts texts, QWidget* parent) : QWidget(parent)
     stack_->addWidget(loading_);
 
     failure_ = centredLabel(stack_, ui::TextRole::BodySmall, ui::TextColor::Secondary);
-    failure_->setStyleSheet(QStringLiteral("color: %1;").arg(AppColorsContext::colors(this).pastelPink.name()));
+    failure_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColorsContext::colors(this).pastelPink.name()));
     stack_->addWidget(failure_);
 
     hint_ = buildHint();
@@ -75,8 +76,9 @@ QString WorkLogListArea::hintText() const {
     return hintLine_->text();
 }
 
-void WorkLogListArea::show(const state::AsyncValue<QList<WorkLogEntry>>& all, const QList<WorkLogEntry>& listed,
-                           bool hidden, const std::optional<QString>& highlighted) {
+void WorkLogListArea::show(const state::AsyncValue<QList<WorkLogEntry>>& all,
+                           const QList<WorkLogEntry>& listed, bool hidden,
+                           const std::optional<QString>& highlighted) {
     if (all.hasError()) {
         failure_->setText(texts_.failurePrefix + errorText(all.error()));
         stack_->setCurrentWidget(failure_);
@@ -87,7 +89,8 @@ void WorkLogListArea::show(const state::AsyncValue<QList<WorkLogEntry>>& all, co
         return;
     }
     if (listed.isEmpty()) {
-        hintLine_->setText(hidden ? QStringLiteral("조건에 맞는 항목이 없어요") : QStringLiteral("아직 업무일지가 없어요"));
+        hintLine_->setText(hidden ? QStringLiteral("조건에 맞는 항목이 없어요")
+                                  : QStringLiteral("아직 업무일지가 없어요"));
         if (hintIcon_)
             hintIcon_->setGlyph(hidden ? ui::icons::searchOff : ui::icons::editNote);
         if (hintSecondLine_)

@@ -5,8 +5,8 @@
 #include "app/features/work_log/widgets/work_log_actions.h"
 #include "app/features/work_log/widgets/work_log_chips.h"
 #include "app/features/work_log/widgets/work_log_list_area.h"
-#include "app/features/work_log/widgets/work_log_search_field.h"
 #include "app/features/work_log/widgets/work_log_panel_frame.h"
+#include "app/features/work_log/widgets/work_log_search_field.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -42,7 +42,6 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
     chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chipScroll->setWidgetResizable(true);
     auto* chips = new QWidget(chipScroll);
-    chips->setAttribute(Qt::WA_TranslucentBackground);
     chipScroll->viewport()->setAutoFillBackground(false);
     chipRow_ = new QHBoxLayout(chips);
     chipRow_->setContentsMargins(0, 0, 0, 0);
@@ -62,6 +61,7 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
     chipRow_->addWidget(add_);
     chipRow_->addStretch(1);
     chipScroll->setWidget(chips);
+    chips->setAutoFillBackground(false);  // on the panel's own background
     column->addWidget(chipScroll);
 
     auto* switchRow = new QHBoxLayout;
@@ -83,9 +83,8 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(panelDivider(this));
 
     area_ = new WorkLogListArea({.failurePrefix = QStringLiteral("로드 실패: "), .richHint = true}, this);
-    connect(area_, &WorkLogListArea::entryTapped, this, [this](const QString& id) {
-        consumer_->read(selectedWorkLogIdProvider.notifier).setState(id);
-    });
+    connect(area_, &WorkLogListArea::entryTapped, this,
+            [this](const QString& id) { consumer_->read(selectedWorkLogIdProvider.notifier).setState(id); });
     column->addWidget(area_, 1);
     refresh();
 }
@@ -138,8 +137,9 @@ void WorkLogListPanel::refresh() {
     const bool includeCompleted = consumer_->watch(workLogIncludeCompletedProvider);
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     includeCompleted_->setChecked(includeCompleted);
-    includeCompleted_->setIcon(includeCompleted ? ui::glyphIcon(ui::icons::checkBox, colors.pastelMint, 18)
-                                                : ui::glyphIcon(ui::icons::checkBoxOutlineBlank, colors.textSecondary, 18));
+    includeCompleted_->setIcon(
+        includeCompleted ? ui::glyphIcon(ui::icons::checkBox, colors.pastelMint, 18)
+                         : ui::glyphIcon(ui::icons::checkBoxOutlineBlank, colors.textSecondary, 18));
 
     const auto all = consumer_->watch(allWorkLogsProvider);
     const QList<WorkLogEntry> listed = consumer_->watch(filteredWorkLogsProvider);

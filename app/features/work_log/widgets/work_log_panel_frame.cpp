@@ -3,9 +3,9 @@
 #include "app/core/theme/app_colors_extension.h"
 
 #include <QFrame>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintEvent>
 
 namespace quillory {
 

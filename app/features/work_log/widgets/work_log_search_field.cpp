@@ -27,9 +27,8 @@ WorkLogSearchField::WorkLogSearchField(state::ProviderContainer& container, QWid
 
     debounce_.setSingleShot(true);
     debounce_.setInterval(kDebounceMs);
-    connect(&debounce_, &QTimer::timeout, this, [this] {
-        container_.read(workLogSearchQueryProvider.notifier).setState(field_->text());
-    });
+    connect(&debounce_, &QTimer::timeout, this,
+            [this] { container_.read(workLogSearchQueryProvider.notifier).setState(field_->text()); });
     connect(field_->edit(), &QLineEdit::textChanged, this, &WorkLogSearchField::onChanged);
     connect(field_, &ui::TextField::shownTextChanged, this,
             [this](const QString& shown) { clear_->setVisible(!shown.isEmpty()); });

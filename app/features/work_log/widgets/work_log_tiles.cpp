@@ -135,8 +135,7 @@ QSize WorkLogTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     int height = kPadding + kMetaHeight + kLineGap + QFontMetrics(fonts.title).height();
     const QString preview = index.data(WorkLogListModel::PreviewRole).toString();
     if (!preview.isEmpty()) {
-        const int lines =
-            static_cast<int>(previewLines(preview, fonts.preview, width - 2 * kPadding).size());
+        const int lines = static_cast<int>(previewLines(preview, fonts.preview, width - 2 * kPadding).size());
         height += kLineGap + lines * QFontMetrics(fonts.preview).lineSpacing();
     }
     if (entry.deadline)
@@ -157,7 +156,8 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRectF box = QRectF(option.rect).adjusted(0.6, 0.6, -0.6, -kGap - 0.6);
     QPainterPath outline;
     outline.addRoundedRect(box, kRadius, kRadius);
-    painter->fillPath(outline, selected ? withAlpha(colors.pastelPink, 0.15) : withAlpha(colors.surfaceAlt, 0.35));
+    painter->fillPath(outline,
+                      selected ? withAlpha(colors.pastelPink, 0.15) : withAlpha(colors.surfaceAlt, 0.35));
     if (selected) {
         painter->setPen(QPen(colors.pastelPink, 1.2));
         painter->drawPath(outline);
@@ -211,8 +211,8 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setPen(colors.textSecondary);
         const int lineHeight = QFontMetrics(fonts.preview).lineSpacing();
         for (const QString& line : previewLines(preview, fonts.preview, inner.width())) {
-            painter->drawText(QRect(inner.left(), y, inner.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                              line);
+            painter->drawText(QRect(inner.left(), y, inner.width(), lineHeight),
+                              Qt::AlignLeft | Qt::AlignVCenter, line);
             y += lineHeight;
         }
     }
@@ -246,7 +246,7 @@ WorkLogTileList::WorkLogTileList(QWidget* parent) : QListView(parent) {
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);
     setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_TranslucentBackground);
+    viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setAccessibleName(QStringLiteral("업무일지 목록"));
     const auto tap = [this](const QModelIndex& index) {

@@ -20,30 +20,63 @@ QString repeated(const QString& piece, qsizetype length) {
     return text.left(length);
 }
 
-QList<std::pair<const char*, QString>> adversarialCorpus() {
-    return {
-        {"stars", repeated(QStringLiteral("*"), kParseLimit)},
-        {"backticks", repeated(QStringLiteral("`"), 100'000)},
-        {"alternating marks", repeated(QStringLiteral("**_`"), kParseLimit)},
-        {"numbered lines", repeated(QStringLiteral("1. x\n"), 50'000 * 5)},
-        {"bullet markers", repeated(QStringLiteral("- \n"), 50'000 * 3)},
-        {"byte-order marks", repeated(QStringLiteral("\uFEFF\uFEFF\n"), 300'000)},
-        {"ideographic spaces", repeated(QStringLiteral("\u3000\n"), 300'000)},
-        {"next-line characters", repeated(QStringLiteral("\u0085\u0085\n"), 300'000)},
-        {"breaks inside lines", repeated(QStringLiteral("a**b\r*c\u2028_d`\u2029e\n"), kParseLimit)},
-        {"lone surrogates", repeated(QString(QChar(0xD800)) + QStringLiteral("**") + QChar(0xDC00) + "x\n",
-                                     kParseLimit)},
-        {"hash runs", repeated(QStringLiteral("#"), kParseLimit)},
-        {"hash lines", repeated(QStringLiteral("####### #\n"), kParseLimit)},
-        {"unclosed pairs", repeated(QStringLiteral("**a _b `c *d "), kParseLimit)},
-    };
-}
+// One hostile body per case, each its own test so that each gets the whole time-out.
+struct Adversarial {
+    const char* name;
+    QString (*make)();
+};
+
+const Adversarial kCorpus[] = {
+    {"stars", [] { return repeated(QStringLiteral("*"), kParseLimit); }},
+    {"backticks", [] { return repeated(QStringLiteral("`"), 100'000); }},
+    {"alternatingMarks", [] { return repeated(QStringLiteral("**_`"), kParseLimit); }},
+    {"numberedLines", [] { return repeated(QStringLiteral("1. x\n"), 50'000 * 5); }},
+    {"bulletMarkers", [] { return repeated(QStringLiteral("- \n"), 50'000 * 3); }},
+    {"byteOrderMarks", [] { return repeated(QStringLiteral("\uFEFF\uFEFF\n"), 300'000); }},
+    {"ideographicSpaces", [] { return repeated(QStringLiteral("\u3000\n"), 300'000); }},
+    {"nextLineCharacters", [] { return repeated(QStringLiteral("\u0085\u0085\n"), 300'000); }},
+    {"breaksInsideLines", [] { return repeated(QStringLiteral("a**b\r*c\u2028_d`\u2029e\n"), kParseLimit); }},
+    {"loneSurrogates",
+     [] {
+         return repeated(QString(QChar(0xD800)) + QStringLiteral("**") + QChar(0xDC00) + "x\n", kParseLimit);
+     }},
+    {"hashRuns", [] { return repeated(QStringLiteral("#"), kParseLimit); }},
+    {"hashLines", [] { return repeated(QStringLiteral("####### #\n"), kParseLimit); }},
+    {"unclosedPairs", [] { return repeated(QStringLiteral("**a _b `c *d "), kParseLimit); }},
+};
 
 QString randomText(QRandomGenerator& random) {
     static const QList<QString> pieces{
-        "*", "**", "_", "`", "#", "# ", "## ", "### ", "- ", "* ", "1. ", "42.", "> ", "---", "***", "\n",
-        "\r", " ", "\u3000", "\uFEFF", "\u0085", "\u2028", "\u00A0", "가", "word", QString(QChar(0xD834)),
-        QString(QChar(0xDD1E)), "\t", "\\", ".",
+        "*",
+        "**",
+        "_",
+        "`",
+        "#",
+        "# ",
+        "## ",
+        "### ",
+        "- ",
+        "* ",
+        "1. ",
+        "42.",
+        "> ",
+        "---",
+        "***",
+        "\n",
+        "\r",
+        " ",
+        "\u3000",
+        "\uFEFF",
+        "\u0085",
+        "\u2028",
+        "\u00A0",
+        "가",
+        "word",
+        QString(QChar(0xD834)),
+        QString(QChar(0xDD1E)),
+        "\t",
+        "\\",
+        ".",
     };
     QString text;
     const int count = random.bounded(200);
@@ -86,15 +119,19 @@ void checkInvariants(const QString& text, const char* what) {
     }
 }
 
-TEST(SimpleMarkdownFuzzTest, AdversarialBodiesKeepTheInvariants) {
-    for (const auto& [what, text] : adversarialCorpus()) {
-        checkInvariants(text, what);
-        SimpleMarkdown view(text.left(kRenderLimit));
-        view.resize(480, 100);
-        EXPECT_GT(view.heightForWidth(480), 0) << what;
-        EXPECT_FALSE(view.grab().isNull()) << what;
-    }
+class SimpleMarkdownAdversarialTest : public ::testing::TestWithParam<Adversarial> {};
+
+TEST_P(SimpleMarkdownAdversarialTest, KeepsTheInvariants) {
+    const QString text = GetParam().make();
+    checkInvariants(text, GetParam().name);
+    SimpleMarkdown view(text.left(kRenderLimit));
+    view.resize(480, 100);
+    EXPECT_GT(view.heightForWidth(480), 0);
+    EXPECT_FALSE(view.grab().isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(Corpus, SimpleMarkdownAdversarialTest, ::testing::ValuesIn(kCorpus),
+                         [](const ::testing::TestParamInfo<Adversarial>& info) { return info.param.name; });
 
 TEST(SimpleMarkdownFuzzTest, RandomBodiesKeepTheInvariants) {
     QRandomGenerator random(20260420);
