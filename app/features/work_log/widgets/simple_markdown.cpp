@@ -193,16 +193,25 @@ void SimpleMarkdown::rebuild() {
         for (const Block& block : parseBlocks(text_))
             builder.add(block);
     }
-    document_.setTextWidth(qMax(1, width()));
+    // Laid out when a width is known: at a width of one pixel every character would be a line.
+    if (width() > 0)
+        layOutAt(width());
     setAccessibleDescription(document_.toPlainText());
     updateGeometry();
     update();
 }
 
-int SimpleMarkdown::heightForWidth(int width) const {
+// Setting a text width lays the whole document out again, even when the width is the same.
+void SimpleMarkdown::layOutAt(int width) const {
     auto& document = const_cast<QTextDocument&>(document_);  // layout only; the width is set again on resize
-    document.setTextWidth(qMax(1, width));
-    return qCeil(document.size().height());
+    const int target = qMax(1, width);
+    if (document.textWidth() != target)
+        document.setTextWidth(target);
+}
+
+int SimpleMarkdown::heightForWidth(int width) const {
+    layOutAt(width);
+    return qCeil(document_.size().height());
 }
 
 QSize SimpleMarkdown::sizeHint() const {
@@ -211,7 +220,7 @@ QSize SimpleMarkdown::sizeHint() const {
 }
 
 void SimpleMarkdown::resizeEvent(QResizeEvent*) {
-    document_.setTextWidth(qMax(1, width()));
+    layOutAt(width());
 }
 
 void SimpleMarkdown::changeEvent(QEvent* event) {
@@ -222,7 +231,7 @@ void SimpleMarkdown::changeEvent(QEvent* event) {
 
 void SimpleMarkdown::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    document_.setTextWidth(qMax(1, width()));
+    layOutAt(width());
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     QAbstractTextDocumentLayout* layout = document_.documentLayout();
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {

@@ -53,6 +53,7 @@ protected:
 
 private:
     void rebuild();
+    void layOutAt(int width) const;
 
     QString text_;
     QTextDocument document_;
