@@ -77,6 +77,13 @@ QPushButton* Dialog::addButton(const QString& text, ButtonStyle style) {
     return button;
 }
 
+QPushButton* Dialog::addLeadingButton(const QString& text, ButtonStyle style) {
+    QPushButton* button = addButton(text, style);
+    buttons_->removeWidget(button);
+    buttons_->insertWidget(0, button);
+    return button;
+}
+
 QPushButton* Dialog::addClosingButton(const QString& text, ButtonStyle style, const QVariant& result) {
     QPushButton* button = addButton(text, style);
     connect(button, &QPushButton::clicked, this, [this, result] { finish(result); });

@@ -31,10 +31,15 @@ public:
     void setBarrierDismissible(bool dismissible) { barrierDismissible_ = dismissible; }
     // Whether Escape dismisses the dialog (on by default).
     void setEscapeDismisses(bool dismisses) { escapeDismisses_ = dismisses; }
+    // The widest a centred dialog grows (560 by default); it still keeps its margin from the window.
+    int maximumDialogWidth() const { return maximumDialogWidth_; }
+    void setMaximumDialogWidth(int width) { maximumDialogWidth_ = width; }
 
     QVBoxLayout* contentLayout() const { return content_; }
     // A button in the button row; the caller decides what it does.
     QPushButton* addButton(const QString& text, ButtonStyle style);
+    // A button at the start of the button row, left of the free space (a deletion, say).
+    QPushButton* addLeadingButton(const QString& text, ButtonStyle style);
     // A button that ends the dialog with `result`.
     QPushButton* addClosingButton(const QString& text, ButtonStyle style, const QVariant& result);
 
@@ -56,6 +61,7 @@ private:
     Placement placement_ = Placement::Center;
     bool barrierDismissible_ = true;
     bool escapeDismisses_ = true;
+    int maximumDialogWidth_ = 560;
     bool finished_ = false;
     QVBoxLayout* content_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;

@@ -82,6 +82,10 @@ inline constexpr char16_t eventAvailable = 0xe614;
 inline constexpr char16_t editCalendar = 0xe742;
 inline constexpr char16_t addCircleOutline = 0xe148;
 inline constexpr char16_t calendarToday = 0xe935;
+inline constexpr char16_t visibility = 0xe8f4;
+inline constexpr char16_t helpOutline = 0xe8fd;
+inline constexpr char16_t searchOff = 0xea76;
+inline constexpr char16_t checkBox = 0xe834;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

@@ -12,7 +12,6 @@
 namespace quillory::ui {
 namespace {
 
-constexpr int kMaxDialogWidth = 560;
 constexpr int kMaxSheetWidth = 640;
 constexpr int kWindowMargin = 24;
 
@@ -119,7 +118,7 @@ void ModalLayer::placeDialog() {
         return;
     }
     const int available = qMax(0, width() - 2 * kWindowMargin);
-    const int w = qMin(qBound(qMin(280, available), hint.width(), kMaxDialogWidth), available);
+    const int w = qMin(qBound(qMin(280, available), hint.width(), dialog_->maximumDialogWidth()), available);
     const int wanted = dialog_->hasHeightForWidth() ? dialog_->heightForWidth(w) : hint.height();
     const int h = qMin(qMax(wanted, dialog_->minimumSizeHint().height()), height() - 2 * kWindowMargin);
     dialog_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);

@@ -6,6 +6,7 @@
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/semester_tasks/view/semester_tasks_screen.h"
 #include "app/features/settings/view/settings_screen.h"
+#include "app/features/work_log/view/work_log_screen.h"
 #include "app/shared/widgets/preparing_page.h"
 #include "platform/ui/icons.h"
 
@@ -90,7 +91,7 @@ const QList<AppPage>& appPages() {
         {.path = "/work-log",
          .title = "업무일지",
          .leftSidebar = entry(icons::workOutline, &C::pastelBlue),
-         .createScreen = preparing},
+         .createScreen = screen<WorkLogScreen>},
         {.path = "/submission",
          .title = "제출현황",
          .leftSidebar = entry(icons::assignmentTurnedIn, &C::pastelMint),

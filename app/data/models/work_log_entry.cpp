@@ -60,9 +60,12 @@ WorkLogEntry WorkLogEntry::copyWith(const QDateTime& newUpdatedAt, const Changes
 bool WorkLogEntry::isUrgent() const {
     if (!deadline || isCompleted)
         return false;
+    // Deadlines are stored at local midnight: one due today has passed its hour already and still counts.
     constexpr qint64 msecsPerHour = 3'600'000;
-    const qint64 wholeHours = Clock::current().now().msecsTo(*deadline) / msecsPerHour;
-    return wholeHours >= 1 && wholeHours <= 72;
+    const QDateTime now = Clock::current().now();
+    const QDateTime startOfToday = now.date().startOfDay();
+    const qint64 wholeHours = now.msecsTo(*deadline) / msecsPerHour;
+    return *deadline >= startOfToday && wholeHours <= 72;
 }
 
 }  // namespace quillory

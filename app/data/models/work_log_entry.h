@@ -37,7 +37,8 @@ struct WorkLogEntry {
     QVariantMap toFirestore() const;
     WorkLogEntry copyWith(const QDateTime& newUpdatedAt, const Changes& changes) const;
 
-    // Open, with a deadline between 1 and 72 whole hours from the device clock's now.
+    // Open, with a deadline from today's local midnight on and at most 72 whole hours after the device
+    // clock's now.
     bool isUrgent() const;
 
     friend bool operator==(const WorkLogEntry&, const WorkLogEntry&) = default;

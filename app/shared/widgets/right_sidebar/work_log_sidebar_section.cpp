@@ -1,22 +1,48 @@
 #include "app/shared/widgets/right_sidebar/work_log_sidebar_section.h"
 
 #include "app/data/providers/shared_data_providers.h"
+#include "app/features/work_log/widgets/work_log_edit_dialog.h"
 #include "app/shared/widgets/right_sidebar/overflow_line.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace quillory {
 
 namespace {
 
+// A row that opens its entry in the editor; its labels draw it, the row only shades on hover.
+class EntryRow : public QAbstractButton {
+public:
+    explicit EntryRow(QWidget* parent) : QAbstractButton(parent) {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!underMouse() && !hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AppColorsContext::colors(this).surfaceAlt);
+        painter.drawRoundedRect(rect(), 6, 6);
+    }
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QAbstractButton::sizeHint(); }
+};
+
 QWidget* entryRow(const WorkLogEntry& entry, QWidget* parent) {
-    auto* row = new QWidget(parent);
+    auto* row = new EntryRow(parent);
+    QObject::connect(row, &QAbstractButton::clicked, row,
+                     [row, entry] { WorkLogEditDialog::show(row->window(), entry); });
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(6);
@@ -50,8 +76,13 @@ WorkLogSidebarSection::WorkLogSidebarSection(QWidget* parent) : QWidget(parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(sidebar_parts::heading(ui::icons::work, &AppColorsExtension::pastelPink,
-                                             QStringLiteral("업무"), this));
+    QWidget* heading =
+        sidebar_parts::heading(ui::icons::work, &AppColorsExtension::pastelPink, QStringLiteral("업무"), this);
+    auto* add = new ui::IconButton(ui::icons::add, QStringLiteral("업무일지 작성"), heading);
+    add->setGlyphSize(18);
+    connect(add, &QToolButton::clicked, this, [this] { WorkLogEditDialog::show(window()); });
+    heading->layout()->addWidget(add);
+    layout->addWidget(heading);
     rows_ = new QVBoxLayout;
     rows_->setSpacing(0);
     layout->addLayout(rows_);

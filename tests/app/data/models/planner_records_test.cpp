@@ -43,21 +43,34 @@ TEST(WorkLogEntryTest, CopiesKeepIdentityAndCanDropTheDeadline) {
     EXPECT_EQ(WorkLogEntry::fromMap("w1", entry.toFirestore()), entry);
 }
 
-TEST(WorkLogEntryTest, UrgentBetweenOneAndSeventyTwoWholeHours) {
-    test::FakeClock clock(kNow);
+TEST(WorkLogEntryTest, UrgentFromTodayUntilSeventyTwoWholeHoursAhead) {
+    test::FakeClock clock(kNow);  // 10:15
+    const QDateTime today = kNow.date().startOfDay();
     struct Case {
-        qint64 minutesAhead;
+        const char* what;
+        QDateTime deadline;
         bool completed;
         bool urgent;
     };
-    const QList<Case> cases{{72 * 60 + 59, false, true}, {73 * 60, false, false}, {60, false, true},
-                            {30, false, false},          {-120, false, false},    {120, true, false}};
+    const QList<Case> cases{
+        {"due today (midnight, passed)", today, false, true},
+        {"due tomorrow", today.addDays(1), false, true},
+        {"later today", kNow.addSecs(30 * 60), false, true},
+        {"72 h 59 min ahead", kNow.addSecs((72 * 60 + 59) * 60), false, true},
+        {"73 h ahead", kNow.addSecs(73 * 3600), false, false},
+        {"yesterday", today.addDays(-1), false, false},
+        {"a minute before today", today.addSecs(-60), false, false},
+        {"completed, due tomorrow", today.addDays(1), true, false},
+    };
     for (const Case& c : cases) {
-        const WorkLogEntry entry{
-            .createdAt = kNow, .deadline = kNow.addSecs(c.minutesAhead * 60), .isCompleted = c.completed};
-        EXPECT_EQ(entry.isUrgent(), c.urgent) << c.minutesAhead;
+        const WorkLogEntry entry{.createdAt = kNow, .deadline = c.deadline, .isCompleted = c.completed};
+        EXPECT_EQ(entry.isUrgent(), c.urgent) << c.what;
     }
     EXPECT_FALSE(WorkLogEntry{.createdAt = kNow}.isUrgent());
+
+    // Tomorrow's deadline is urgent at 23:30 today, too.
+    clock.set(QDateTime(kNow.date(), QTime(23, 30)));
+    EXPECT_TRUE((WorkLogEntry{.createdAt = kNow, .deadline = today.addDays(1)}).isUrgent());
 }
 
 TEST(SemesterTaskTest, IdsFromTheCreationTimeAndDatesReadLeniently) {

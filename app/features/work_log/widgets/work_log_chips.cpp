@@ -1,0 +1,82 @@
+#include "app/features/work_log/widgets/work_log_chips.h"
+
+#include "platform/ui/icons.h"
+
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace quillory {
+
+WorkLogChip::WorkLogChip(const QString& text, ColorPick color, QWidget* parent)
+    : ui::Chip(text, parent), color_(color) {
+    // Never squeezed below its text: a row too narrow for its chips scrolls instead.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    longPress_.setSingleShot(true);
+    longPress_.setInterval(kLongPressMs);
+    connect(&longPress_, &QTimer::timeout, this, [this] {
+        longPressed_ = true;
+        setDown(false);
+        emit removalRequested();
+    });
+    retint();
+}
+
+void WorkLogChip::setRemovable(bool removable) {
+    removable_ = removable;
+}
+
+void WorkLogChip::retint() {
+    setTint(ui::ChipTint{.color = AppColorsContext::colors(this).*color_,
+                         .style = ui::ChipTint::Style::Soft,
+                         .tintOpacity = 0.22});
+}
+
+void WorkLogChip::changeEvent(QEvent* event) {
+    ui::Chip::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        retint();
+}
+
+void WorkLogChip::contextMenuEvent(QContextMenuEvent* event) {
+    if (!removable_) {
+        ui::Chip::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    emit removalRequested();
+}
+
+void WorkLogChip::mousePressEvent(QMouseEvent* event) {
+    longPressed_ = false;
+    if (removable_ && event->button() == Qt::LeftButton)
+        longPress_.start();
+    ui::Chip::mousePressEvent(event);
+}
+
+void WorkLogChip::mouseReleaseEvent(QMouseEvent* event) {
+    longPress_.stop();
+    if (longPressed_) {
+        // The long press asked for the removal; the release is no tap.
+        longPressed_ = false;
+        event->accept();
+        return;
+    }
+    ui::Chip::mouseReleaseEvent(event);
+}
+
+WorkLogChip* makeWorkLogChip(const QString& text, WorkLogChip::ColorPick color, QWidget* parent) {
+    auto* chip = new WorkLogChip(text, color, parent);
+    chip->setCheckable(true);
+    return chip;
+}
+
+WorkLogChip* makeAddChip(const QString& text, QWidget* parent) {
+    auto* chip = new WorkLogChip(text, &AppColorsExtension::textSecondary, parent);
+    chip->setCheckable(false);
+    chip->setLeading(ui::ChipLeading{QString(QChar(ui::icons::add)),
+                                     AppColorsContext::colors(parent).textSecondary, ui::iconFont(14)});
+    return chip;
+}
+
+}  // namespace quillory

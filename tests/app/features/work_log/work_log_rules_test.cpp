@@ -1,0 +1,77 @@
+#include "app/core/utils/unicode_trim.h"
+#include "app/features/work_log/utils/work_log_filter.h"
+
+#include <gtest/gtest.h>
+
+namespace quillory {
+namespace {
+
+const QDateTime kMorning(QDate(2026, 4, 20), QTime(9, 0));
+
+WorkLogEntry entry(const QString& id, int minutesAfter, bool done = false, const QString& category = {},
+                   const QString& title = {}, const QString& content = {}) {
+    return WorkLogEntry{.id = id,
+                        .title = title,
+                        .content = content,
+                        .createdAt = kMorning.addSecs(minutesAfter * 60),
+                        .isCompleted = done,
+                        .category = category};
+}
+
+QStringList idsOf(const QList<WorkLogEntry>& entries) {
+    QStringList ids;
+    for (const WorkLogEntry& e : entries)
+        ids.append(e.id);
+    return ids;
+}
+
+TEST(UnicodeTrimTest, TrimsEveryWhiteSpaceAndTheByteOrderMark) {
+    const QString spaces = QStringLiteral("\t\r\n \u00A0\u3000\uFEFF\u2028\u0085\u202F");
+    EXPECT_EQ(unicodeTrimmed(spaces + QStringLiteral("행 정") + spaces), QStringLiteral("행 정"));
+    EXPECT_EQ(unicodeTrimmed(spaces), QString());
+    EXPECT_EQ(unicodeTrimmed(QString()), QString());
+    EXPECT_FALSE(isUnicodeWhiteSpace(QChar(u'\u200B')));  // a zero-width space is no white space
+}
+
+TEST(WorkLogFilterTest, KeepsBySwitchCategoryAndSearch) {
+    const QList<WorkLogEntry> all{
+        entry("report", 1, false, "", "Monthly report"),
+        entry("gana", 2, false, "행정", "가나", "다라"),
+        entry("done", 3, true, "행정", "정리"),
+        entry("bare", 4, false, "", "메모"),
+    };
+    struct Case {
+        const char* what;
+        WorkLogFilter filter;
+        QStringList ids;
+    };
+    const QList<Case> cases{
+        {"everything, open first, newest first", {}, {"bare", "gana", "report", "done"}},
+        {"switch off hides the completed", {.includeCompleted = false}, {"bare", "gana", "report"}},
+        {"empty-text filter lists the uncategorised", {.category = QString()}, {"bare", "report"}},
+        {"a category exactly", {.category = QStringLiteral("행정")}, {"gana", "done"}},
+        {"a category differing in spaces", {.category = QStringLiteral("행정 ")}, {}},
+        {"search trimmed and case-blind", {.search = QStringLiteral("\u3000 REPORT \uFEFF")}, {"report"}},
+        {"spaces only list everything", {.search = QStringLiteral("   ")}, {"bare", "gana", "report", "done"}},
+        {"title and body joined by a line break", {.search = QStringLiteral("나다")}, {}},
+        {"the line break is searchable", {.search = QStringLiteral("나\n다")}, {"gana"}},
+        {"the body is searched", {.search = QStringLiteral("다라")}, {"gana"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(idsOf(filterWorkLogs(all, c.filter)), c.ids) << c.what;
+}
+
+TEST(WorkLogFilterTest, CountsOpenEntriesPerCategory) {
+    const QList<WorkLogEntry> all{entry("a", 1), entry("b", 2), entry("c", 3, false, "행정"),
+                                  entry("d", 4, true, "행정"), entry("e", 5, true, "수업")};
+    const QMap<QString, int> counts = openCountsByCategory(all);
+    EXPECT_EQ(counts, (QMap<QString, int>{{QString(), 2}, {QStringLiteral("행정"), 1}}));
+    int total = 0;
+    for (const int count : counts)
+        total += count;
+    EXPECT_EQ(total, 3);
+    EXPECT_TRUE(openCountsByCategory({}).isEmpty());
+}
+
+}  // namespace
+}  // namespace quillory
