@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QMargins>
 #include <QVariant>
 
 class QHBoxLayout;
@@ -31,10 +32,15 @@ public:
     void setBarrierDismissible(bool dismissible) { barrierDismissible_ = dismissible; }
     // Whether Escape dismisses the dialog (on by default).
     void setEscapeDismisses(bool dismisses) { escapeDismisses_ = dismisses; }
+    // The space kept free between the dialog and the window's edges (24 on every side by default).
+    QMargins windowMargins() const { return windowMargins_; }
+    void setWindowMargins(QMargins margins) { windowMargins_ = margins; }
 
     QVBoxLayout* contentLayout() const { return content_; }
     // A button in the button row; the caller decides what it does.
     QPushButton* addButton(const QString& text, ButtonStyle style);
+    // A button of the caller's own kind, placed in the button row.
+    void addButtonWidget(QWidget* button);
     // A button that ends the dialog with `result`.
     QPushButton* addClosingButton(const QString& text, ButtonStyle style, const QVariant& result);
 
@@ -56,6 +62,7 @@ private:
     Placement placement_ = Placement::Center;
     bool barrierDismissible_ = true;
     bool escapeDismisses_ = true;
+    QMargins windowMargins_{24, 24, 24, 24};
     bool finished_ = false;
     QVBoxLayout* content_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;

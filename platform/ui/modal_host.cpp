@@ -4,6 +4,8 @@
 #include "platform/ui/result_sink.h"
 
 #include <qcorosignal.h>
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,9 +14,9 @@
 namespace quillory::ui {
 namespace {
 
+// Unless the dialog sets a maximum width of its own (a wide table, say).
 constexpr int kMaxDialogWidth = 560;
 constexpr int kMaxSheetWidth = 640;
-constexpr int kWindowMargin = 24;
 
 QList<ModalLayer*> layersOf(const QWidget* window) {
     QList<ModalLayer*> layers;
@@ -118,11 +120,16 @@ void ModalLayer::placeDialog() {
         dialog_->setGeometry((width() - w) / 2, height() - h, w, h);
         return;
     }
-    const int available = qMax(0, width() - 2 * kWindowMargin);
-    const int w = qMin(qBound(qMin(280, available), hint.width(), kMaxDialogWidth), available);
+    const QMargins margins = dialog_->windowMargins();
+    const int maxWidth =
+        dialog_->maximumWidth() < QWIDGETSIZE_MAX ? dialog_->maximumWidth() : kMaxDialogWidth;
+    const int available = qMax(0, width() - margins.left() - margins.right());
+    const int w = qMin(qBound(qMin(280, available), hint.width(), maxWidth), available);
     const int wanted = dialog_->hasHeightForWidth() ? dialog_->heightForWidth(w) : hint.height();
-    const int h = qMin(qMax(wanted, dialog_->minimumSizeHint().height()), height() - 2 * kWindowMargin);
-    dialog_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    const int h = std::min({qMax(wanted, dialog_->minimumSizeHint().height()), dialog_->maximumHeight(),
+                            height() - margins.top() - margins.bottom()});
+    dialog_->setGeometry(margins.left() + (available - w) / 2,
+                         margins.top() + (height() - margins.top() - margins.bottom() - h) / 2, w, h);
 }
 
 void ModalLayer::finishLayer() {

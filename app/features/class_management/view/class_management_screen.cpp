@@ -5,6 +5,7 @@
 #include "app/features/class_management/view/setup_page.h"
 #include "app/features/class_management/view/specialist_max_periods_section.h"
 #include "app/features/class_management/widgets/class_info_section.h"
+#include "app/features/class_management/widgets/student_roster_table.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
@@ -25,6 +26,7 @@ SetupPage* buildHomeroomSetupPage() {
         new SetupPage(ui::icons::groups, &AppColorsExtension::pastelLavender, QStringLiteral("학급구성"));
     page->addSection(new ClassSetupChecklist, kGapBelowHeader);
     page->addSection(new ClassInfoSection);
+    page->addSection(new StudentRosterTable);
     return page;
 }
 
