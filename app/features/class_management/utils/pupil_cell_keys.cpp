@@ -43,7 +43,9 @@ bool PupilCellKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     // A held key acts once; its repeats are swallowed too, so the cell never pastes the block on its own.
-    if (key->key() == Qt::Key_V && key->modifiers().testFlag(Qt::ControlModifier)) {
+    // Ctrl+V, and the platform's other paste keys (Shift+Insert), which would paste the block into one cell.
+    if (key->matches(QKeySequence::Paste) ||
+        (key->key() == Qt::Key_V && key->modifiers().testFlag(Qt::ControlModifier))) {
         if (key->isAutoRepeat())
             return true;
         commitComposition(cell);

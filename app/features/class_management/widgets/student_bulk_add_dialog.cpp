@@ -69,7 +69,9 @@ StudentBulkAddDialog::StudentBulkAddDialog(int grade, int classNumber, int start
     : grade_(grade), classNumber_(classNumber), startNumber_(startNumber), container_(container) {
     setAccessibleName(kTitle);
     setMaximumSize(kMaxWidth, kMaxHeight);
+    // A table of typed rows is not lost to a stray tap or key: only "취소" closes it.
     setBarrierDismissible(false);
+    setEscapeDismisses(false);
     keys_ = new PupilCellKeys({[this](QLineEdit* cell, const QString& text) {
                                    for (int row = 0; row < rows_.size(); ++row) {
                                        if (const int column = rows_.at(row)->positionOf(cell); column >= 0)
@@ -285,7 +287,6 @@ void StudentBulkAddDialog::setSaving(bool saving) {
     cancel2_->setEnabled(!saving);
     save_->setEnabled(!saving);
     busy_->setBusy(saving);
-    setEscapeDismisses(!saving);
 }
 
 void StudentBulkAddDialog::showMessage(const QString& text) {

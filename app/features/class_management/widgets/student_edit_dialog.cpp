@@ -15,6 +15,7 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,7 +124,7 @@ StudentEditDialog::StudentEditDialog(std::optional<Student> student, int grade, 
         showBirthDate();
         updateClosing();
     });
-    connect(name_->edit(), &QLineEdit::returnPressed, this, [this] { phone_->edit()->setFocus(); });
+    connect(name_->edit(), &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     for (ui::TextField* field : {number_, name_, phone_})
         connect(field, &ui::TextField::shownTextChanged, this, [this] { updateClosing(); });
@@ -148,7 +149,7 @@ void StudentEditDialog::showBirthDate() {
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     birthBox_->setText(birthDate_ ? korean.toString(*birthDate_, QStringLiteral("yyyy년 M월 d일"))
                                   : kNoBirthDate);
-    birthBox_->setProperty("placeholder", !birthDate_.has_value());
+    ui::setTextColor(birthBox_, birthDate_ ? ui::TextColor::Primary : ui::TextColor::Tertiary);
     clearBirth_->setVisible(birthDate_.has_value());
 }
 

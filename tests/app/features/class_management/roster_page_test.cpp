@@ -214,6 +214,10 @@ TEST_F(RosterPageTest, BulkAddRefusesBadHeadCounts) {
             found = found || widget->accessibleName() == QString::fromUtf8(name);
         EXPECT_TRUE(found) << name;
     }
+    // Sixty typed rows are not lost to a stray Escape.
+    QTest::keyClick(bulkCell(0, StudentRowData::name), Qt::Key_Escape);
+    test::drainEvents();
+    EXPECT_NE(bulkDialog(), nullptr);
 }
 
 TEST_F(RosterPageTest, BulkAddByPastingAsksAboutTakenNumbersAndStoresEveryNamedRow) {
@@ -633,6 +637,37 @@ TEST_F(RosterDemoTest, TheDemoAccountNeitherWritesNorExports) {
     ASSERT_TRUE(dialogOpens(QStringLiteral("학생 명렬표")));
     pressRowButton(QStringLiteral("체험"), QStringLiteral("삭제"));
     EXPECT_TRUE(showsText(DemoGuard::kWriteMessage));  // no question first
+}
+
+// Prepares the store that scripts/screenshot-roster opens in the real program: a homeroom teacher of 3학년
+// 2반 with twelve pupils (genders, birth dates and phones partly missing), in
+// <QUILLORY_SCREENSHOT_STORE>/homeroom.
+TEST_F(RosterPageTest, ScreenshotStore) {
+    const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
+    openPage();
+    seedClass();
+    const QStringList names = {"김하늘", "이서준", "박지우", "최민서", "정하윤", "강도윤",
+                               "조서연", "윤시우", "장하은", "임주원", "한지아", "오건우"};
+    for (int i = 0; i < names.size(); ++i) {
+        QVariantMap more;
+        if (i % 5 != 4)
+            more.insert("gender", i % 2 ? "M" : "F");
+        if (i % 4 != 3)
+            more.insert("birthDate", QDateTime(QDate(2017, 3, 1).addDays(i * 23), QTime(0, 0)));
+        if (i % 3 != 2)
+            more.insert("parentPhone", QStringLiteral("010-%1-%2").arg(2000 + i * 37).arg(5000 + i * 91));
+        seedPupil(QStringLiteral("p%1").arg(i + 1), i + 1, names[i], more);
+    }
+    ASSERT_TRUE(summaryShows(names.size()));
+    app.reset();
+    test::drainEvents();
+    const QDir from(cloud.dataFolder());
+    const QDir to(target + QStringLiteral("/homeroom"));
+    ASSERT_TRUE(to.mkpath(QStringLiteral(".")));
+    for (const QString& name : from.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath(name))) << name.toStdString();
 }
 
 }  // namespace
