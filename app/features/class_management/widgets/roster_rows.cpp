@@ -56,11 +56,14 @@ void layOutRosterCells(QHBoxLayout* line, const QList<QWidget*>& cells, bool nar
         const int width = narrow ? column.narrow : column.wide;
         const int share = narrow ? column.narrowShare : column.wideShare;
         widget->setVisible(width >= 0);
+        // A fixed column must say so in its policy too: the box layout gives an ignored one no room.
         if (width > 0) {
             widget->setFixedWidth(width);
+            widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         } else if (width == 0) {
             widget->setMinimumWidth(0);
             widget->setMaximumWidth(QWIDGETSIZE_MAX);
+            widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         }
         line->setStretch(i, width == 0 ? share : 0);
     }

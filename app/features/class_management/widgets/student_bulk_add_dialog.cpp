@@ -164,6 +164,7 @@ QWidget* StudentBulkAddDialog::buildStep2() {
     }
     tableColumn->addLayout(headerCells);
     rowsBox_ = new QWidget;
+
     rowsLayout_ = new QVBoxLayout(rowsBox_);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(6);
@@ -173,6 +174,7 @@ QWidget* StudentBulkAddDialog::buildStep2() {
     tableColumn->addWidget(rowsScroll, 1);
     tableScroll_ = ui::scrollPage(table, page);
     tableScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     column->addWidget(tableScroll_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -201,6 +203,11 @@ QSize StudentBulkAddDialog::sizeHint() const {
 
 void StudentBulkAddDialog::showEvent(QShowEvent* event) {
     ui::Dialog::showEvent(event);
+    // The cells' compact decoration, in the mint of the window's theme: a table of up to 60 rows stays
+    // readable at a glance.
+    rowsBox_->setStyleSheet(QStringLiteral("QLineEdit { padding: 4px 8px; border-radius: 6px; } "
+                                           "QLineEdit:focus { border: 1.4px solid %1; }")
+                                .arg(AppColorsContext::colors(this).pastelMint.name()));
     window()->installEventFilter(this);
     applyWidth();
     if (step() == 1)

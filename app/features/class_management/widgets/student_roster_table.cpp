@@ -38,6 +38,7 @@ StudentRosterTable::StudentRosterTable(QWidget* parent)
     bulk_->setProperty("variant", QStringLiteral("outlined"));
     bulk_->setCursor(Qt::PointingHandCursor);
     setThemedGlyph(bulk_, ui::icons::groupAdd, &AppColorsExtension::textPrimary);
+    bulk_->setStyleSheet(QStringLiteral("padding: 0 12px;"));  // the compact height of the row's buttons
     auto* transfer = new PastelButton(QStringLiteral("전학생"), &AppColorsExtension::pastelMint, this);
     transfer->setGlyph(ui::icons::personAdd);
     transfer_ = transfer;
@@ -45,8 +46,10 @@ StudentRosterTable::StudentRosterTable(QWidget* parent)
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(bulk_);
-    row->addWidget(transfer_);
+    for (QPushButton* button : {bulk_, transfer_}) {
+        button->setFixedHeight(32);
+        row->addWidget(button);
+    }
     addTrailing(buttons);
 
     banner_ = new GuideBanner(this);

@@ -538,6 +538,14 @@ TEST_F(RosterPageTest, TheRosterIsNarrowInAWindowOf600) {
     openRoster();
     ASSERT_TRUE(waitUntil([&] { return rosterDialog()->isNarrow(); }));
     RosterRow* row = rosterRow(QStringLiteral("김하나"));
+    // The cells sit side by side in their columns.
+    int right = 0;
+    for (QLabel* label : row->findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        EXPECT_GE(label->geometry().left(), right) << label->text().toStdString();
+        right = label->geometry().right();
+    }
     EXPECT_EQ(row->cellTexts(), QStringList({"1", "김하나", "남", "-", "010-1"}));
     EXPECT_EQ(shown<QPushButton>(QStringLiteral("xlsx 내보내기")), nullptr);  // the icon only
     EXPECT_NE(shown<ui::IconButton>(QStringLiteral("xlsx 내보내기")), nullptr);
