@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -348,6 +349,14 @@ TEST_F(RosterPageTest, EnterAndPasteCommitTheSyllableBeingComposed) {
     EXPECT_EQ(rowValues(1).at(2), QStringLiteral("여"));
     EXPECT_EQ(gender->text(), QStringLiteral("여"));
     EXPECT_EQ(rowValues(1).at(3), QStringLiteral("2015-03-02"));
+
+    // A clipboard without text (a picture) changes nothing.
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    bulkCell(2, StudentRowData::name)->setFocus();
+    QTest::keyClick(bulkCell(2, StudentRowData::name), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(rowValues(2), QStringList({"3", "", "", "", ""}));
 
     // Enter on the last row stays there.
     QLineEdit* last = bulkCell(2, StudentRowData::name);
