@@ -4,6 +4,7 @@
 #include "app/features/class_management/services/roster_xlsx_exporter.h"
 #include "app/features/class_management/widgets/bulk_add_row.h"
 #include "app/features/class_management/widgets/student_bulk_add_dialog.h"
+#include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 
 #include <QApplication>
