@@ -19,6 +19,9 @@ QString extensionOf(const QString& fileName) {
 
 }  // namespace
 
+ExportError::ExportError(QString code, QString message)
+    : AppException(code, message, QStringLiteral("ExportError(%1): %2").arg(code, message)) {}
+
 QList<plugins::FileTypeGroup> ExportService::typeGroupsFor(const QString& mimeType, const QString& fileName) {
     const QString extension = extensionOf(fileName);
     if (mimeType == kWorkbookMime || extension == QLatin1String("xlsx")) {
@@ -33,15 +36,21 @@ QList<plugins::FileTypeGroup> ExportService::typeGroupsFor(const QString& mimeTy
 QCoro::Task<std::optional<QString>> ExportService::saveFile(QByteArray bytes, QString mimeType,
                                                             QString fileName) const {
     const plugins::SaveLocationRequest request{fileName, typeGroupsFor(mimeType, fileName), QString()};
-    auto choosing = fileSelector_.getSaveLocation(request);
-    const std::optional<QString> path = co_await choosing;
+    std::optional<QString> path;
+    try {
+        auto choosing = fileSelector_.getSaveLocation(request);
+        path = co_await choosing;
+    } catch (const engine::ChannelError& error) {
+        throw ExportError(QStringLiteral("save-dialog-failed"),
+                          QStringLiteral("저장 위치를 고르지 못했어요: %1").arg(error.message()));
+    }
     if (!path)
         co_return std::nullopt;
     // Written beside the target and moved over it once synced, so a failure never leaves half a file.
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw std::runtime_error(
-            QStringLiteral("파일을 저장하지 못했어요: %1").arg(file.errorString()).toStdString());
+        throw ExportError(QStringLiteral("write-failed"),
+                          QStringLiteral("파일을 저장하지 못했어요: %1").arg(file.errorString()));
     }
     co_return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/services/platform_clients.h"
+#include "platform/core/app_exception.h"
 #include "platform/plugins/clients/file_selector_client.h"
 #include "platform/state/provider.h"
 
@@ -13,13 +14,20 @@
 
 namespace quillory {
 
+// Why an export was not saved. Codes: "save-dialog-failed" (the save dialog could not be shown),
+// "write-failed" (the file could not be written).
+class ExportError : public AppException {
+public:
+    ExportError(QString code, QString message);
+};
+
 // The one way the program writes a file for the user: the save-file dialog, then the bytes.
 class ExportService {
 public:
     explicit ExportService(plugins::FileSelectorClient fileSelector) : fileSelector_(fileSelector) {}
 
     // The chosen path once the bytes are on disk (replacing a file there), or none when the user cancelled.
-    // Throws std::runtime_error when the file cannot be written.
+    // Throws ExportError when the save dialog fails or the file cannot be written.
     QCoro::Task<std::optional<QString>> saveFile(QByteArray bytes, QString mimeType, QString fileName) const;
 
     // What the dialog offers for a file: the workbook or the PDF group, else all files.

@@ -84,6 +84,10 @@ QPushButton* Dialog::addLeadingButton(const QString& text, ButtonStyle style) {
     return button;
 }
 
+void Dialog::addButtonWidget(QWidget* button) {
+    buttons_->addWidget(button);
+}
+
 QPushButton* Dialog::addClosingButton(const QString& text, ButtonStyle style, const QVariant& result) {
     QPushButton* button = addButton(text, style);
     connect(button, &QPushButton::clicked, this, [this, result] { finish(result); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QMargins>
 #include <QVariant>
 
 class QHBoxLayout;
@@ -34,12 +35,17 @@ public:
     // The widest a centred dialog grows (560 by default); it still keeps its margin from the window.
     int maximumDialogWidth() const { return maximumDialogWidth_; }
     void setMaximumDialogWidth(int width) { maximumDialogWidth_ = width; }
+    // The space kept free between the dialog and the window's edges (24 on every side by default).
+    QMargins windowMargins() const { return windowMargins_; }
+    void setWindowMargins(QMargins margins) { windowMargins_ = margins; }
 
     QVBoxLayout* contentLayout() const { return content_; }
     // A button in the button row; the caller decides what it does.
     QPushButton* addButton(const QString& text, ButtonStyle style);
     // A button at the start of the button row, left of the free space (a deletion, say).
     QPushButton* addLeadingButton(const QString& text, ButtonStyle style);
+    // A button of the caller's own kind, placed in the button row.
+    void addButtonWidget(QWidget* button);
     // A button that ends the dialog with `result`.
     QPushButton* addClosingButton(const QString& text, ButtonStyle style, const QVariant& result);
 
@@ -62,6 +68,7 @@ private:
     bool barrierDismissible_ = true;
     bool escapeDismisses_ = true;
     int maximumDialogWidth_ = 560;
+    QMargins windowMargins_{24, 24, 24, 24};
     bool finished_ = false;
     QVBoxLayout* content_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;

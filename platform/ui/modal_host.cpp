@@ -4,6 +4,8 @@
 #include "platform/ui/result_sink.h"
 
 #include <qcorosignal.h>
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +15,6 @@ namespace quillory::ui {
 namespace {
 
 constexpr int kMaxSheetWidth = 640;
-constexpr int kWindowMargin = 24;
 
 QList<ModalLayer*> layersOf(const QWidget* window) {
     QList<ModalLayer*> layers;
@@ -117,11 +118,14 @@ void ModalLayer::placeDialog() {
         dialog_->setGeometry((width() - w) / 2, height() - h, w, h);
         return;
     }
-    const int available = qMax(0, width() - 2 * kWindowMargin);
+    const QMargins margins = dialog_->windowMargins();
+    const int available = qMax(0, width() - margins.left() - margins.right());
     const int w = qMin(qBound(qMin(280, available), hint.width(), dialog_->maximumDialogWidth()), available);
     const int wanted = dialog_->hasHeightForWidth() ? dialog_->heightForWidth(w) : hint.height();
-    const int h = qMin(qMax(wanted, dialog_->minimumSizeHint().height()), height() - 2 * kWindowMargin);
-    dialog_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    const int h = std::min({qMax(wanted, dialog_->minimumSizeHint().height()), dialog_->maximumHeight(),
+                            height() - margins.top() - margins.bottom()});
+    dialog_->setGeometry(margins.left() + (available - w) / 2,
+                         margins.top() + (height() - margins.top() - margins.bottom() - h) / 2, w, h);
 }
 
 void ModalLayer::finishLayer() {

@@ -82,7 +82,13 @@ TEST_F(ExportServiceSaveTest, ACancelledDialogWritesNothing) {
 
 TEST_F(ExportServiceSaveTest, AFailedWriteReachesTheCaller) {
     answer = folder.filePath("없는 폴더/일지.pdf");
-    EXPECT_THROW(test::await(service.saveFile("data", "application/pdf", "일지.pdf")), std::runtime_error);
+    try {
+        test::await(service.saveFile("data", "application/pdf", "일지.pdf"));
+        ADD_FAILURE() << "no failure";
+    } catch (const ExportError& error) {
+        EXPECT_EQ(error.code(), "write-failed");
+        EXPECT_TRUE(error.userMessage().startsWith("파일을 저장하지 못했어요: "));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/features/class_management/widgets/custom_subject_section.h"
 #include "app/features/class_management/widgets/school_event_section.h"
 #include "app/features/class_management/widgets/semester_settings_section.h"
+#include "app/features/class_management/widgets/student_roster_table.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
@@ -31,6 +32,7 @@ SetupPage* buildHomeroomSetupPage() {
     page->addSection(new ClassInfoSection);
     page->addSection(new CustomSubjectSection(false));
     page->addSection(new SchoolEventSection);
+    page->addSection(new StudentRosterTable);
     return page;
 }
 

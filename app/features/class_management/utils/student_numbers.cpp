@@ -1,0 +1,47 @@
+#include "app/features/class_management/utils/student_numbers.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace quillory {
+
+std::optional<int> parseStudentNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    return trimmed.toInt();
+}
+
+std::optional<Student> findStudentNumberConflict(const QList<Student>& students, int number,
+                                                 const std::optional<QString>& id) {
+    for (const Student& student : students) {
+        if (student.number == number && (!id || student.id != *id))
+            return student;
+    }
+    return std::nullopt;
+}
+
+QSet<int> bulkAddDuplicateNumbers(const QStringList& numberTexts, int fallback, const QSet<int>& stored) {
+    QSet<int> clashes;
+    QSet<int> seen;
+    for (const QString& text : numberTexts) {
+        const int number = parseStudentNumber(text).value_or(fallback);
+        if (stored.contains(number) || seen.contains(number))
+            clashes.insert(number);
+        seen.insert(number);
+    }
+    return clashes;
+}
+
+QString bulkAddClashText(const QSet<int>& numbers) {
+    QList<int> ascending(numbers.begin(), numbers.end());
+    std::sort(ascending.begin(), ascending.end());
+    QStringList texts;
+    for (const int number : ascending)
+        texts.append(QString::number(number));
+    return texts.join(QStringLiteral(", ")) + QStringLiteral("번은 이미 있거나 표 안에서 겹쳐요.");
+}
+
+}  // namespace quillory

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/data/models/student.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quillory {
+
+// A pupil's number as typed or pasted: ASCII digits only (no sign, point or full-width digit), at most
+// nine of them; leading zeros are allowed ("007" is 7). None otherwise.
+std::optional<int> parseStudentNumber(const QString& text);
+
+// The first pupil of `students`, in list order, with `number` and another id than `id` (any pupil with
+// that number when no id is given).
+std::optional<Student> findStudentNumberConflict(const QList<Student>& students, int number,
+                                                 const std::optional<QString>& id);
+
+// The numbers of the bulk add that clash: each text read as a number (the fallback when it is none) clashes
+// with a stored number or with an earlier text's number. Each clash once.
+QSet<int> bulkAddDuplicateNumbers(const QStringList& numberTexts, int fallback, const QSet<int>& stored);
+
+// "3, 12번은 이미 있거나 표 안에서 겹쳐요." with the numbers ascending.
+QString bulkAddClashText(const QSet<int>& numbers);
+
+}  // namespace quillory
