@@ -73,6 +73,10 @@ inline constexpr char16_t celebration = 0xea65;
 inline constexpr char16_t viewAgenda = 0xe8e9;
 inline constexpr char16_t deleteOutline = 0xe92b;
 inline constexpr char16_t stickyNote = 0xf1fc;
+inline constexpr char16_t history = 0xe889;
+inline constexpr char16_t searchOff = 0xea76;
+inline constexpr char16_t calendarToday = 0xe935;
+inline constexpr char16_t radioButtonUnchecked = 0xe836;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.
