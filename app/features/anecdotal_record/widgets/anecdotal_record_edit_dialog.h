@@ -48,6 +48,8 @@ public:
 
     bool isEditMode() const { return initial_.has_value(); }
     bool isBusy() const { return busy_; }
+    // The discard question of Escape is open (until its answer has been taken).
+    bool isAskingToDiscard() const { return questionOpen_; }
     const AnecdotalRecordDraft& draft() const { return draft_; }
     ui::DropDown* pupilSelector() const { return pupils_; }
     ui::TextArea* contentField() const { return content_; }

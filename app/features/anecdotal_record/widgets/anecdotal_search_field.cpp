@@ -27,25 +27,31 @@ AnecdotalSearchField::AnecdotalSearchField(state::ProviderContainer& container, 
     timer_.setInterval(kDebounceMs);
     connect(&timer_, &QTimer::timeout, this,
             [this] { container_.read(anecdotalSearchQueryProvider.notifier).setState(carried_); });
-    connect(field_, &ui::TextField::textEdited, this, &AnecdotalSearchField::onEdited);
-    connect(field_, &ui::TextField::shownTextChanged, this,
-            [this](const QString& shown) { clear_->setVisible(!shown.isEmpty()); });
+    // Every change of what the field shows: typing, a syllable's steps, and a composition's end that
+    // changes no committed text.
+    connect(field_, &ui::TextField::shownTextChanged, this, [this](const QString& shown) {
+        clear_->setVisible(!shown.isEmpty());
+        onChanged();
+    });
     connect(clear_, &QAbstractButton::clicked, this, &AnecdotalSearchField::clear);
     clear_->setVisible(!field_->shownText().isEmpty());
 }
 
-void AnecdotalSearchField::onEdited(const QString& text) {
+void AnecdotalSearchField::onChanged() {
     if (field_->isComposing())
         return;
-    carried_ = text;
+    carried_ = field_->text();
     timer_.start();
 }
 
 void AnecdotalSearchField::clear() {
-    // A syllable still being composed goes too; ending it counts as an edit, so stop the wait after.
-    field_->commitComposition();
+    {
+        // Emptied here, not by typing: no wait starts, and one still running is cancelled.
+        const QSignalBlocker quiet(field_);
+        field_->commitComposition();
+        field_->setText(QString());
+    }
     timer_.stop();
-    field_->setText(QString());
     container_.read(anecdotalSearchQueryProvider.notifier).setState(QString());
     clear_->hide();
 }

@@ -31,7 +31,7 @@ public:
     bool isWaiting() const { return timer_.isActive(); }
 
 private:
-    void onEdited(const QString& text);
+    void onChanged();
     void clear();
 
     state::ProviderContainer& container_;

@@ -29,6 +29,10 @@ protected:
         return waitForEditor(QStringLiteral("누가기록 수정"));
     }
     bool questionOpens() { return dialogOpens(QStringLiteral("저장하지 않고 닫을까요?")); }
+    // Back in the editor once the question's answer has been taken.
+    bool backInEditor() {
+        return waitUntil([&] { return editor() != nullptr && !editor()->isAskingToDiscard(); });
+    }
 };
 
 TEST_F(AnecdotalRecordEditorTest, SavingChecksThePupilBeforeTheContentAndStoresItTrimmed) {
@@ -78,12 +82,12 @@ TEST_F(AnecdotalRecordEditorTest, EscapeClosesAtOnceWithNothingToLoseAndAsksOthe
     pressEscape();
     ASSERT_TRUE(questionOpens());
     click(QStringLiteral("계속 작성"));
-    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+    ASSERT_TRUE(backInEditor());
     EXPECT_EQ(contentEdit()->toPlainText(), QStringLiteral("발표"));
     pressEscape();
     ASSERT_TRUE(questionOpens());
     pressEscape();  // Escape on the question answers it with "계속 작성"
-    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+    ASSERT_TRUE(backInEditor());
     pressEscape();
     ASSERT_TRUE(questionOpens());
     click(QStringLiteral("닫기"));
@@ -109,7 +113,7 @@ TEST_F(AnecdotalRecordEditorTest, AStoredRecordsOwnDayIsNoChangeAndAnotherDayIs)
     pressEscape();
     ASSERT_TRUE(questionOpens());
     click(QStringLiteral("계속 작성"));
-    ASSERT_TRUE(waitUntil([&] { return editor() != nullptr; }));
+    ASSERT_TRUE(backInEditor());
     click(QStringLiteral("저장"));
     ASSERT_TRUE(dialogCloses());
     EXPECT_EQ(storedRecord("r1")->date, QDate(2026, 4, 16));

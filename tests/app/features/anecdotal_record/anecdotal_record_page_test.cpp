@@ -27,7 +27,7 @@ protected:
         QLineEdit* edit = desktop()->searchField()->field()->edit();
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        edit->insert(text);
     }
     QString query() { return container.read(anecdotalSearchQueryProvider); }
 };
@@ -200,7 +200,7 @@ TEST_F(AnecdotalRecordPageTest, TheSearchWaitsForTheLastChangeWithoutAnOpenSylla
     ASSERT_TRUE(waitUntil([&] { return query() == QStringLiteral("상담"); }));
     EXPECT_TRUE(lists({"r2", "r4"}));
 
-    QTest::keyClicks(edit, QStringLiteral(" 전"));
+    edit->insert(QStringLiteral(" 전"));
     EXPECT_TRUE(search->isWaiting());
     search->clearButton()->click();
     EXPECT_FALSE(search->isWaiting());

@@ -9,6 +9,7 @@
 #include "app/shared/widgets/async_body.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/date_picker_dialog.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
@@ -85,10 +86,19 @@ protected:
     bool gridShows(const QString& count) {
         return waitUntil([&] { return grid() && grid()->countText() == count; });
     }
-    StudentCheckTile* pupilTile(const QString& name) { return shown<StudentCheckTile>(name); }
+    StudentCheckTile* pupilTile(const QString& name) {
+        EXPECT_TRUE(waitUntil([&] { return shown<StudentCheckTile>(name) != nullptr; }))
+            << name.toStdString();
+        return shown<StudentCheckTile>(name);
+    }
     SubmissionItemTile* itemTile(const QString& title) { return shown<SubmissionItemTile>(title); }
     bool itemTileShown(const QString& title) {
         return waitUntil([&] { return itemTile(title) != nullptr; });
+    }
+    // The tile once it shows (a tile made for a new list shows on a later turn of the event loop).
+    SubmissionItemTile* tile(const QString& title) {
+        EXPECT_TRUE(itemTileShown(title)) << title.toStdString();
+        return itemTile(title);
     }
     CreateItemDialog* itemDialog() { return qobject_cast<CreateItemDialog*>(topDialog()); }
     bool dialogCloses() {
@@ -141,13 +151,13 @@ TEST_F(SubmissionPageTest, ItemsAreAddedSelectedEditedAndDeletedInTheWideLayout)
     const QString other = addItem(QStringLiteral("가정통신문 회신"), QStringLiteral("서명 받아 오기"),
                                   QDateTime(QDate(2026, 4, 24), QTime(0, 0)));
     ASSERT_TRUE(itemTileShown(QStringLiteral("가정통신문 회신")));
-    itemTile(QStringLiteral("가정통신문 회신"))->click();
+    tile(QStringLiteral("가정통신문 회신"))->click();
     ASSERT_TRUE(waitUntil([&] { return selected() == other; }));
     EXPECT_TRUE(showsText(QStringLiteral("서명 받아 오기")));
     EXPECT_TRUE(showsText(QStringLiteral("마감 4/24 (금)")));
 
     // Editing keeps the selection.
-    itemTile(QStringLiteral("과학 보고서"))->editButton()->click();
+    tile(QStringLiteral("과학 보고서"))->editButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("제출 항목 수정")));
     typeTitle(QStringLiteral("과학 탐구 보고서"));
     click(QStringLiteral("저장"));
@@ -156,12 +166,12 @@ TEST_F(SubmissionPageTest, ItemsAreAddedSelectedEditedAndDeletedInTheWideLayout)
     EXPECT_EQ(selected(), other);
 
     // Deleting another item keeps the selection; deleting the selected one clears it.
-    itemTile(QStringLiteral("과학 탐구 보고서"))->deleteButton()->click();
+    tile(QStringLiteral("과학 탐구 보고서"))->deleteButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("항목 삭제")));
     click(QStringLiteral("삭제"));
     ASSERT_TRUE(waitUntil([&] { return itemTile(QStringLiteral("과학 탐구 보고서")) == nullptr; }));
     EXPECT_EQ(selected(), other);
-    itemTile(QStringLiteral("가정통신문 회신"))->deleteButton()->click();
+    tile(QStringLiteral("가정통신문 회신"))->deleteButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("항목 삭제")));
     click(QStringLiteral("삭제"));
     EXPECT_TRUE(detailShows(QStringLiteral("왼쪽에서 항목을 선택해주세요")));
@@ -210,14 +220,14 @@ TEST_F(SubmissionPageTest, FailedWritesAreReportedAndTheTileIsRestored) {
     EXPECT_TRUE(storedItem(id)->submittedStudentIds.isEmpty());
 
     cloud.faults().failCommit(1);
-    itemTile(QStringLiteral("과학 보고서"))->deleteButton()->click();
+    tile(QStringLiteral("과학 보고서"))->deleteButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("항목 삭제")));
     click(QStringLiteral("삭제"));
     ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("삭제 실패: ")); }));
     EXPECT_EQ(selected(), id);
     EXPECT_TRUE(storedItem(id).has_value());
 
-    itemTile(QStringLiteral("과학 보고서"))->editButton()->click();
+    tile(QStringLiteral("과학 보고서"))->editButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("제출 항목 수정")));
     typeTitle(QStringLiteral("과학 탐구 보고서"));
     cloud.faults().failCommit(1);
@@ -233,7 +243,7 @@ TEST_F(SubmissionPageTest, AnItemDeletedElsewhereWhileEditedCannotBeSaved) {
     container.read(selectedSubmissionIdProvider.notifier).setState(id);
     openPage();
     ASSERT_TRUE(itemTileShown(QStringLiteral("과학 보고서")));
-    itemTile(QStringLiteral("과학 보고서"))->editButton()->click();
+    tile(QStringLiteral("과학 보고서"))->editButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("제출 항목 수정")));
     await(repository()->deleteItem(id));
     EXPECT_TRUE(detailShows(QStringLiteral("항목을 찾을 수 없습니다")));
@@ -266,7 +276,7 @@ TEST_F(SubmissionPageTest, ADueDateIsPickedInItsRangeAndRemoved) {
         addItem(QStringLiteral("독서록"), std::nullopt, QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
     openPage();
     ASSERT_TRUE(itemTileShown(QStringLiteral("독서록")));
-    itemTile(QStringLiteral("독서록"))->editButton()->click();
+    tile(QStringLiteral("독서록"))->editButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("제출 항목 수정")));
     EXPECT_TRUE(showsText(QStringLiteral("마감일: 2026-03-02")));
     click(QStringLiteral("변경"));
@@ -297,8 +307,8 @@ TEST_F(SubmissionPageTest, ComposingTitleSurvivesANewItemAndIsSaved) {
     QLineEdit* title = field(QStringLiteral("제목"));
     title->setFocus();
     test::sendInputMethod(title, {{"", "ㅅ"}, {"", "수"}, {"수", "ㅎ"}, {"", "학"}});
-    addItem(QStringLiteral("다른 기기에서 추가"));
-    ASSERT_TRUE(itemTileShown(QStringLiteral("다른 기기에서 추가")));
+    const QString other = addItem(QStringLiteral("다른 기기에서 추가"));
+    ASSERT_TRUE(waitUntil([&] { return desktop()->itemList()->tileOf(other) != nullptr; }));
     auto* dialog = itemDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<ui::TextField*>()->shownText(), QStringLiteral("수학"));
@@ -335,7 +345,7 @@ TEST_F(SubmissionPageTest, TheNarrowLayoutAddsOpensAndGoesBackWithoutDelete) {
     ASSERT_TRUE(dialogCloses());
     click(QStringLiteral("뒤로"));
     ASSERT_TRUE(waitUntil([&] { return !mobile()->showsDetail(); }));
-    itemTile(QStringLiteral("독서록"))->click();
+    tile(QStringLiteral("독서록"))->click();
     ASSERT_TRUE(waitUntil([&] { return mobile()->showsDetail() && selected() == id; }));
 
     // The item goes away elsewhere: back to the list.
@@ -365,7 +375,7 @@ TEST_F(SubmissionPageTest, TheDemoAccountChangesNothingOnAnyPath) {
         "체험 모드에서는 저장·수정이 제한돼요. 가입하면 내 반 데이터로 자유롭게 사용할 수 있어요.")));
     EXPECT_FALSE(pupilTile(QStringLiteral("1. 김하늘"))->isSubmitted());
 
-    itemTile(QStringLiteral("체험 항목"))->deleteButton()->click();
+    tile(QStringLiteral("체험 항목"))->deleteButton()->click();
     ASSERT_TRUE(dialogOpens(QStringLiteral("항목 삭제")));
     click(QStringLiteral("삭제"));
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
