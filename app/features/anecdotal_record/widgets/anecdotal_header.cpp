@@ -2,13 +2,13 @@
 
 #include "app/features/anecdotal_record/utils/anecdotal_kind_style.h"
 #include "app/features/class_management/widgets/tone_pill.h"
-#include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace quillory {
@@ -24,7 +24,8 @@ AnecdotalHeader::AnecdotalHeader(const QString& title, bool backArrow, QWidget* 
     } else {
         row->addWidget(new GlyphLabel(ui::icons::history, 26, kAnecdotalAccent, this));
     }
-    title_ = new ElidedLabel(title, this);
+    title_ = new QLabel(title, this);
+    title_->setTextFormat(Qt::PlainText);  // a pupil's name on the narrow layout's second step
     ui::setTextRole(title_, ui::TextRole::Title);
     row->addWidget(title_, 0);
     badge_ = new TonePill(QString(), kAnecdotalAccent, TonePill::Style::badge, this);
@@ -40,7 +41,7 @@ AnecdotalHeader::AnecdotalHeader(const QString& title, bool backArrow, QWidget* 
 }
 
 void AnecdotalHeader::setTitle(const QString& title) {
-    title_->setFullText(title);
+    title_->setText(title);
 }
 
 void AnecdotalHeader::setBadge(const QString& text) {

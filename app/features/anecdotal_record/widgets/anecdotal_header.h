@@ -7,7 +7,6 @@ class QPushButton;
 
 namespace quillory {
 
-class ElidedLabel;
 class TonePill;
 namespace ui {
 class IconButton;
@@ -35,7 +34,7 @@ protected:
 private:
     void restyle();
 
-    ElidedLabel* title_;
+    QLabel* title_;
     TonePill* badge_;
     QPushButton* newRecord_;
 };

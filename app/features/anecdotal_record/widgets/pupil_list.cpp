@@ -34,6 +34,8 @@ PupilList::PupilList(Style style, QWidget* parent) : QWidget(parent), style_(sty
 PupilRow* PupilList::addRow(const std::optional<QString>& id, std::optional<int> number,
                             const QString& name) {
     auto* row = new PupilRow(number, name, style_ == Style::steps, rows_);
+    // The panel's entries say to screen readers which one is selected.
+    row->setCheckable(style_ == Style::panel);
     rowLayout_->insertWidget(rowLayout_->count() - 1, row);
     connect(row, &QAbstractButton::clicked, this, [this, id, name] { emit chosen(id, name); });
     entries_.append({id, row});

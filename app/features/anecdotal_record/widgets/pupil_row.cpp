@@ -63,7 +63,6 @@ void PupilRow::setSelectedEntry(bool selected) {
     if (selected == selected_)
         return;
     selected_ = selected;
-    setCheckable(true);
     setChecked(selected);
     name_->setStyleSheet(selected ? QStringLiteral("font-weight: 700;") : QString());
     update();

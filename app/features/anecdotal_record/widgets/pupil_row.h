@@ -12,8 +12,8 @@ class TonePill;
 
 // One entry of the page's pupil lists: the pupil's number (or the group icon of "전체"), the name on one
 // line cut with an ellipsis, a count badge when the count is above 0, and in the narrow list a chevron.
-// A selected entry is tinted with the page's accent and its name is bold. Its accessible name is
-// "<number>. <name>" (or "전체"), the count its description.
+// A selected entry is tinted with the page's accent and its name is bold; a checkable entry is also
+// checked. Its accessible name is "<number>. <name>" (or "전체"), the count its description.
 class PupilRow : public QAbstractButton {
     Q_OBJECT
 public:

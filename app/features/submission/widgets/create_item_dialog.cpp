@@ -75,10 +75,7 @@ CreateItemDialog::CreateItemDialog(std::optional<SubmissionItem> item, state::Pr
     connect(description_->edit(), &QPlainTextEdit::textChanged, this, [this] { showState(); });
     // The action key of the title moves on to the description.
     connect(title_->edit(), &QLineEdit::returnPressed, this, [this] { description_->edit()->setFocus(); });
-    QPlainTextEdit* edit = description_->edit();
-    edit->ensurePolished();
-    edit->setFixedHeight(kDescriptionLines * edit->fontMetrics().lineSpacing() +
-                         qRound(2 * edit->document()->documentMargin()) + 2 * edit->frameWidth() + 8);
+    description_->setVisibleLines(kDescriptionLines);
     contentLayout()->addWidget(description_);
 
     auto* due = new QHBoxLayout;

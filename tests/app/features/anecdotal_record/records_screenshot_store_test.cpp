@@ -55,10 +55,12 @@ TEST_F(RecordPagesScreenshotStore, Write) {
                                                      QDateTime(QDate(2026, 4, 24), QTime(0, 0))));
     for (const char* id : {"s1", "s2", "s4", "s5", "s7"})
         await(repository->toggleStudent(report, QString::fromLatin1(id), true));
+    clock.advanceSecs(60);  // the list is newest first
     const QString form = await(repository->addItem(QStringLiteral("가정통신문 회신 (현장체험학습)"),
                                                    std::nullopt, QDateTime(QDate(2026, 4, 22), QTime(0, 0))));
     for (const char* id : {"s1", "s2", "s3", "s4", "s5", "s6", "s8"})
         await(repository->toggleStudent(form, QString::fromLatin1(id), true));
+    clock.advanceSecs(60);
     await(repository->addItem(QStringLiteral("독서록 1권"), std::nullopt, std::nullopt));
     test::drainEvents();
 
