@@ -118,7 +118,8 @@ TEST_F(TextAreaTest, ReportsTheUsersEditsOnly) {
 TEST_F(TextAreaTest, AGivenNumberOfLinesFitsItsFontWithoutScrolling) {
     auto* area = addArea();
     area->setVisibleLines(2);
-    area->setText(QStringLiteral("첫째 줄\n둘째 줄"));
+    // Latin text: the offscreen test font has no Hangul, and a fallback font's lines are taller.
+    area->setText(QStringLiteral("first line\nsecond line"));
     test::drainEvents();
     const int twoLines = area->edit()->height();
     EXPECT_EQ(area->edit()->verticalScrollBar()->maximum(), 0);
