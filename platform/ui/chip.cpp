@@ -32,7 +32,7 @@ ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, b
     } else if (tint->style == ChipTint::Style::Filled) {
         colors = {tint->color, tint->color, tint->textOnColor};
     } else if (tint->style == ChipTint::Style::Soft) {
-        colors = {withOpacity(tint->color, kSoftFillOpacity), tint->color, tint->color};
+        colors = {withOpacity(tint->color, kSoftFillOpacity), tint->color, tint->color, true};
     } else {
         colors = {withOpacity(tint->color, tint->tintOpacity), tint->color, theme.colors.text, true};
     }

@@ -13,7 +13,7 @@ struct Theme;
 // A chip's own colour in place of the theme's accent: a subject's colour or one of the theme's pastel
 // colours. Selected, a Filled chip is filled and outlined in the colour with its label in `textOnColor`
 // (the fixed dark text, readable on the pastel colours in both themes); a Soft chip is filled with the
-// colour at 30 % and outlined in it, its label in the colour. Unselected, a tinted chip stays neutral,
+// colour at 30 % and outlined in it, its label bold in the colour. Unselected, a tinted chip stays neutral,
 // outlined in the theme's border colour. A Tinted chip, for colours too light or too dark to write in
 // (a mark's colour, say), is filled with the colour at `tintOpacity` and outlined in it, its label bold in
 // the theme's text colour.

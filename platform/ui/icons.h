@@ -90,6 +90,7 @@ inline constexpr char16_t visibility = 0xe8f4;
 inline constexpr char16_t helpOutline = 0xe8fd;
 inline constexpr char16_t searchOff = 0xea76;
 inline constexpr char16_t checkBox = 0xe834;
+inline constexpr char16_t history = 0xe889;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

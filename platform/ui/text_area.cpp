@@ -69,8 +69,25 @@ void TextArea::commitComposition() {
     composition_->commit();
 }
 
+void TextArea::setVisibleLines(int lines) {
+    visibleLines_ = lines;
+    fitVisibleLines();
+}
+
+void TextArea::fitVisibleLines() {
+    if (visibleLines_ <= 0)
+        return;
+    const QMargins margins = edit_->contentsMargins();
+    edit_->setFixedHeight(visibleLines_ * edit_->fontMetrics().lineSpacing() +
+                          qRound(2 * edit_->document()->documentMargin()) + 2 * edit_->frameWidth() +
+                          margins.top() + margins.bottom());
+}
+
 bool TextArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::FocusIn) {
+    if (watched == edit_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+                             event->type() == QEvent::Polish)) {
+        fitVisibleLines();
+    } else if (watched == edit_ && event->type() == QEvent::FocusIn) {
         editedSinceFocus_ = false;
     } else if (watched == edit_ && event->type() == QEvent::FocusOut) {
         if (auto stored = std::exchange(storeText_, std::nullopt); stored && !editedSinceFocus_)

@@ -38,6 +38,9 @@ public:
     // The most code points the user can enter; 0 for no limit.
     void setMaxLength(int codePoints);
     int maxLength() const { return maxLength_; }
+    // Makes the editor exactly this many lines of its font tall (0: as laid out), following the style
+    // and font it is drawn with.
+    void setVisibleLines(int lines);
     void setError(bool error);
     bool isComposing() const;
     // Ends a composition in progress as the input method would: call before reading the text for an action.
@@ -54,10 +57,12 @@ private:
     void onTextChanged();
     void cutInputOverLimit(const QString& before);
     void replaceText(const QString& text);
+    void fitVisibleLines();
 
     QPlainTextEdit* edit_;
     CompositionTracker* composition_;
     int maxLength_ = 0;
+    int visibleLines_ = 0;
     bool replacing_ = false;
     bool editedSinceFocus_ = false;
     QString lastText_;                  // the text after the last change

@@ -1,11 +1,13 @@
 #include "app/core/router/app_pages.h"
 
+#include "app/features/anecdotal_record/view/anecdotal_record_screen.h"
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/auth/view/signup_screen.h"
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/semester_tasks/view/semester_tasks_screen.h"
 #include "app/features/settings/view/settings_screen.h"
+#include "app/features/submission/view/submission_screen.h"
 #include "app/features/work_log/view/work_log_screen.h"
 #include "app/shared/widgets/preparing_page.h"
 #include "platform/ui/icons.h"
@@ -87,7 +89,7 @@ const QList<AppPage>& appPages() {
          .title = "누가기록",
          .leftSidebar = entry(icons::historyEdu, &C::pastelPeach),
          .homeroomOnly = true,
-         .createScreen = preparing},
+         .createScreen = screen<AnecdotalRecordScreen>},
         {.path = "/work-log",
          .title = "업무일지",
          .leftSidebar = entry(icons::workOutline, &C::pastelBlue),
@@ -96,7 +98,7 @@ const QList<AppPage>& appPages() {
          .title = "제출현황",
          .leftSidebar = entry(icons::assignmentTurnedIn, &C::pastelMint),
          .homeroomOnly = true,
-         .createScreen = preparing},
+         .createScreen = screen<SubmissionScreen>},
         {.path = "/semester-tasks",
          .title = "학기말 업무",
          .leftSidebar = entry(icons::checklist, &C::pastelPink),

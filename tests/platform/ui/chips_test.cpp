@@ -39,7 +39,7 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
         {"plain, selected", std::nullopt, true, true, {QColor("#4f7cff"), none, QColor("#ffffff")}},
         {"plain", std::nullopt, false, true, {QColor("#2a2a2a"), none, QColor("#eeeeee")}},
         {"filled tint, selected", filled, true, true, {lavender, lavender, darkText}},
-        {"soft tint, selected", soft, true, true, {lavenderAt30, lavender, lavender}},
+        {"soft tint, selected", soft, true, true, {lavenderAt30, lavender, lavender, true}},
         {"tinted, not selected",
          filled,
          false,

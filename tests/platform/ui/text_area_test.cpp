@@ -4,6 +4,7 @@
 #include "tests/support/wait.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace quillory::ui {
@@ -111,6 +112,24 @@ TEST_F(TextAreaTest, ReportsTheUsersEditsOnly) {
     test::sendInputMethod(area->edit(), QStringLiteral("가"));
     ASSERT_EQ(edited.size(), 1);
     EXPECT_EQ(edited[0][0].toString(), QStringLiteral("불러온 글가"));
+}
+
+// Two lines show two lines with nothing to scroll, also after the font grows (a theme's text scale, say).
+TEST_F(TextAreaTest, AGivenNumberOfLinesFitsItsFontWithoutScrolling) {
+    auto* area = addArea();
+    area->setVisibleLines(2);
+    // Latin text: the offscreen test font has no Hangul, and a fallback font's lines are taller.
+    area->setText(QStringLiteral("first line\nsecond line"));
+    test::drainEvents();
+    const int twoLines = area->edit()->height();
+    EXPECT_EQ(area->edit()->verticalScrollBar()->maximum(), 0);
+
+    QFont larger = area->edit()->font();
+    larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
+    area->edit()->setFont(larger);
+    test::drainEvents();
+    EXPECT_GT(area->edit()->height(), twoLines);
+    EXPECT_EQ(area->edit()->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

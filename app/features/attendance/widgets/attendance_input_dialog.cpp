@@ -10,6 +10,7 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/pastel_button.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
@@ -168,6 +169,7 @@ AttendanceInputDialog::AttendanceInputDialog(QDate date, Student student, state:
     note_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     // Also a syllable being composed changes the text shown, and with it whether a click beside closes.
     connect(note_->edit(), &QPlainTextEdit::textChanged, this, [this] { showState(); });
+    note_->setVisibleLines(kNoteLines);
     contentLayout()->addWidget(note_);
 
     papersLabel_ = sectionLabel(QStringLiteral("서류 제출"), this);
@@ -196,15 +198,6 @@ AttendanceInputDialog::AttendanceInputDialog(QDate date, Student student, state:
     load();
 }
 
-void AttendanceInputDialog::sizeNoteToLines() {
-    QPlainTextEdit* edit = note_->edit();
-    edit->ensurePolished();
-    const QMargins margins = edit->contentsMargins();
-    const int frame = 2 * edit->frameWidth() + margins.top() + margins.bottom();
-    edit->setFixedHeight(kNoteLines * edit->fontMetrics().lineSpacing() +
-                         qRound(2 * edit->document()->documentMargin()) + frame);
-}
-
 QSize AttendanceInputDialog::sizeHint() const {
     return {kMaxWidth, ui::Dialog::sizeHint().height()};
 }
@@ -221,7 +214,6 @@ void AttendanceInputDialog::restyle() {
     delete_->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
     for (ui::Chip* chip : std::as_const(groupChips_))
         chip->setTint(ui::ChipTint{colors.pastelBlue, ui::ChipTint::Style::Tinted, {}, kGroupTintOpacity});
-    sizeNoteToLines();
 }
 
 QCoro::Task<> AttendanceInputDialog::load() {

@@ -63,7 +63,6 @@ private:
     void setBusy(bool busy, bool deleting = false);
     void showState();
     void restyle();
-    void sizeNoteToLines();
     QString noteText() const;
     bool holdsUnsavedNote() const;
 

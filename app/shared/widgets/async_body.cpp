@@ -1,0 +1,71 @@
+#include "app/shared/widgets/async_body.h"
+
+#include "app/shared/widgets/glyph_label.h"
+#include "platform/ui/spinner.h"
+#include "platform/ui/theme.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quillory {
+
+namespace {
+
+QWidget* centred(QWidget* parent, std::initializer_list<QWidget*> children) {
+    auto* page = new QWidget(parent);
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(8);
+    column->addStretch(1);
+    for (QWidget* child : children)
+        column->addWidget(child, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return page;
+}
+
+}  // namespace
+
+AsyncBody::AsyncBody(QWidget* content, QWidget* parent) : QStackedWidget(parent), content_(content) {
+    auto* spinner = new ui::Spinner(24);
+    spinnerPage_ = centred(this, {spinner});
+    icon_ = new GlyphLabel(0, 40, glyph_colors::tertiary);
+    text_ = new QLabel;
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignCenter);
+    ui::setTextRole(text_, ui::TextRole::Body);
+    ui::setTextColor(text_, ui::TextColor::Secondary);
+    messagePage_ = centred(this, {icon_, text_});
+    addWidget(spinnerPage_);
+    addWidget(messagePage_);
+    addWidget(content_);
+    setCurrentWidget(spinnerPage_);
+}
+
+void AsyncBody::showLoading() {
+    setCurrentWidget(spinnerPage_);
+}
+
+void AsyncBody::showMessage(const QString& text, char16_t icon) {
+    text_->setText(text);
+    icon_->setGlyph(icon);
+    icon_->setVisible(icon != 0);
+    setCurrentWidget(messagePage_);
+}
+
+void AsyncBody::showContent() {
+    setCurrentWidget(content_);
+}
+
+bool AsyncBody::showsLoading() const {
+    return currentWidget() == spinnerPage_;
+}
+
+bool AsyncBody::showsContent() const {
+    return currentWidget() == content_;
+}
+
+QString AsyncBody::message() const {
+    return currentWidget() == messagePage_ ? text_->text() : QString();
+}
+
+}  // namespace quillory
