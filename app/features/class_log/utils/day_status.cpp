@@ -21,6 +21,12 @@ std::optional<QString> vacationLabel(const SemesterSettings& settings, const QDa
     return std::nullopt;
 }
 
+// An event covers the days from its first day through its end date (its first day alone without one);
+// one that ends before it starts covers none.
+bool eventCoversDay(const SchoolEvent& event, const QDate& day) {
+    return event.date <= day && event.endDate.value_or(event.date) >= day;
+}
+
 DayStatusInfo statusOf(const QDate& day, const QList<CustomHoliday>& customHolidays,
                        const QList<SchoolEvent>& schoolEvents,
                        const std::optional<SemesterSettings>& semesterSettings) {
@@ -49,10 +55,6 @@ DayStatusInfo statusOf(const QDate& day, const QList<CustomHoliday>& customHolid
 const DayStatusInfo& DayStatusInfo::normalDay() {
     static const DayStatusInfo normal;
     return normal;
-}
-
-bool eventCoversDay(const SchoolEvent& event, const QDate& day) {
-    return event.date <= day && event.endDate.value_or(event.date) >= day;
 }
 
 DayStatusResolver buildDayStatusResolver(QList<CustomHoliday> customHolidays, QList<SchoolEvent> schoolEvents,

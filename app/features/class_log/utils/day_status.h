@@ -36,7 +36,4 @@ using DayStatusResolver = std::function<DayStatusInfo(const QDate& day)>;
 DayStatusResolver buildDayStatusResolver(QList<CustomHoliday> customHolidays, QList<SchoolEvent> schoolEvents,
                                          std::optional<SemesterSettings> semesterSettings);
 
-// An event covers the days from its first day through its end date (its first day alone without one).
-bool eventCoversDay(const SchoolEvent& event, const QDate& day);
-
 }  // namespace quillory

@@ -1,4 +1,5 @@
 #include "app/features/class_log/services/auto_hours_adjuster.h"
+#include "app/core/constants/subject_order.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
 #include "tests/app/features/class_log/class_log_printers.h"
 
@@ -182,6 +183,23 @@ TEST(AutoHoursAdjusterTest, CurrentHoursCoverTheWholeSemesterAndSkipRecordedPeri
                                                                 {}}));
     EXPECT_EQ((AutoAdjustSubjectStat{"국어", 3, 4, 0, 0, true}.remainingShortfall()), 0);
     EXPECT_EQ((AutoAdjustSubjectStat{"국어", 5, 3, 1, 2, true}.remainingShortfall()), 3);
+}
+
+TEST(AutoHoursAdjusterTest, EveryFreePeriodGoesToAShortSubjectWithinTheDailyLimit) {
+    // Four weeks of eight untargeted periods a day; the sixteen standard subjects lack more than that.
+    for (const AutoAdjustMode mode : {AutoAdjustMode::spread, AutoAdjustMode::endTerm}) {
+        AutoAdjustInput in = input(mode, kMonday, kMonday.addDays(25), {}, timetable("코딩", "독서", 8), 8);
+        in.semesterEnd = in.adjustEnd;
+        for (const QString& subject : standardSubjectOrder())
+            in.targets.insert(subject, 1000);
+        const AutoAdjustPreview preview = AutoHoursAdjuster::adjust(in);
+        EXPECT_EQ(preview.changes.size(), 20 * 8);
+        QMap<QPair<QDate, QString>, int> perDay;
+        for (const AutoAdjustCellChange& change : preview.changes)
+            ++perDay[{change.date, change.toSubject}];
+        EXPECT_LE(*std::max_element(perDay.cbegin(), perDay.cend()), 3);
+        EXPECT_EQ(preview.warnings.size(), 1);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/data/providers/class_log_providers.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_log/providers/day_status_provider.h"
@@ -8,6 +9,7 @@
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/settings/providers/settings_providers.h"
+#include "platform/intl/calendar_days.h"
 #include "tests/app/features/class_log/class_log_printers.h"
 #include "tests/app/features/class_log/day_status_cases.h"
 #include "tests/support/cloud_fixture.h"
@@ -197,6 +199,33 @@ TEST_F(ClassLogProvidersTest, TheHomeroomSummariesFollowRecordsEventsHolidaysTar
     expectValue(subjectHoursSummaryProvider, QList<SubjectHoursSummary>{});
     EXPECT_TRUE(loaded(classLogsForCurrentSemesterProvider).isEmpty());
     EXPECT_TRUE(loaded(schoolEventsForCurrentSemesterProvider).isEmpty());
+}
+
+TEST_F(ClassLogProvidersTest, AnotherSchoolYearReopensTheSemesterQueries) {
+    saveSemesters();
+    showWeek(kSpringMonday);
+    test::await(
+        repo(classLogRepositoryProvider)->saveRange(midnight(kSpringMonday), 1, 1, "국어", {}, {}, false));
+    EXPECT_TRUE(test::waitUntil([&] { return loaded(classLogsForCurrentSemesterProvider).size() == 1; }));
+
+    const QString year2027 = QStringLiteral("users/%1/years/2027").arg(uid_);
+    cloud_.seed(
+        year2027 + "/semesterSettings/current",
+        test::semesters(QDate(2027, 3, 2), QDate(2027, 7, 16), QDate(2027, 8, 17), QDate(2027, 12, 31))
+            .toFirestore());
+    const QDate monday2027 = intl::mondayOf(QDate(2027, 4, 7));
+    cloud_.seed(year2027 + "/classLogs/" + ClassLogEntry::buildId(midnight(monday2027), 2),
+                {{"date", stored::timestamp(midnight(monday2027))}, {"period", 2}, {"subject", "음악"}});
+    cloud_.seed("users/" + uid_ + "/settings/school",
+                SchoolSettings{2027, std::nullopt, TeacherMode::homeroom}.toJson());
+    showWeek(monday2027);
+
+    const QList<ClassLogEntry> records =
+        until(classLogsForCurrentSemesterProvider, [](const auto& v) {
+            return isData(v) && v.value()->size() == 1 && v.value()->first().subject == "음악";
+        }).requireValue();
+    EXPECT_EQ(records.first().period, 2);
+    expectValue(subjectHoursSummaryProvider, QList<SubjectHoursSummary>{{"음악", 0, 1, 0}});
 }
 
 TEST_F(ClassLogProvidersTest, ACommittedBatchRecomputesEachSummaryOnce) {
