@@ -103,7 +103,8 @@ struct Cell {
     int assigned = -1;  // the proposed subject, -1 for none
 };
 
-// One run: the working state of Algorithms 3 to 5 on subject ids and day indexes.
+// One run's working state (managed subjects, shortfalls and excesses, periods per day, the cells and what
+// they are given) on subject ids and day indexes.
 class Run {
 public:
     Run(const AutoAdjustInput& input, const DayStatusResolver& dayStatusOf,
@@ -140,8 +141,8 @@ public:
     }
 
 private:
-    // The managed subjects (Algorithm 3): a positive target, a name, not "봉사", "창체" or locked; as
-    // (subject id, target) in the targets' order.
+    // The subjects that take part in the balancing: a positive target, a name, not "봉사", "창체" or locked;
+    // as (subject id, target) in the targets' order.
     std::vector<std::pair<int, int>> internTargets() {
         std::vector<std::pair<int, int>> targets;
         for (auto target = input_.targets.cbegin(); target != input_.targets.cend(); ++target) {
@@ -170,7 +171,8 @@ private:
         initialShortfall_ = shortfall_;
     }
 
-    // Algorithm 4: every subject the adjust range's periods hold now, records first, else the timetable.
+    // The periods of each subject on each adjustable day now: a record's subject (a cleared one counts
+    // nothing), else the timetable's; every subject counts here, locked ones too.
     void countDays(const DayStatusResolver& dayStatusOf) {
         QHash<qint64, const ClassLogEntry*> logBySlot;
         for (const ClassLogEntry& log : input_.logs) {

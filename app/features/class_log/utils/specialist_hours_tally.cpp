@@ -59,11 +59,11 @@ QList<SpecialistClassHoursGroup> aggregateSpecialistHours(
     const WeekTimetable<SpecialistTimetableEntry> week(timetable, maxPeriods);
 
     ClassCounts counts;
-    QHash<QString, QString> names;  // class key -> the listed class's own name
+    std::map<ClassKey, QString> names;  // the listed classes' own names
     for (const SpecialistClass& listed : classes) {
         counts[{listed.grade, listed.classNumber}];
         if (listed.name)
-            names.insert(SpecialistClass::makeId(listed.grade, listed.classNumber), *listed.name);
+            names[{listed.grade, listed.classNumber}] = *listed.name;
     }
     const auto count = [&counts](int grade, int classNumber, const QString& subject) {
         const QString trimmed = subject.trimmed();
@@ -87,10 +87,9 @@ QList<SpecialistClassHoursGroup> aggregateSpecialistHours(
 
     QList<SpecialistClassHoursGroup> groups;
     for (const auto& [key, subjects] : counts) {
-        const auto [grade, classNumber] = key;
-        const QString id = SpecialistClass::makeId(grade, classNumber);
-        groups.append({grade, classNumber, rowsOf(subjects, [](const QString&) { return 0; }),
-                       names.contains(id) ? std::optional(names.value(id)) : std::nullopt});
+        const auto name = names.find(key);
+        groups.append({key.first, key.second, rowsOf(subjects, [](const QString&) { return 0; }),
+                       name == names.end() ? std::nullopt : std::optional(name->second)});
     }
     return groups;
 }
