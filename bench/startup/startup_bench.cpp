@@ -30,7 +30,7 @@ struct Line {
     std::vector<double> peakMiB;
 };
 
-// Lines in the order they are run; the bare window's is the yardstick.
+// Each line's starts, by benchmark; the bare window's is the yardstick.
 std::map<std::string, Line>& lines() {
     static std::map<std::string, Line> all;
     return all;
@@ -156,8 +156,10 @@ void printRatios() {
         if (line.milliseconds.empty())
             continue;
         const double ms = median(line.milliseconds);
-        std::printf("%-32s %10.1f %9.2fx %10.1f\n", name, ms, bare > 0 ? ms / bare : 0.0,
-                    median(line.peakMiB));
+        // The probe reports the peak with the content frames only.
+        const QByteArray peak =
+            line.peakMiB.empty() ? QByteArray("-") : QByteArray::number(median(line.peakMiB), 'f', 1);
+        std::printf("%-32s %10.1f %9.2fx %10s\n", name, ms, bare > 0 ? ms / bare : 0.0, peak.constData());
     }
 }
 
