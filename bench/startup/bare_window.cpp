@@ -1,9 +1,12 @@
 // The yardstick for the program's start: a bare Qt Widgets window with one label, started the same way,
-// that prints "bare-window: shown" once its first paint is done and then ends.
+// that prints "bare-window: shown" once its first paint is done, then "bare-window: peak memory <KiB>",
+// and ends.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -18,6 +21,9 @@ protected:
         // Queued: runs once the paint has finished.
         QTimer::singleShot(0, qApp, [] {
             std::fputs("bare-window: shown\n", stdout);
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("bare-window: peak memory %ld\n", usage.ru_maxrss);
             std::fflush(stdout);
             QCoreApplication::quit();
         });

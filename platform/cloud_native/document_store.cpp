@@ -145,7 +145,9 @@ DocumentStore::CommitResult DocumentStore::commit(const QList<WriteOperation>& w
 QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& writes) {
     const auto commitTime = cloud::Timestamp::fromDateTime(Clock::current().now());
     QHash<QString, qsizetype> indexByPath;
+    indexByPath.reserve(writes.size());
     QList<Change> staged;
+    staged.reserve(writes.size());
     for (const WriteOperation& write : writes) {
         const QString key = write.path.full();
         auto found = indexByPath.constFind(key);
@@ -161,6 +163,7 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
     }
     // Only documents whose stored form really changes are written and announced.
     QList<Change> changes;
+    changes.reserve(staged.size());
     for (Change& change : staged) {
         if (change.data)
             change.encoded = encodeDocument(*change.data);

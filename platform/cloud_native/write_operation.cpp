@@ -25,6 +25,25 @@ bool isMap(const QVariant& value) {
     return value.typeId() == QMetaType::QVariantMap;
 }
 
+bool holdsMarker(const QVariant& value);
+
+bool holdsMarker(const QVariantMap& map) {
+    return std::any_of(map.cbegin(), map.cend(), [](const QVariant& v) { return holdsMarker(v); });
+}
+
+// Whether a field-value marker is anywhere inside: a value without one is stored as it is.
+bool holdsMarker(const QVariant& value) {
+    if (isFieldValue(value))
+        return true;
+    if (isMap(value))
+        return holdsMarker(value.toMap());
+    if (value.typeId() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        return std::any_of(list.cbegin(), list.cend(), [](const QVariant& v) { return holdsMarker(v); });
+    }
+    return false;
+}
+
 bool containsValue(const QVariantList& list, const QVariant& value) {
     return std::any_of(list.cbegin(), list.cend(),
                        [&](const QVariant& e) { return compareValues(e, value) == 0; });
@@ -153,7 +172,8 @@ std::optional<QVariantMap> applyWrite(const WriteOperation& write, const std::op
         case WriteOperation::Kind::Delete:
             return std::nullopt;
         case WriteOperation::Kind::Set:
-            return resolver.resolve(write.data).toMap();
+            // Shared, not copied, when there is nothing to resolve.
+            return holdsMarker(write.data) ? resolver.resolve(write.data).toMap() : write.data;
         case WriteOperation::Kind::Merge: {
             QVariantMap merged = current.value_or(QVariantMap());
             resolver.merge(merged, write.data);

@@ -1,9 +1,8 @@
 #include "platform/engine/engine.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -96,16 +95,14 @@ void Engine::forceRedraw() {
         &messenger_, [this] { drawFrame(); }, Qt::QueuedConnection);
 }
 
-// Draws the view once off screen, so the first frame exists before the window is shown.
+// Makes the view ready to paint (polished and laid out), so the window shows it whole from its first
+// paint. Drawing it off screen as well would only be thrown away: the window paints it when shown.
 void Engine::drawFrame() {
     framePending_ = false;
     if (!view_)
         return;
     view_->ensurePolished();
-    QImage frame(view_->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&frame);
-    view_->render(&painter);
-    painter.end();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (auto callback = std::exchange(nextFrameCallback_, nullptr))
         callback();
 }

@@ -5,12 +5,13 @@
 
 namespace quillory::ui {
 
-int loadFontFolder(const QString& folder) {
+int loadFontFolder(const QString& folder, const QStringList& nameFilters) {
     int loaded = 0;
     const QDir dir(folder);
     const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
     for (const QString& file : files) {
-        if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0)
+        const bool wanted = nameFilters.isEmpty() || QDir::match(nameFilters, file);
+        if (wanted && QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0)
             ++loaded;
     }
     return loaded;

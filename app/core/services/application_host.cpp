@@ -15,6 +15,7 @@
 #include "platform/prefs/preferences_store.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/accessible_names.h"
+#include "platform/ui/after_first_paint.h"
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
@@ -23,6 +24,13 @@
 #include <cstdio>
 
 namespace quillory {
+namespace {
+
+// The screens draw with these; the display families, which none draws with, load after the first frame.
+const QStringList kScreenFonts{QStringLiteral("Pretendard-*"), QStringLiteral("MaterialIcons-*")};
+const QStringList kDisplayFonts{QStringLiteral("Jua-*"), QStringLiteral("GowunDodum-*")};
+
+}  // namespace
 
 ApplicationHost::ApplicationHost(engine::AppContext& context)
     : QWidget(context.rootView()), context_(context) {}
@@ -40,8 +48,8 @@ QCoro::Task<> ApplicationHost::start() {
     try {
         ui::installAccessibleNames(*qApp);
         intl::koreanLocale();
-        ui::loadFontFolder(context_.assetsPath() + QStringLiteral("/fonts"));
-        AppTypography::warmUp();
+        const QString fonts = context_.assetsPath() + QStringLiteral("/fonts");
+        ui::loadFontFolder(fonts, kScreenFonts);
         ui::setDefaultTheme(AppTheme::darkTheme());
 
         failedStep = QStringLiteral("데이터 저장소를 시작하지 못했어요.");
@@ -71,6 +79,11 @@ QCoro::Task<> ApplicationHost::start() {
         scope_ = std::make_unique<state::ProviderScope>(*container_);
         app_ = new QuilloryApp;
         showPage(app_);
+        // The shipped display families first, so the web-font loader does not fetch them.
+        ui::afterFirstPaint(app_, [fonts] {
+            ui::loadFontFolder(fonts, kDisplayFonts);
+            AppTypography::warmUp();
+        });
     } catch (const cloud::StoreRefusedError& error) {
         std::fprintf(stderr, "[Startup] %s\n", error.what());
         if (self)

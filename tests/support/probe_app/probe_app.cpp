@@ -1,16 +1,27 @@
-// An application library for tests and benchmarks of the program. It shows a page, prints
-// "quillory-probe: shown" on standard output once the window's first paint is done, and by its environment:
+// An application library for tests and benchmarks of the program. It shows a page and prints on standard
+// output, each once the paint that shows it is done:
+//   "quillory-probe: shown"                the window's first paint (an empty frame);
+//   "quillory-probe: sign-in shown"        the sign-in page's e-mail and password fields;
+//   "quillory-probe: class summary shown"  the shell's left sidebar and the class summary holding a roster;
+// each content marker is followed by "quillory-probe: peak memory <KiB>". By its environment:
 //   QUILLORY_PROBE_ARGUMENTS_FILE    writes the arguments it was started with there, one per line;
 //   QUILLORY_PROBE_CLOSE_WHEN_SHOWN  closes the window through the window manager once it is shown;
-//   QUILLORY_PROBE_DELEGATE          runs that application library (the real one) inside the page.
+//   QUILLORY_PROBE_CLOSE_AFTER       closes it once the marker named there ("sign-in", "class summary") is
+//   out; QUILLORY_PROBE_DELEGATE          runs that application library (the real one) inside the page.
 #include "platform/engine/app_entry.h"
 #include "platform/plugins/clients/window_manager_client.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QVBoxLayout>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -18,34 +29,91 @@ namespace {
 
 using quillory::engine::AppContext;
 
-// Watches the top-level window for its first paint on the screen.
+void print(const QByteArray& line) {
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The process's peak resident memory so far, in KiB.
+long peakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Watches every paint of the program for the frames the markers name.
 class ShownWatcher final : public QObject {
 public:
-    ShownWatcher(AppContext& context, QWidget& window, bool closeWhenShown)
-        : QObject(context.rootView()), context_(context), closeWhenShown_(closeWhenShown) {
-        window.installEventFilter(this);
+    ShownWatcher(AppContext& context, QWidget& window, bool closeWhenShown, QString closeAfter)
+        : QObject(context.rootView()),
+          context_(context),
+          window_(window),
+          closeWhenShown_(closeWhenShown),
+          closeAfter_(std::move(closeAfter)) {
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
-            return false;
-        watched->removeEventFilter(this);
-        // Queued: runs once the paint has finished.
-        QMetaObject::invokeMethod(this, &ShownWatcher::reportShown, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            notePaint(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
-    void reportShown() {
-        std::fputs("quillory-probe: shown\n", stdout);
-        std::fflush(stdout);
-        if (closeWhenShown_)
-            quillory::plugins::WindowManagerClient(context_.messenger()).close();
+    void notePaint(QWidget* widget) {
+        if (widget == &window_ && !shown_) {
+            shown_ = true;
+            // Queued: runs once the paint has finished.
+            QMetaObject::invokeMethod(
+                this, [this] { report("shown", closeWhenShown_); }, Qt::QueuedConnection);
+        }
+        if (const auto* line = qobject_cast<QLineEdit*>(widget))
+            paintedFields_.insert(line->accessibleName());
+        if (widget->inherits("quillory::LeftSidebar"))
+            leftSidebarPainted_ = true;
+        static const QRegularExpression rosterTile(QStringLiteral("^총원 [1-9][0-9]*명$"));
+        if (rosterTile.match(widget->accessibleName()).hasMatch())
+            summaryPainted_ = true;
+        if (!signInShown_ && paintedFields_.contains(QStringLiteral("이메일")) &&
+            paintedFields_.contains(QStringLiteral("비밀번호"))) {
+            signInShown_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { reportContent("sign-in"); }, Qt::QueuedConnection);
+        }
+        if (!summaryShown_ && leftSidebarPainted_ && summaryPainted_) {
+            summaryShown_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { reportContent("class summary"); }, Qt::QueuedConnection);
+        }
     }
 
+    void reportContent(const QString& what) {
+        report(what + QStringLiteral(" shown"), false);
+        print("quillory-probe: peak memory " + QByteArray::number(peakMemoryKiB()));
+        if (what == closeAfter_)
+            close();
+    }
+
+    void report(const QString& what, bool thenClose) {
+        print("quillory-probe: " + what.toUtf8());
+        if (thenClose)
+            close();
+    }
+
+    void close() { quillory::plugins::WindowManagerClient(context_.messenger()).close(); }
+
     AppContext& context_;
+    QWidget& window_;
     bool closeWhenShown_;
+    QString closeAfter_;
+    bool shown_ = false;
+    bool signInShown_ = false;
+    bool summaryShown_ = false;
+    bool leftSidebarPainted_ = false;
+    bool summaryPainted_ = false;
+    QSet<QString> paintedFields_;
 };
 
 void writeArguments(const AppContext& context, const QString& path) {
@@ -69,7 +137,8 @@ int runDelegate(AppContext* context, const QString& path) {
 
 extern "C" Q_DECL_EXPORT int quillory_app_main(AppContext* context) {
     QWidget* root = context->rootView();
-    new ShownWatcher(*context, *root->window(), qEnvironmentVariableIsSet("QUILLORY_PROBE_CLOSE_WHEN_SHOWN"));
+    new ShownWatcher(*context, *root->window(), qEnvironmentVariableIsSet("QUILLORY_PROBE_CLOSE_WHEN_SHOWN"),
+                     qEnvironmentVariable("QUILLORY_PROBE_CLOSE_AFTER"));
     const QString argumentsFile = qEnvironmentVariable("QUILLORY_PROBE_ARGUMENTS_FILE");
     if (!argumentsFile.isEmpty())
         writeArguments(*context, argumentsFile);

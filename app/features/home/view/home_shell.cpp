@@ -11,6 +11,7 @@
 #include "app/shared/widgets/right_sidebar/right_sidebar.h"
 #include "app/shared/widgets/update_banner.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/after_first_paint.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -34,14 +35,12 @@ HomeShell::HomeShell(QWidget* parent)
     : QWidget(parent),
       titleBar_(new CustomTitleBar(this)),
       demoBanner_(new DemoBanner(this)),
-      updateBanner_(new UpdateBanner(this)),
       body_(new ShellBody(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(titleBar_);
     column->addWidget(demoBanner_);
-    column->addWidget(updateBanner_);
     column->addWidget(body_, 1);
     rightSidebar_ = new RightSidebar;
     body_->setRightSidebar(rightSidebar_);
@@ -58,11 +57,21 @@ HomeShell::HomeShell(QWidget* parent)
     });
     connect(body_, &ShellBody::scaleChanged, this, &HomeShell::applyScale);
     refresh();
+    ui::afterFirstPaint(this, [this] { startBackgroundWork(); });
+}
+
+void HomeShell::startBackgroundWork() {
+    // The banner stays hidden until a newer version is found; it goes below the demo banner.
+    updateBanner_ = new UpdateBanner(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(demoBanner_) + 1, updateBanner_);
+    backgroundStarted_ = true;
+    refresh();
 }
 
 void HomeShell::refresh() {
     // Watching the migration runs it for each new sign-in while the shell is up; its value is not shown.
-    consumer_->watch(phase95MigrationProvider);
+    if (backgroundStarted_)
+        consumer_->watch(phase95MigrationProvider);
     const bool leftCollapsed = consumer_->watch(leftSidebarCollapsedProvider);
     const bool rightCollapsed = consumer_->watch(rightSidebarCollapsedProvider);
     const auto settings = consumer_->watch(schoolSettingsProvider);

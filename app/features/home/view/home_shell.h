@@ -37,16 +37,19 @@ protected:
 private:
     void refresh();
     void applyScale(double scale);
+    // What the first frame does not need: the update check (its banner) and the legacy-data migration.
+    void startBackgroundWork();
 
     state::Consumer* consumer_;
     CustomTitleBar* titleBar_;
     DemoBanner* demoBanner_;
-    UpdateBanner* updateBanner_;
+    UpdateBanner* updateBanner_ = nullptr;
     ShellBody* body_;
     RightSidebar* rightSidebar_;
     QString location_;
     ui::ThemePtr baseTheme_;
     double scale_ = 1;
+    bool backgroundStarted_ = false;
 };
 
 }  // namespace quillory
