@@ -80,6 +80,12 @@ inline constexpr char16_t bookmark = 0xe866;
 inline constexpr char16_t beachAccess = 0xeb3e;
 inline constexpr char16_t eventAvailable = 0xe614;
 inline constexpr char16_t editCalendar = 0xe742;
+inline constexpr char16_t check = 0xe5ca;
+inline constexpr char16_t eventNote = 0xe616;
+inline constexpr char16_t eventBusy = 0xe615;
+inline constexpr char16_t restaurant = 0xe56c;
+inline constexpr char16_t place = 0xe55f;
+inline constexpr char16_t schedule = 0xe8b5;
 inline constexpr char16_t addCircleOutline = 0xe148;
 inline constexpr char16_t calendarToday = 0xe935;
 }  // namespace icons

@@ -1,6 +1,7 @@
 #include "app/features/attendance/widgets/attendance_input_dialog.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/pastel_button.h"
 #include "app/core/utils/error_text.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/utils/attendance_bundle.h"
@@ -42,7 +43,6 @@ constexpr int kNoteLines = 3;
 constexpr double kGroupTintOpacity = 0.22;
 constexpr double kKindTintOpacity = 0.28;
 constexpr double kKindSymbolPixelSize = 16;
-const QString kDarkOnPastel = QStringLiteral("#202124");
 
 constexpr std::array<MarkGroup, 4> kGroups{MarkGroup::absent, MarkGroup::late, MarkGroup::earlyLeave,
                                            MarkGroup::result};
@@ -72,15 +72,6 @@ QString rangeText(const QDate& start, const QDate& end) {
 QCoro::Task<AttendanceMonth> readMonth(std::shared_ptr<AttendanceRepository> repository, QDate day) {
     auto first = state::firstValue(repository->watchMonth(AttendanceMonth::formatYearMonth(day)));
     co_return co_await first;
-}
-
-QString pastelButtonSheet(const QColor& fill, const AppColorsExtension& colors) {
-    return QStringLiteral(
-               "QPushButton { background: %1; color: %2; border: none; }"
-               "QPushButton:hover { background: %3; }"
-               "QPushButton:disabled { background: %4; color: %5; }")
-        .arg(fill.name(), kDarkOnPastel, fill.lighter(108).name(), colors.surfaceAlt.name(),
-             colors.textTertiary.name());
 }
 
 // "출결 기록 지우기": "지우기" answers yes, anything else no.
