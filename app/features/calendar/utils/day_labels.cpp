@@ -101,14 +101,14 @@ QHash<QDate, QStringList> mealTextsByDay(const QList<NeisMeal>& meals) {
 }
 
 CellSlots cellSlots(int labelCount, int scheduleCount) {
-    CellSlots slots;
-    slots.labels = std::min(labelCount, kMaxLabels);
-    slots.schedules = std::min(scheduleCount, kCellRows - slots.labels);
-    slots.more = scheduleCount - slots.schedules;
-    const bool roomy = slots.labels == 0 && scheduleCount == 1;
-    slots.titleLines = roomy ? 2 : 1;
-    slots.memoLines = roomy ? 3 : 1;
-    return slots;
+    CellSlots room;
+    room.labels = std::min(labelCount, kMaxLabels);
+    room.schedules = std::min(scheduleCount, kCellRows - room.labels);
+    room.more = scheduleCount - room.schedules;
+    const bool roomy = room.labels == 0 && scheduleCount == 1;
+    room.titleLines = roomy ? 2 : 1;
+    room.memoLines = roomy ? 3 : 1;
+    return room;
 }
 
 }  // namespace quillory

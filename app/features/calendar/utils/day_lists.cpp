@@ -3,6 +3,7 @@
 #include "app/features/calendar/utils/day_labels.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quillory {
 

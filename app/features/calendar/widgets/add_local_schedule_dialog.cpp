@@ -26,8 +26,7 @@ namespace {
 
 constexpr int kMaxWidth = 480;
 constexpr int kDescriptionLines = 3;
-constexpr auto kNoLearning =
-    Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhNoTextHandles | Qt::ImhSensitiveData;
+const Qt::InputMethodHints kNoLearning = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhNoTextHandles | Qt::ImhSensitiveData;
 
 std::optional<QString> trimmedOrNone(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -106,9 +105,9 @@ AddLocalScheduleDialog::AddLocalScheduleDialog(QDate date, std::optional<LocalSc
     contentLayout()->addWidget(colors_);
 
     addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
-    QPushButton* submit =
+    QPushButton* submitButton =
         addButton(existing_ ? QStringLiteral("수정") : QStringLiteral("추가"), ButtonStyle::Filled);
-    connect(submit, &QPushButton::clicked, this, [this] { submit(); });
+    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
 
     if (existing_) {
         title_->setText(existing_->title);

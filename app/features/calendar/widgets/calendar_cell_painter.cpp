@@ -3,12 +3,16 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/pastel_button.h"
 #include "app/features/calendar/utils/event_color_palette.h"
+#include "app/features/calendar/widgets/calendar_tab_selector.h"
 #include "app/features/calendar/widgets/painted_text.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillory {
 
@@ -41,10 +45,6 @@ QColor labelColor(StatusLabelKind kind, const AppColorsExtension& colors) {
             return colors.pastelPeach;
     }
     return colors.pastelPeach;
-}
-
-QColor accentOf(CalendarTab tab, const AppColorsExtension& colors) {
-    return tab == CalendarTab::schedule ? colors.pastelLavender : colors.pastelPeach;
 }
 
 QFont smallFont(const QWidget* view) {
@@ -107,7 +107,7 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
     const AppColorsExtension& colors = AppColorsContext::colors(view);
     const QList<StatusLabel> labels = content_.labels.value(day);
     const QList<RichEvent> schedules = content_.schedules.value(day);
-    const CellSlots slots = cellSlots(int(labels.size()), int(schedules.size()));
+    const CellSlots room = cellSlots(int(labels.size()), int(schedules.size()));
     const QFont font = smallFont(view);
     QFont bold = font;
     bold.setBold(true);
@@ -115,7 +115,7 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
     double top = area.top();
 
     painter.setFont(font);
-    for (int index = 0; index < slots.labels; ++index) {
+    for (int index = 0; index < room.labels; ++index) {
         const QColor tone = labelColor(labels[index].kind, colors);
         const QRectF strip(area.left(), top, area.width(), line + 2);
         painter.setPen(Qt::NoPen);
@@ -127,16 +127,16 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
         top += strip.height() + kGap;
     }
 
-    const QColor accent = accentOf(content_.tab, colors);
-    for (int index = 0; index < slots.schedules; ++index) {
+    const QColor accent = CalendarTabSelector::accentOf(content_.tab, colors);
+    for (int index = 0; index < room.schedules; ++index) {
         const RichEvent& event = schedules[index];
         const QColor tone = EventColorPalette::parse(event.colorHex).value_or(accent);
         const double width = area.width() - kBar - 6;
-        const QStringList title = elidedLines(event.title, bold, width, slots.titleLines);
+        const QStringList title = elidedLines(event.title, bold, width, room.titleLines);
         const QStringList location =
             event.location ? elidedLines(*event.location, font, width - line, 1) : QStringList();
         const QStringList memo =
-            event.memo ? elidedLines(*event.memo, font, width, slots.memoLines) : QStringList();
+            event.memo ? elidedLines(*event.memo, font, width, room.memoLines) : QStringList();
         const double height = (title.size() + location.size() + memo.size()) * line + 4;
         const QRectF block(area.left(), top, area.width(), height);
         painter.setPen(Qt::NoPen);
@@ -164,11 +164,11 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
         top += height + kGap;
     }
 
-    if (slots.more > 0) {
+    if (room.more > 0) {
         painter.setFont(bold);
         painter.setPen(selected ? kDarkInk : accent);
         painter.drawText(QRectF(area.left(), top, area.width(), line), Qt::AlignCenter,
-                         QStringLiteral("+%1").arg(slots.more));
+                         QStringLiteral("+%1").arg(room.more));
     }
 }
 

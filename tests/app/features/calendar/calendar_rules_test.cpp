@@ -129,7 +129,7 @@ TEST_F(DayLabelsTest, HolidayThenVacationThenEventsAtMostTwo) {
          {eventLabel("운동회"), eventLabel("학부모 상담")}},  // three events: the first two
         {QDate(2026, 4, 21), {eventLabel("교생 실습")}},
         {QDate(2026, 4, 20), {holiday("개교기념일"), eventLabel("교생 실습")}},
-        {QDate(2026, 3, 1), {holiday("학교 휴일")}},   // the school's name wins over the public one
+        {QDate(2026, 3, 1), {holiday("학교 휴일"), eventLabel("교생 실습")}},  // the school's name wins
         {QDate(2026, 5, 6), {vacation("추가방학")}},   // an extra vacation without a label
         {QDate(2026, 5, 13), {vacation("재량휴업")}},  // overlapping: the first one stored
         {QDate(2026, 5, 5), {holiday("어린이날"), vacation("추가방학")}},
@@ -215,8 +215,9 @@ TEST(EventColorPaletteTest, ParsesHexadecimalDigitsOnly) {
         SCOPED_TRACE(text.value_or(QStringLiteral("(none)")).toStdString());
         const auto parsed = EventColorPalette::parse(text);
         EXPECT_EQ(parsed, expected);
-        if (parsed)
+        if (parsed) {
             EXPECT_EQ(parsed->alpha(), 255);
+        }
     }
     for (const EventColorPalette::Entry& entry : EventColorPalette::entries())
         EXPECT_TRUE(EventColorPalette::parse(entry.hex)) << entry.label.toStdString();

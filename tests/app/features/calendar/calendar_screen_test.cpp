@@ -1,5 +1,6 @@
 #include "tests/app/features/calendar/calendar_screen_test.h"
 #include "app/features/calendar/services/local_schedule_actions.h"
+#include "app/features/calendar/utils/event_color_palette.h"
 #include "app/features/calendar/widgets/calendar_tab_selector.h"
 #include "app/features/calendar/widgets/day_events_dialog.h"
 #include "app/features/calendar/widgets/event_color_picker.h"
@@ -12,6 +13,8 @@
 #include "tests/support/neis_replies.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimeEdit>
 
@@ -100,7 +103,8 @@ TEST_F(CalendarScreenTest, TheEditorRefusesBadInputAndKeepsTypedText) {
     EXPECT_TRUE(showsMessage(QStringLiteral("종료 시각이 시작 시각보다 빨라요")));
     EXPECT_EQ(editor()->times().end, QDateTime(QDate(2026, 4, 20), QTime(10, 0)));
     pickTime(true, QTime(23, 30));
-    EXPECT_EQ(editor()->times().end, QDateTime(QDate(2026, 4, 21), QTime(0, 30)));
+    EXPECT_TRUE(
+        waitUntil([&] { return editor()->times().end == QDateTime(QDate(2026, 4, 21), QTime(0, 30)); }));
 
     // Typed text keeps the editor open against a stray tap beside it.
     editor()->titleField()->edit()->setText(QStringLiteral("학부모 상담"));
@@ -205,6 +209,7 @@ TEST_F(CalendarScreenTest, TheQuickAddMenuShowsInTheHeaderOnlyWhenNarrow) {
 
 TEST_F(CalendarScreenTest, TheDemoAccountDeletesNothing) {
     const cloud::AuthUser demo = cloud.signInDemo();
+    user = demo;
     uid = demo.uid;
     seedSchedule("s1", QDate(2026, 4, 24), "체험 일정");
     openPageAs(demo);
@@ -289,6 +294,46 @@ TEST_F(CalendarScreenTest, MealsAreAskedForOnlyOnTheMealTabAndALateReplyStaysInI
     QTest::qWait(1000);  // April's reply has come by now
     EXPECT_EQ(content().meals.size(), 1);
     EXPECT_EQ(grid()->titleText(), "2026년 5월");
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+// The store of scripts/screenshot-calendar: a homeroom teacher with a school, holidays, events and own
+// schedules in the real current month (the program shows the month of its own clock).
+TEST_F(CalendarScreenTest, ScreenshotStore) {
+    const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
+    const QDate today = QDate::currentDate();
+    const QDate month(today.year(), today.month(), 1);
+    const auto day = [&](int number) { return month.addDays(number - 1); };
+    seedHoliday(QStringLiteral("개교기념일"), day(9));
+    seedEvent(QStringLiteral("학예회"), day(4));
+    seedEvent(QStringLiteral("교생 실습"), day(14), day(18));
+    seedEvent(QStringLiteral("학부모 공개수업"), day(16));
+    seedSchedule("s1", day(3), "학부모 상담", 14,
+                 {{"location", "교무실"},
+                  {"memo", "지난 학기 생활기록 확인, 상담 기록지 준비"},
+                  {"colorHex", "#FFB5C5"}});
+    seedSchedule("s2", day(10), "동학년 협의회", 15, {{"location", "3학년 연구실"}, {"colorHex", "#B5EBCD"}});
+    seedSchedule("s3", day(10), "교육과정 연수", 16, {{"colorHex", "#A4C9F5"}});
+    for (int index = 0; index < 4; ++index) {
+        seedSchedule(QStringLiteral("s%1").arg(4 + index), day(16), QStringLiteral("상담 %1").arg(index + 1),
+                     9 + index, {{"colorHex", EventColorPalette::entries().at(index).hex}});
+    }
+    seedSchedule("s8", day(22), "체험학습 사전 답사", 13,
+                 {{"location", "국립과천과학관"}, {"colorHex", "#FFEBB5"}});
+    openPage(test::kCalendarSchool);
+    app.reset();
+    test::drainEvents();
+    const QDir from(cloud.dataFolder());
+    ASSERT_TRUE(QDir(target).mkpath(QStringLiteral(".")));
+    for (const QString& name : from.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(target).filePath(name))) << name.toStdString();
 }
 
 }  // namespace

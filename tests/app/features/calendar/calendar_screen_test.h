@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/utils/stored_fields.h"
+#include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
 #include "app/features/calendar/view/calendar_screen.h"
 #include "app/features/calendar/widgets/add_local_schedule_dialog.h"
@@ -11,6 +12,8 @@
 #include "tests/support/loopback_http_server.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace quillory::test {
 
@@ -27,9 +30,10 @@ inline QVariant midnightValue(const QDate& day) {
 // The calendar page of a homeroom teacher signed in on the real store, with a loopback NEIS service.
 class CalendarPageTest : public AppTest {
 protected:
-    void openPageAs(const cloud::AuthUser& user, std::optional<NeisSchool> school = std::nullopt,
+    void openPageAs(const cloud::AuthUser& account, std::optional<NeisSchool> school = std::nullopt,
                     QSize size = {1280, 800}) {
-        uid = user.uid;
+        user = account;
+        uid = account.uid;
         skipLegacyMigration(uid);
         cloud.seed("users/" + uid + "/settings/school",
                    SchoolSettings{kCalendarYear, std::move(school), TeacherMode::homeroom}.toJson());
@@ -43,10 +47,19 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return screen() != nullptr && screen()->isVisible(); }));
     }
     void openPage(std::optional<NeisSchool> school = std::nullopt, QSize size = {1280, 800}) {
-        openPageAs(cloud.signInNewUser(), std::move(school), size);
+        openPageAs(teacher(), std::move(school), size);
     }
 
-    QString yearPath() const { return QStringLiteral("users/%1/years/%2").arg(uid).arg(kCalendarYear); }
+    // Signs a new teacher in unless one is signed in already.
+    cloud::AuthUser teacher() {
+        if (!user) {
+            user = cloud.signInNewUser();
+            uid = user->uid;
+        }
+        return *user;
+    }
+    // The demo account keeps its records on its user document.
+    QString yearPath() { return userYearDocPath(teacher().uid, kCalendarYear); }
     void seedSchedule(const QString& id, const QDate& day, const QString& title, int startHour = 9,
                       const QVariantMap& more = {}) {
         QVariantMap data{{"title", title},
@@ -66,7 +79,8 @@ protected:
     }
     void seedHoliday(const QString& name, const QDate& day) {
         CustomHoliday holiday{CustomHoliday::buildId(day), name, day, kCalendarNow};
-        cloud.seed(yearPath() + "/custom_holidays/" + holiday.id, holiday.toFirestore());
+        cloud.seed(explicitYearDocPath(teacher().uid, kCalendarYear) + "/custom_holidays/" + holiday.id,
+                   holiday.toFirestore());
     }
     QList<LocalSchedule> storedSchedules() {
         const cloud::QuerySnapshot snapshot =
@@ -132,6 +146,7 @@ protected:
     LoopbackHttpServer neis;
     ScopedEnv neisRoot{"QUILLORY_NEIS_SERVICE_ROOT", neis.url("/hub").toString().toUtf8()};
     ScopedEnv neisKey{"QUILLORY_NEIS_API_KEY", "0123456789abcdef0123456789abcdef"};
+    std::optional<cloud::AuthUser> user;
     QString uid;
 };
 
