@@ -234,6 +234,25 @@ TEST_F(CalendarScreenTest, AFailedSaveSaysSoForSixSeconds) {
     EXPECT_TRUE(storedSchedules().isEmpty());
 }
 
+TEST_F(CalendarScreenTest, TheListsAreRefreshedWhenThePageWentAwayDuringTheWrite) {
+    openPage();
+    const auto keep = container.listen(upcomingLocalSchedulesProvider, [](const auto&, const auto&) {});
+    ASSERT_TRUE(waitUntil([&] { return container.read(upcomingLocalSchedulesProvider).currentValue().has_value(); }));
+    tapDay(QDate(2026, 4, 20));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("내 일정 추가")));
+    editor()->titleField()->edit()->insert(QStringLiteral("교직원 회의"));
+    cloud.faults().delayCommit(1, std::chrono::milliseconds(800));
+    click(QStringLiteral("추가"));
+    go(QStringLiteral("/settings"));  // the page goes while the write waits for its answer
+    ASSERT_TRUE(reaches("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return app->findChild<CalendarScreen*>() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto upcoming = container.read(upcomingLocalSchedulesProvider).currentValue();
+        return upcoming && upcoming->size() == 1;
+    }));
+    EXPECT_NE(messageBarText(), "일정이 추가되었어요");
+}
+
 TEST_F(CalendarScreenTest, EditingKeepsAnUnreadableColourAndTimesTheSchedule) {
     seedSchedule(
         "s1", QDate(2026, 4, 27), "종일 연수", 9,
