@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A stand-in NEIS meal service for scripts/screenshot-calendar: lunch on every weekday of the asked range
-and breakfast and dinner on some days, in the service's reply shape. Usage: screenshot-calendar-neis.py PORT"""
+and breakfast and dinner beside it, in the service's reply shape. Usage: screenshot-calendar-neis.py PORT"""
 import datetime
 import json
 import sys
@@ -34,7 +34,7 @@ class Handler(BaseHTTPRequestHandler):
         while day <= last:
             if day.weekday() < 5:
                 rows.append(row(day, "2", LUNCHES[day.day % len(LUNCHES)], "%.1f Kcal" % (600 + day.day * 3.3)))
-                if day.day % 3 == 0:
+                if day.weekday() < 5:
                     rows.append(row(day, "1", ["전복죽", "김자반", "배추김치"], "420.2 Kcal"))
                     rows.append(row(day, "3", ["김치볶음밥", "어묵국", "계란후라이"], "655.4 Kcal"))
             day += datetime.timedelta(days=1)

@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kMaxWidth = 480;
 constexpr int kDescriptionLines = 3;
-const Qt::InputMethodHints kNoLearning = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhNoTextHandles | Qt::ImhSensitiveData;
+const Qt::InputMethodHints kNoLearning =
+    Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhNoTextHandles | Qt::ImhSensitiveData;
 
 std::optional<QString> trimmedOrNone(const QString& text) {
     const QString trimmed = text.trimmed();

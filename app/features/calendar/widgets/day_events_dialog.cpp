@@ -12,6 +12,7 @@
 #include "platform/state/provider_scope.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -84,10 +85,7 @@ DayEventsDialog::DayEventsDialog(QDate date, QWidget* parent)
     emptyColumn->addWidget(emptyText);
     contentLayout()->addWidget(empty_);
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_ = new ui::FittingScrollArea(this);
     contentLayout()->addWidget(scroll_, 1);
 
     auto* fab = new AddScheduleFab(this);
@@ -178,7 +176,7 @@ void DayEventsDialog::refresh() {
         rows->addWidget(tile);
     }
     rows->addStretch(1);
-    scroll_->setWidget(list);  // the old rows go with the old list
+    ui::makeScrollPage(scroll_, list);  // the old rows go with the old list
     list_ = list;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
@@ -97,11 +98,8 @@ DayEventsPickerDialog::DayEventsPickerDialog(QColor accent, QDate date, const QL
             rows->addWidget(tile);
         }
         rows->addStretch(1);
-        auto* scroll = new QScrollArea(this);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(list);
+        auto* scroll = new ui::FittingScrollArea(this);
+        ui::makeScrollPage(scroll, list);
         contentLayout()->addWidget(scroll, 1);
     }
 

@@ -11,6 +11,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
@@ -63,11 +64,8 @@ NeisDayDetailDialog::NeisDayDetailDialog(QDate date, QWidget* parent) : ui::Dial
     cardList_ = new QVBoxLayout(cards_);
     cardList_->setContentsMargins(0, 0, 0, 0);
     cardList_->setSpacing(12);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setWidget(cards_);
+    scroll_ = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll_, cards_);
     contentLayout()->addWidget(scroll_, 1);
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });

@@ -237,7 +237,8 @@ TEST_F(CalendarScreenTest, AFailedSaveSaysSoForSixSeconds) {
 TEST_F(CalendarScreenTest, TheListsAreRefreshedWhenThePageWentAwayDuringTheWrite) {
     openPage();
     const auto keep = container.listen(upcomingLocalSchedulesProvider, [](const auto&, const auto&) {});
-    ASSERT_TRUE(waitUntil([&] { return container.read(upcomingLocalSchedulesProvider).currentValue().has_value(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return container.read(upcomingLocalSchedulesProvider).currentValue().has_value(); }));
     tapDay(QDate(2026, 4, 20));
     ASSERT_TRUE(dialogOpens(QStringLiteral("내 일정 추가")));
     editor()->titleField()->edit()->insert(QStringLiteral("교직원 회의"));
@@ -327,24 +328,28 @@ TEST_F(CalendarScreenTest, ScreenshotStore) {
     const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
     if (target.isEmpty())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
+    // Placed by week and weekday, so that the script's clicks find them in any month of five or six weeks.
     const QDate today = QDate::currentDate();
     const QDate month(today.year(), today.month(), 1);
-    const auto day = [&](int number) { return month.addDays(number - 1); };
-    seedHoliday(QStringLiteral("개교기념일"), day(9));
-    seedEvent(QStringLiteral("학예회"), day(4));
-    seedEvent(QStringLiteral("교생 실습"), day(14), day(18));
-    seedEvent(QStringLiteral("학부모 공개수업"), day(16));
-    seedSchedule("s1", day(3), "학부모 상담", 14,
+    const QDate firstShown = month.addDays(-(month.dayOfWeek() % 7));
+    const auto day = [&](int week, int weekday) { return firstShown.addDays(week * 7 + weekday); };
+    seedHoliday(QStringLiteral("개교기념일"), day(1, 1));
+    seedEvent(QStringLiteral("학예회"), day(1, 5));
+    seedEvent(QStringLiteral("교생 실습"), day(2, 1), day(2, 5));
+    seedEvent(QStringLiteral("학부모 공개수업"), day(2, 3));
+    seedSchedule("s1", day(1, 4), "학부모 상담", 14,
                  {{"location", "교무실"},
                   {"memo", "지난 학기 생활기록 확인, 상담 기록지 준비"},
                   {"colorHex", "#FFB5C5"}});
-    seedSchedule("s2", day(10), "동학년 협의회", 15, {{"location", "3학년 연구실"}, {"colorHex", "#B5EBCD"}});
-    seedSchedule("s3", day(10), "교육과정 연수", 16, {{"colorHex", "#A4C9F5"}});
+    seedSchedule("s2", day(3, 2), "동학년 협의회", 15,
+                 {{"location", "3학년 연구실"}, {"colorHex", "#B5EBCD"}});
+    seedSchedule("s3", day(3, 2), "교육과정 연수", 16, {{"colorHex", "#A4C9F5"}});
     for (int index = 0; index < 4; ++index) {
-        seedSchedule(QStringLiteral("s%1").arg(4 + index), day(16), QStringLiteral("상담 %1").arg(index + 1),
-                     9 + index, {{"colorHex", EventColorPalette::entries().at(index).hex}});
+        seedSchedule(QStringLiteral("s%1").arg(4 + index), day(2, 3),
+                     QStringLiteral("상담 %1").arg(index + 1), 9 + index,
+                     {{"colorHex", EventColorPalette::entries().at(index).hex}});
     }
-    seedSchedule("s8", day(22), "체험학습 사전 답사", 13,
+    seedSchedule("s8", day(3, 4), "체험학습 사전 답사", 13,
                  {{"location", "국립과천과학관"}, {"colorHex", "#FFEBB5"}});
     openPage(test::kCalendarSchool);
     app.reset();
