@@ -29,7 +29,6 @@ public:
         fade_.setDuration(kAnimationMs);
         connect(&fade_, &QVariantAnimation::valueChanged, this, [this] { update(); });
     }
-    bool isActive() const { return active_; }
     void setActive(bool active, bool animated = true) {
         if (active == active_)
             return;
