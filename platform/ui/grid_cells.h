@@ -22,6 +22,9 @@ public:
     virtual int columnCount() const = 0;
     virtual QString rowHeader(int row) const = 0;
     virtual QString columnHeader(int column) const = 0;
+    // How screen readers name the cell: "<row header> <column header>". A grid without row headers (a
+    // month calendar) names its cells itself.
+    virtual QString cellName(GridCell cell) const;
     // What the cell shows, as text; empty for an empty cell.
     virtual QString cellText(GridCell cell) const = 0;
     // Where the cell is drawn now, in the grid's viewport coordinates (outside it when scrolled away).

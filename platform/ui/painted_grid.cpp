@@ -7,8 +7,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 namespace quillory::ui {
+
+QString GridCells::cellName(GridCell cell) const {
+    QStringList headers{rowHeader(cell.row), columnHeader(cell.column)};
+    headers.removeAll(QString());
+    return headers.join(QLatin1Char(' '));
+}
 
 PaintedGrid::PaintedGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     installPaintedGridAccessibility();

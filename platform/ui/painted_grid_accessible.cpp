@@ -37,16 +37,13 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // The name joins the row and column headers ("2교시 화"); the description is what the cell shows.
+    // The name is the grid's (its headers joined: "2교시 화"); the description is what the cell shows.
     QString text(QAccessible::Text kind) const override {
         if (!isValid())
             return {};
         const GridCells& cells = *grid_->cells();
-        if (kind == QAccessible::Name) {
-            QStringList headers{cells.rowHeader(cell_.row), cells.columnHeader(cell_.column)};
-            headers.removeAll(QString());
-            return headers.join(QLatin1Char(' '));
-        }
+        if (kind == QAccessible::Name)
+            return cells.cellName(cell_);
         if (kind == QAccessible::Description)
             return cells.cellText(cell_);
         return {};

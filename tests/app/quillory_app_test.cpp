@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/view/login_screen.h"
+#include "app/features/calendar/view/calendar_screen.h"
 #include "app/features/home/view/home_shell.h"
 #include "app/features/home/widgets/shell_body.h"
 #include "app/shared/widgets/custom_title_bar.h"
@@ -89,7 +90,12 @@ TEST_F(QuilloryAppTest, ASignedInUserGetsTheShellAndEveryMenuEntryNavigates) {
         entry->click();
         ASSERT_TRUE(waitUntil([&] { return location() == entry->path(); }));
         test::drainEvents();
-        EXPECT_EQ(shownTitle(), entry->text());
+        // The calendar's header is its tab chips, without a title.
+        if (entry->path() == "/calendar") {
+            EXPECT_NE(app->findChild<CalendarScreen*>(), nullptr);
+        } else {
+            EXPECT_EQ(shownTitle(), entry->text());
+        }
         EXPECT_EQ(app->shell(), shell);  // the shell stays while its pages change
         EXPECT_TRUE(entry->isSelected());
     }

@@ -3,6 +3,7 @@
 #include "app/features/anecdotal_record/view/anecdotal_record_screen.h"
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/auth/view/signup_screen.h"
+#include "app/features/calendar/view/calendar_screen.h"
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/semester_tasks/view/semester_tasks_screen.h"
@@ -64,7 +65,7 @@ const QList<AppPage>& appPages() {
          .leftSidebar = entry(icons::calendarMonth, &C::pastelPeach),
          .rightSidebar = specialistDashboard,
          .quickAddRow = true,
-         .createScreen = preparing},
+         .createScreen = screen<CalendarScreen>},
         {.path = "/class-management",
          .title = "학급구성",
          .leftSidebar = entry(icons::groups, &C::pastelMint, PageLabel{"전담설정", icons::classroom}),

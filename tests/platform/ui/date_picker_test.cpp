@@ -1,12 +1,14 @@
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/modal_host.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/time_picker_dialog.h"
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/wait.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QTimeEdit>
 
 namespace quillory::ui {
 namespace {
@@ -75,6 +77,29 @@ TEST_F(DatePickerTest, CancelGivesNoneAndAnInitialDayOutsideTheRangeIsClamped) {
     button(QStringLiteral("취소"))->click();
     ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, std::optional<QDate>());
+}
+
+QCoro::Task<> pickTimeInto(QWidget* context, QTime initial, std::optional<std::optional<QTime>>* out) {
+    auto picked = pickTime(context, initial);
+    *out = co_await picked;
+}
+
+TEST_F(DatePickerTest, TheTimePickerOpensOnTheValueAndADismissalChangesNothing) {
+    for (const bool confirm : {true, false}) {
+        std::optional<std::optional<QTime>> result;
+        pickTimeInto(page, QTime(9, 30), &result);
+        auto* edit = openDialogs(page).first()->findChild<QTimeEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->time(), QTime(9, 30));
+        EXPECT_EQ(edit->displayFormat(), "HH:mm");
+        edit->setTime(QTime(23, 45));
+        if (confirm)
+            button(QStringLiteral("확인"))->click();
+        else
+            openDialogs(page).first()->dismiss();
+        ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, confirm ? std::optional<QTime>(QTime(23, 45)) : std::nullopt);
+    }
 }
 
 TEST(PickerRangeTest, SchoolDatesRunThroughFebruary2051AndClampTheDayShown) {
