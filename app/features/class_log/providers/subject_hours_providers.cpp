@@ -79,8 +79,7 @@ const state::StreamProvider<QList<SchoolEvent>> schoolEventsForCurrentSemesterPr
     const std::optional<SemesterRange> range = signedInSemesterRange(ref);
     if (!range)
         return state::streamOf(QList<SchoolEvent>());
-    return ref.watch(schoolEventRepositoryProvider)
-        ->watchOverlapping(localDay(range->start), localDay(range->end));
+    return ref.watch(schoolEventRepoProvider)->watchOverlapping(localDay(range->start), localDay(range->end));
 });
 
 const state::Provider<QList<SubjectHoursSummary>> subjectHoursSummaryProvider(&computeSubjectHoursSummary);

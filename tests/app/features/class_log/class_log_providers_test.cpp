@@ -111,7 +111,7 @@ TEST_F(ClassLogProvidersTest, TheDayStatusProviderAgreesWithTheResolverLongEvent
         test::await(repo(customHolidayRepoProvider)->add(holiday));
     for (SchoolEvent event : fixture.events) {
         event.id.clear();
-        test::await(repo(schoolEventRepositoryProvider)->save(event));
+        test::await(repo(schoolEventRepoProvider)->save(event));
     }
     test::await(container_.read(semesterSettingsRepoProvider)->save(fixture.settings));
 
@@ -179,7 +179,7 @@ TEST_F(ClassLogProvidersTest, TheHomeroomSummariesFollowRecordsEventsHolidaysTar
     SchoolEvent sports = test::periodEvent("체육 주간", QDate(2026, 2, 23), {{1, "체육"}});
     sports.id.clear();
     sports.endDate = QDate(2026, 3, 9);
-    test::await(repo(schoolEventRepositoryProvider)->save(sports));
+    test::await(repo(schoolEventRepoProvider)->save(sports));
     expectValue(subjectHoursSummaryProvider,
                 QList<SubjectHoursSummary>{
                     {"국어", 30, 15, 0}, {"영어", 0, 0, 17}, {"수학", 0, 1, 0}, {"체육", 0, 5, 0}});
