@@ -43,7 +43,8 @@ TEST(SimpleMarkdownTest, ParsesTheBlockGrammar) {
         {"#   띄움", {{h1, {"  띄움"}}}},
         {"***\n---\n----", {{divider, {}}, {divider, {}}, {paragraph, {"----"}}}},
         {"> 인용\n>붙임", {{quote, {"인용"}}, {paragraph, {">붙임"}}}},
-        {"1.\n-\n#제목\n- ", {{paragraph, {"1."}}, {paragraph, {"-"}}, {paragraph, {"#제목"}}, {paragraph, {"-"}}}},
+        {"1.\n-\n#제목\n- ",
+         {{paragraph, {"1."}}, {paragraph, {"-"}}, {paragraph, {"#제목"}}, {paragraph, {"-"}}}},
         {"\n첫", {{blank, {}}, {paragraph, {"첫"}}}},
         {"끝\n\n\n", {{paragraph, {"끝"}}, {blank, {}}}},
         {"\u00A0\uFEFF  - 들여쓴 항목\r", {{bulletList, {"들여쓴 항목"}}}},
@@ -96,7 +97,8 @@ TEST(SimpleMarkdownTest, PreviewIsOneLineWithoutMarks) {
         {"줄\r가운데", "줄 가운데"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SimpleMarkdown::plainPreview(QString::fromUtf8(c.text)), QString::fromUtf8(c.preview)) << c.text;
+        EXPECT_EQ(SimpleMarkdown::plainPreview(QString::fromUtf8(c.text)), QString::fromUtf8(c.preview))
+            << c.text;
 }
 
 TEST(SimpleMarkdownTest, RendersOneDocumentOfTextFormats) {

@@ -1,4 +1,4 @@
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
 #include "app/features/demo/services/demo_guard.h"
@@ -98,8 +98,11 @@ protected:
         return entries;
     }
     void seedEntry(const QString& id, const QVariantMap& fields) {
-        QVariantMap data{{"title", id}, {"content", ""}, {"createdAt", timestampValue(kNow)},
-                         {"isCompleted", false}, {"category", ""}};
+        QVariantMap data{{"title", id},
+                         {"content", ""},
+                         {"createdAt", stored::timestamp(kNow)},
+                         {"isCompleted", false},
+                         {"category", ""}};
         for (auto it = fields.cbegin(); it != fields.cend(); ++it)
             data.insert(it.key(), it.value());
         cloud.seed(yearPath() + "/workLogs/" + id, data);
@@ -167,7 +170,7 @@ TEST_F(WorkLogPageTest, ANewEntryIsWrittenListedAndDetailed) {
     EXPECT_EQ(stored[0].value("title").toString(), QStringLiteral("회의 준비"));
     EXPECT_EQ(stored[0].value("content").toString(), QStringLiteral("  - **안건** 정리\n기록"));
     EXPECT_EQ(stored[0].value("category").toString(), QStringLiteral("수업 준비"));
-    EXPECT_EQ(stored[0].value("deadline"), timestampValue(QDate(2026, 4, 22).startOfDay()));
+    EXPECT_EQ(stored[0].value("deadline"), stored::timestamp(QDate(2026, 4, 22).startOfDay()));
     EXPECT_EQ(stored[0].value("createdAt"), stored[0].value("updatedAt"));
 
     ASSERT_TRUE(lists({"회의 준비"}));
@@ -183,7 +186,8 @@ TEST_F(WorkLogPageTest, ANewEntryIsWrittenListedAndDetailed) {
 
 TEST_F(WorkLogPageTest, AnEntryIsEditedCompletedAndDeletedAfterItsQuestion) {
     openPage();
-    seedEntry("w1", {{"title", "협의회"}, {"deadline", timestampValue(QDate(2026, 4, 21).startOfDay())},
+    seedEntry("w1", {{"title", "협의회"},
+                     {"deadline", stored::timestamp(QDate(2026, 4, 21).startOfDay())},
                      {"category", "지난 분류"}});
     ASSERT_TRUE(lists({"협의회"}));
     tap(QStringLiteral("협의회"));
@@ -245,7 +249,7 @@ TEST_F(WorkLogPageTest, ABlankTitleIsRefusedAndCloseAsksNothing) {
 TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
     openPage();
     seedEntry("a", {{"title", "행정 일"}, {"category", "행정"}});
-    seedEntry("b", {{"title", "그냥 일"}, {"createdAt", timestampValue(kNow.addSecs(60))}});
+    seedEntry("b", {{"title", "그냥 일"}, {"createdAt", stored::timestamp(kNow.addSecs(60))}});
     ASSERT_TRUE(lists({"그냥 일", "행정 일"}));
 
     click(QStringLiteral("카테고리 추가"));
@@ -289,7 +293,7 @@ TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
 TEST_F(WorkLogPageTest, SearchWaitsForTheLastCommittedChangeAndClearsAtOnce) {
     openPage();
     seedEntry("a", {{"title", "Monthly report"}});
-    seedEntry("b", {{"title", "회의록"}, {"createdAt", timestampValue(kNow.addSecs(60))}});
+    seedEntry("b", {{"title", "회의록"}, {"createdAt", stored::timestamp(kNow.addSecs(60))}});
     ASSERT_TRUE(lists({"회의록", "Monthly report"}));
     WorkLogSearchField* search = wide()->listPanel()->searchField();
     QLineEdit* edit = search->field()->edit();
@@ -468,23 +472,32 @@ TEST_F(WorkLogPageTest, ScreenshotStore) {
     cloud.seed("users/" + uid + "/settings/school", SchoolSettings{kYear, std::nullopt}.toJson());
     seedCategories({"행정", "수업 준비", "학부모 상담"});
     const QDate today = QDate::currentDate();
-    const auto at = [&](int days, int hour) { return timestampValue(QDateTime(today.addDays(days), QTime(hour, 0))); };
-    seedEntry("marks", {{"title", "학년 협의회 준비"},
-                        {"category", "행정"},
-                        {"createdAt", at(0, 9)},
-                        {"updatedAt", at(0, 11)},
-                        {"deadline", timestampValue(today.addDays(1).startOfDay())},
-                        {"content", QStringLiteral(
-                                        "# 학년 협의회\n회의 안건은 **현장체험학습** 일정과 _평가 계획_ 정리.\n\n"
-                                        "## 준비물\n- 참석 명단\n* 장소: `3층 회의실`\n### 순서\n1. 일정 확정\n"
-                                        "2. 예산 확인\n> 다음 주 금요일까지 가정통신문 발송\n---\n"
-                                        "끝난 뒤 *회의록*을 공유한다.")}});
-    seedEntry("counsel", {{"title", "학부모 상담 기록 정리"}, {"category", "학부모 상담"},
-                          {"createdAt", at(-1, 15)}, {"content", "- 3명 상담 완료\n- **다음 주** 2명 예정"}});
-    seedEntry("lesson", {{"title", "과학 실험 재료 주문"}, {"category", "수업 준비"}, {"createdAt", at(-2, 10)},
-                         {"deadline", timestampValue(today.addDays(6).startOfDay())},
+    const auto at = [&](int days, int hour) {
+        return stored::timestamp(QDateTime(today.addDays(days), QTime(hour, 0)));
+    };
+    seedEntry(
+        "marks",
+        {{"title", "학년 협의회 준비"},
+         {"category", "행정"},
+         {"createdAt", at(0, 9)},
+         {"updatedAt", at(0, 11)},
+         {"deadline", stored::timestamp(today.addDays(1).startOfDay())},
+         {"content", QStringLiteral("# 학년 협의회\n회의 안건은 **현장체험학습** 일정과 _평가 계획_ 정리.\n\n"
+                                    "## 준비물\n- 참석 명단\n* 장소: `3층 회의실`\n### 순서\n1. 일정 확정\n"
+                                    "2. 예산 확인\n> 다음 주 금요일까지 가정통신문 발송\n---\n"
+                                    "끝난 뒤 *회의록*을 공유한다.")}});
+    seedEntry("counsel", {{"title", "학부모 상담 기록 정리"},
+                          {"category", "학부모 상담"},
+                          {"createdAt", at(-1, 15)},
+                          {"content", "- 3명 상담 완료\n- **다음 주** 2명 예정"}});
+    seedEntry("lesson", {{"title", "과학 실험 재료 주문"},
+                         {"category", "수업 준비"},
+                         {"createdAt", at(-2, 10)},
+                         {"deadline", stored::timestamp(today.addDays(6).startOfDay())},
                          {"content", "비커 20개, 알코올램프 10개"}});
-    seedEntry("done", {{"title", "방과후 신청서 취합"}, {"isCompleted", true}, {"createdAt", at(-4, 9)},
+    seedEntry("done", {{"title", "방과후 신청서 취합"},
+                       {"isCompleted", true},
+                       {"createdAt", at(-4, 9)},
                        {"content", "완료: 24명 제출"}});
     seedEntry("plain", {{"title", "교실 환경 정리"}, {"createdAt", at(-6, 14)}});
     test::drainEvents();

@@ -1,4 +1,4 @@
-#include "app/core/utils/stored_values.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/work_log/providers/work_log_providers.h"
 #include "tests/support/cloud_fixture.h"
@@ -45,7 +45,8 @@ private:
 
 TEST_F(WorkLogStoreTest, CategoriesAreAddedTrimmedOnceAndRemovedExactly) {
     // The repository exists once the sign-in state has arrived.
-    ASSERT_NE(until(workLogCategoryRepositoryProvider, [](const auto& repository) { return repository != nullptr; }),
+    ASSERT_NE(until(workLogCategoryRepositoryProvider,
+                    [](const auto& repository) { return repository != nullptr; }),
               nullptr);
     test::await(repository()->add(QStringLiteral("  행정 ")));
     test::await(repository()->add(QStringLiteral("수업 준비")));
@@ -60,16 +61,17 @@ TEST_F(WorkLogStoreTest, CategoriesAreAddedTrimmedOnceAndRemovedExactly) {
     test::await(repository()->remove(QStringLiteral("행정")));
     test::await(repository()->add(QStringLiteral("행정")));
     EXPECT_EQ(storedItems(), (QVariantList{"수업 준비", "행정"}));
-    EXPECT_EQ(until(workLogCategoriesProvider,
-                    [](const auto& names) { return names.valueOr({}).size() == 2; })
-                  .valueOr({}),
-              (QStringList{"수업 준비", "행정"}));
+    EXPECT_EQ(
+        until(workLogCategoriesProvider, [](const auto& names) { return names.valueOr({}).size() == 2; })
+            .valueOr({}),
+        (QStringList{"수업 준비", "행정"}));
 }
 
 TEST_F(WorkLogStoreTest, TheListSkipsOtherValuesAndKeepsTheLastOneWhenItemsIsNoList) {
     cloud_.seed(categoriesPath(), {{"items", QVariantList{"행정", 3, "수업 준비"}}});
-    EXPECT_EQ(until(workLogCategoriesProvider, [](const auto& names) { return names.hasValue(); }).valueOr({}),
-              (QStringList{"행정", "수업 준비"}));
+    EXPECT_EQ(
+        until(workLogCategoriesProvider, [](const auto& names) { return names.hasValue(); }).valueOr({}),
+        (QStringList{"행정", "수업 준비"}));
     cloud_.seed(categoriesPath(), {{"items", "행정"}});
     const auto failed = until(workLogCategoriesProvider, [](const auto& names) { return names.hasError(); });
     EXPECT_EQ(failed.valueOr({}), (QStringList{"행정", "수업 준비"}));
@@ -90,7 +92,8 @@ TEST_F(WorkLogStoreTest, ChoicesOutliveASignOutButNotAnotherUser) {
     };
     const auto fresh = [&] {
         return container_.read(workLogSearchQueryProvider).isEmpty() &&
-               !container_.read(workLogCategoryFilterProvider) && container_.read(workLogIncludeCompletedProvider) &&
+               !container_.read(workLogCategoryFilterProvider) &&
+               container_.read(workLogIncludeCompletedProvider) &&
                !container_.read(selectedWorkLogIdProvider);
     };
     until(allWorkLogsProvider, [](const auto& all) { return all.hasValue(); });
@@ -123,10 +126,9 @@ TEST_F(WorkLogStoreTest, ListsAndCountsFollowTheStoredEntries) {
     // Stored without a category at all: listed under "미지정" too.
     cloud_.seed("users/" + uid_ + "/years/" + QString::number(container_.read(activeSchoolYearProvider)) +
                     "/workLogs/bare",
-                {{"title", "e"}, {"createdAt", timestampValue(now)}});
-    const auto counts = until(workLogCategoryCountsProvider, [](const auto& counts) {
-        return counts.value(QString()) == 3;
-    });
+                {{"title", "e"}, {"createdAt", stored::timestamp(now)}});
+    const auto counts =
+        until(workLogCategoryCountsProvider, [](const auto& counts) { return counts.value(QString()) == 3; });
     EXPECT_EQ(counts.value(QStringLiteral("행정")), 1);
     container_.read(workLogCategoryFilterProvider.notifier).setState(QString());
     QStringList titles;
