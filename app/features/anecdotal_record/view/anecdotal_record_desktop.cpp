@@ -8,8 +8,8 @@
 #include "app/features/anecdotal_record/widgets/anecdotal_header.h"
 #include "app/features/anecdotal_record/widgets/anecdotal_record_edit_dialog.h"
 #include "app/features/anecdotal_record/widgets/anecdotal_records_body.h"
-#include "app/features/anecdotal_record/widgets/anecdotal_search_field.h"
 #include "app/features/anecdotal_record/widgets/pupil_list.h"
+#include "app/shared/widgets/debounced_search_field.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/card.h"
 #include "platform/ui/chip.h"
@@ -67,7 +67,13 @@ DesktopAnecdotalRecord::DesktopAnecdotalRecord(QWidget* parent) : QWidget(parent
     row->addWidget(pupilPanel);
 
     QWidget* recordPanel = panel(this);
-    search_ = new AnecdotalSearchField(state::ProviderScope::container(), recordPanel);
+    state::ProviderContainer& container = state::ProviderScope::container();
+    search_ = new DebouncedSearchField(
+        QStringLiteral("기록 내용 검색"), container.read(anecdotalSearchQueryProvider),
+        [&container](const QString& text) {
+            container.read(anecdotalSearchQueryProvider.notifier).setState(text);
+        },
+        recordPanel);
     recordPanel->layout()->addWidget(search_);
     auto* chips = new QWidget;
     auto* chipRow = new QHBoxLayout(chips);

@@ -13,7 +13,7 @@ class Chip;
 }
 class AnecdotalHeader;
 class AnecdotalRecordsBody;
-class AnecdotalSearchField;
+class DebouncedSearchField;
 class AsyncBody;
 class PupilList;
 
@@ -27,7 +27,7 @@ public:
     AnecdotalHeader* header() const { return header_; }
     PupilList* pupilList() const { return pupils_; }
     AsyncBody* pupilBody() const { return pupilBody_; }
-    AnecdotalSearchField* searchField() const { return search_; }
+    DebouncedSearchField* searchField() const { return search_; }
     AnecdotalRecordsBody* records() const { return records_; }
 
 protected:
@@ -41,7 +41,7 @@ private:
     AnecdotalHeader* header_;
     AsyncBody* pupilBody_;
     PupilList* pupils_;
-    AnecdotalSearchField* search_;
+    DebouncedSearchField* search_;
     QList<ui::Chip*> kindChips_;  // "전체", then the kinds in order
     AnecdotalRecordsBody* records_;
 };

@@ -10,7 +10,6 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
-#include "app/shared/widgets/pastel_button.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"

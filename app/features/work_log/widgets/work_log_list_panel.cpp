@@ -6,7 +6,7 @@
 #include "app/features/work_log/widgets/work_log_chips.h"
 #include "app/features/work_log/widgets/work_log_list_area.h"
 #include "app/features/work_log/widgets/work_log_panel_frame.h"
-#include "app/features/work_log/widgets/work_log_search_field.h"
+#include "app/shared/widgets/debounced_search_field.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -32,7 +32,13 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
 
-    search_ = new WorkLogSearchField(consumer_->container(), this);
+    state::ProviderContainer& container = consumer_->container();
+    search_ = new DebouncedSearchField(
+        QStringLiteral("제목/본문 검색"), container.read(workLogSearchQueryProvider),
+        [&container](const QString& text) {
+            container.read(workLogSearchQueryProvider.notifier).setState(text);
+        },
+        this);
     column->addWidget(search_);
 
     auto* chipScroll = new QScrollArea(this);

@@ -16,7 +16,7 @@ class Consumer;
 class GlyphLabel;
 class WorkLogChip;
 class WorkLogListArea;
-class WorkLogSearchField;
+class DebouncedSearchField;
 
 // The wide page's list: search, category chips (a long press or a secondary click on a user's chip
 // removes it), "완료 포함", and the entries.
@@ -27,7 +27,7 @@ public:
 
     explicit WorkLogListPanel(QWidget* parent = nullptr);
 
-    WorkLogSearchField* searchField() const { return search_; }
+    DebouncedSearchField* searchField() const { return search_; }
     WorkLogListArea* listArea() const { return area_; }
     QList<WorkLogChip*> chips() const;
 
@@ -40,7 +40,7 @@ private:
     void tapChip(const std::optional<QString>& category);
 
     state::Consumer* consumer_;
-    WorkLogSearchField* search_;
+    DebouncedSearchField* search_;
     QHBoxLayout* chipRow_;
     WorkLogChip* all_;
     WorkLogChip* uncategorised_;

@@ -185,7 +185,7 @@ TEST_F(AnecdotalRecordPageTest, TheSearchWaitsForTheLastChangeWithoutAnOpenSylla
     seedClassRecords();
     openPage();
     ASSERT_TRUE(lists({"r1", "r2", "r3", "r4"}));
-    AnecdotalSearchField* search = desktop()->searchField();
+    DebouncedSearchField* search = desktop()->searchField();
     QLineEdit* edit = search->field()->edit();
     edit->setFocus();
 

@@ -14,8 +14,8 @@
 #include "app/features/work_log/widgets/work_log_edit_dialog.h"
 #include "app/features/work_log/widgets/work_log_list_area.h"
 #include "app/features/work_log/widgets/work_log_list_panel.h"
-#include "app/features/work_log/widgets/work_log_search_field.h"
 #include "app/features/work_log/widgets/work_log_tiles.h"
+#include "app/shared/widgets/debounced_search_field.h"
 #include "app/shared/widgets/right_sidebar/work_log_sidebar_section.h"
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/text_area.h"
@@ -295,7 +295,7 @@ TEST_F(WorkLogPageTest, SearchWaitsForTheLastCommittedChangeAndClearsAtOnce) {
     seedEntry("a", {{"title", "Monthly report"}});
     seedEntry("b", {{"title", "회의록"}, {"createdAt", stored::timestamp(kNow.addSecs(60))}});
     ASSERT_TRUE(lists({"회의록", "Monthly report"}));
-    WorkLogSearchField* search = wide()->listPanel()->searchField();
+    DebouncedSearchField* search = wide()->listPanel()->searchField();
     QLineEdit* edit = search->field()->edit();
     edit->setFocus();
     test::sendInputMethod(edit, {{"", "ㅎ"}, {"", "회"}});
@@ -312,7 +312,7 @@ TEST_F(WorkLogPageTest, SearchWaitsForTheLastCommittedChangeAndClearsAtOnce) {
     click(QStringLiteral("검색어 지우기"));
     EXPECT_FALSE(search->isWaiting());
     EXPECT_EQ(container.read(workLogSearchQueryProvider), QString());
-    QTest::qWait(WorkLogSearchField::kDebounceMs + 100);
+    QTest::qWait(DebouncedSearchField::kDebounceMs + 100);
     EXPECT_EQ(container.read(workLogSearchQueryProvider), QString());
     ASSERT_TRUE(lists({"회의록", "Monthly report"}));
 
