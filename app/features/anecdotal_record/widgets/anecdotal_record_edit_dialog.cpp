@@ -92,6 +92,7 @@ AnecdotalRecordEditDialog::AnecdotalRecordEditDialog(Opening opening, state::Pro
     // Only its own buttons and Escape (with its question) close it.
     setBarrierDismissible(false);
     setEscapeDismisses(false);
+    setMaximumDialogWidth(kMaxSize);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
