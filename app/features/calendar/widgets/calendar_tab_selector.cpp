@@ -20,10 +20,10 @@ constexpr int kAnimationMs = 180;
 // One chip: pale in its tab's colour with an outline while active, plain otherwise; the change fades.
 class TabChip : public QAbstractButton {
 public:
-    TabChip(const CalendarTabSelector::TabSpec& spec, QWidget* parent)
-        : QAbstractButton(parent), spec_(spec) {
-        setText(spec.label);
-        setAccessibleName(spec.label);
+    TabChip(const CalendarTabSelector::TabEntry& entry, QWidget* parent)
+        : QAbstractButton(parent), entry_(entry) {
+        setText(entry.label);
+        setAccessibleName(entry.label);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         fade_.setDuration(kAnimationMs);
@@ -51,7 +51,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const AppColorsExtension& colors = AppColorsContext::colors(this);
-        const QColor tone = colors.*spec_.color;
+        const QColor tone = colors.*entry_.color;
         const double active = fade_.state() == QAbstractAnimation::Running ? fade_.currentValue().toDouble()
                                                                            : (active_ ? 1.0 : 0.0);
         QPainter painter(this);
@@ -73,7 +73,7 @@ protected:
         painter.setFont(ui::iconFont(kIconSize));
         painter.setPen(active_ ? tone : colors.textSecondary);
         painter.drawText(QRectF(kPaddingX, 0, kIconSize, height()), Qt::AlignCenter,
-                         QString(QChar(spec_.icon)));
+                         QString(QChar(entry_.icon)));
         QFont font = labelFont();
         font.setBold(active_);
         painter.setFont(font);
@@ -91,23 +91,23 @@ private:
             float(channel(from.blueF(), to.blueF())), float(channel(from.alphaF(), to.alphaF())));
     }
 
-    CalendarTabSelector::TabSpec spec_;
+    CalendarTabSelector::TabEntry entry_;
     QVariantAnimation fade_;
     bool active_ = false;
 };
 
 }  // namespace
 
-const QList<CalendarTabSelector::TabSpec> CalendarTabSelector::tabs{
+const QList<CalendarTabSelector::TabEntry> CalendarTabSelector::tabs{
     {CalendarTab::schedule, QStringLiteral("학사일정"), ui::icons::school,
      &AppColorsExtension::pastelLavender},
     {CalendarTab::meal, QStringLiteral("급식"), ui::icons::restaurant, &AppColorsExtension::pastelPeach},
 };
 
 QColor CalendarTabSelector::accentOf(CalendarTab tab, const AppColorsExtension& colors) {
-    for (const TabSpec& spec : tabs) {
-        if (spec.tab == tab)
-            return colors.*spec.color;
+    for (const TabEntry& entry : tabs) {
+        if (entry.tab == tab)
+            return colors.*entry.color;
     }
     return colors.pastelLavender;
 }
@@ -118,10 +118,10 @@ CalendarTabSelector::CalendarTabSelector(CalendarTab current, std::function<void
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    for (const TabSpec& spec : tabs) {
-        auto* chip = new TabChip(spec, this);
-        chip->setActive(spec.tab == current_, false);
-        const CalendarTab tab = spec.tab;
+    for (const TabEntry& entry : tabs) {
+        auto* chip = new TabChip(entry, this);
+        chip->setActive(entry.tab == current_, false);
+        const CalendarTab tab = entry.tab;
         connect(chip, &QAbstractButton::clicked, this, [this, tab] { onChanged_(tab); });
         row->addWidget(chip);
         chips_.append(chip);

@@ -16,13 +16,13 @@ namespace quillory {
 class CalendarTabSelector : public QWidget {
     Q_OBJECT
 public:
-    struct TabSpec {
+    struct TabEntry {
         CalendarTab tab;
         QString label;
         char16_t icon;
         QColor AppColorsExtension::*color;
     };
-    static const QList<TabSpec> tabs;
+    static const QList<TabEntry> tabs;
     // The page's accent colour: the colour of the active tab.
     static QColor accentOf(CalendarTab tab, const AppColorsExtension& colors);
 
