@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/shared/widgets/width_switched_page.h"
 
 namespace quillory {
 
@@ -10,25 +10,17 @@ class WorkLogWideLayout;
 // The page at /work-log: the teacher's work log of the active school year. On a page wider than 600
 // pixels the list and the selected entry side by side; at 600 or less the two as steps. Crossing the line
 // builds the other layout afresh; the choices (search, filter, switch, selection) stay in the providers.
-class WorkLogScreen : public QWidget {
+class WorkLogScreen : public WidthSwitchedPage {
     Q_OBJECT
 public:
-    static constexpr int kNarrowWidth = 600;
-
     explicit WorkLogScreen(QWidget* parent = nullptr);
 
-    WorkLogWideLayout* wideLayout() const { return wide_; }
-    MobileWorkLog* narrowLayout() const { return narrow_; }
+    WorkLogWideLayout* wideLayout() const;
+    MobileWorkLog* narrowLayout() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void chooseLayout(int width);
-
-    WorkLogWideLayout* wide_ = nullptr;
-    MobileWorkLog* narrow_ = nullptr;
+    QWidget* buildWide() override;
+    QWidget* buildNarrow() override;
 };
 
 }  // namespace quillory
