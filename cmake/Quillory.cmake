@@ -17,6 +17,12 @@ if(LLD_LINKER AND NOT WIN32)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Debug information stays in .dwo files beside the objects, so the linker no longer copies it into every one of
+# the sanitizer test programs: relinking them after a one-file change was most of an incremental build's time.
+if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
+
 if(QUILLORY_STRICT)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
