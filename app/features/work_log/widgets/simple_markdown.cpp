@@ -29,41 +29,72 @@ constexpr int kBlankHeight = 8;
 constexpr int kDecoration = QTextFormat::UserProperty + 1;
 enum Decoration { none, quoteLine, dividerLine };
 
-struct Styles {
-    const AppColorsExtension& colors;
-    double scale;
+// Every format the document uses, made once per build: a format object that is reused keeps its cached
+// hash, so the document finds it in its format table without comparing every property again.
+class Formats {
+public:
+    Formats(const AppColorsExtension& colors, double scale) : colors_(colors) {
+        body = base(AppTypography::notionBody().font(scale), colors.textPrimary);
+        h1 = base(AppTypography::notionTitle().font(scale), colors.textPrimary);
+        h2 = base(AppTypography::notionSubtitle().font(scale), colors.textPrimary);
+        h3 = base(AppTypography::notionBodyLarge().font(scale), colors.textPrimary);
+        h3.setFontWeight(500);
+        quote = base(AppTypography::notionBody().font(scale), colors.textSecondary);
+        quote.setFontItalic(true);
+        QFont tinyFont = AppTypography::notionBody().font(scale);
+        tinyFont.setPixelSize(1);
+        tiny.setFont(tinyFont);
+        bulletWidth = QFontMetricsF(body.font()).horizontalAdvance(QStringLiteral("•")) + kBulletGap;
+    }
 
-    QTextCharFormat base(const ui::TextStyle& style, const QColor& color) const {
+    // The format of a run inside a line of the given format.
+    const QTextCharFormat& of(const QTextCharFormat& lineFormat, const SimpleMarkdown::Run& run) {
+        if (!run.bold && !run.italic && !run.code)
+            return lineFormat;
+        const int style = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.code ? 4 : 0);
+        const auto key = std::pair(&lineFormat, style);
+        auto found = runFormats_.find(key);
+        if (found == runFormats_.end())
+            found = runFormats_.insert(key, styled(lineFormat, run));
+        return *found;
+    }
+
+    QTextCharFormat body, h1, h2, h3, quote, tiny;
+    qreal bulletWidth = 0;
+
+private:
+    static QTextCharFormat base(const QFont& font, const QColor& color) {
         QTextCharFormat format;
-        format.setFont(style.font(scale), QTextCharFormat::FontPropertiesAll);
+        format.setFont(font, QTextCharFormat::FontPropertiesAll);
         format.setForeground(color);
         return format;
     }
-};
-
-void insertRuns(QTextCursor& cursor, QStringView line, const QTextCharFormat& base, const Styles& styles) {
-    for (const SimpleMarkdown::Run& run : SimpleMarkdown::parseInline(line)) {
-        QTextCharFormat format = base;
+    QTextCharFormat styled(const QTextCharFormat& lineFormat, const SimpleMarkdown::Run& run) const {
+        QTextCharFormat format = lineFormat;
         if (run.bold)
             format.setFontWeight(800);
         if (run.italic)
             format.setFontItalic(true);
         if (run.code) {
             format.setFontFamilies({QStringLiteral("monospace")});
-            format.setForeground(styles.colors.pastelPeach);
-            QColor fill = styles.colors.surfaceAlt;
+            format.setForeground(colors_.pastelPeach);
+            QColor fill = colors_.surfaceAlt;
             fill.setAlphaF(0.6F);
             format.setBackground(fill);
         }
-        cursor.insertText(run.text, format);
+        return format;
     }
-}
+
+    const AppColorsExtension& colors_;
+    QHash<std::pair<const QTextCharFormat*, int>, QTextCharFormat> runFormats_;
+};
 
 class Builder {
 public:
     // One edit block for the whole text: outside one, every insertion lays out its text block again,
     // which makes a long line of many runs quadratic.
-    Builder(QTextDocument& document, Styles styles) : cursor_(&document), styles_(styles) {
+    Builder(QTextDocument& document, const AppColorsExtension& colors, double scale)
+        : cursor_(&document), formats_(colors, scale) {
         cursor_.beginEditBlock();
     }
     ~Builder() { cursor_.endEditBlock(); }
@@ -72,41 +103,31 @@ public:
 
     void add(const SimpleMarkdown::Block& block) {
         using enum SimpleMarkdown::BlockType;
-        const QTextCharFormat body = styles_.base(AppTypography::notionBody(), styles_.colors.textPrimary);
         switch (block.type) {
             case paragraph:
-                line(block.lines.value(0), body);
+                line(block.lines.value(0), formats_.body);
                 break;
             case h1:
-                line(block.lines.value(0),
-                     styles_.base(AppTypography::notionTitle(), styles_.colors.textPrimary));
+                line(block.lines.value(0), formats_.h1);
                 break;
             case h2:
-                line(block.lines.value(0),
-                     styles_.base(AppTypography::notionSubtitle(), styles_.colors.textPrimary));
+                line(block.lines.value(0), formats_.h2);
                 break;
-            case h3: {
-                QTextCharFormat heading =
-                    styles_.base(AppTypography::notionBodyLarge(), styles_.colors.textPrimary);
-                heading.setFontWeight(500);
-                line(block.lines.value(0), heading);
+            case h3:
+                line(block.lines.value(0), formats_.h3);
                 break;
-            }
             case quote: {
-                QTextCharFormat quoted =
-                    styles_.base(AppTypography::notionBody(), styles_.colors.textSecondary);
-                quoted.setFontItalic(true);
                 QTextBlockFormat format = next(kQuotePadding);
                 format.setLeftMargin(kQuoteLine + kQuoteInset);
                 format.setBottomMargin(kQuotePadding);
                 format.setProperty(kDecoration, quoteLine);
-                start(format, quoted);
-                insertRuns(cursor_, block.lines.value(0), quoted, styles_);
+                start(format, formats_.quote);
+                insertRuns(block.lines.value(0), formats_.quote);
                 break;
             }
             case bulletList:
             case orderedList:
-                list(block, body);
+                list(block);
                 break;
             case divider:
                 spacer(kDividerHeight, dividerLine);
@@ -133,15 +154,18 @@ private:
         }
         first_ = false;
     }
+    void insertRuns(QStringView line, const QTextCharFormat& lineFormat) {
+        for (const SimpleMarkdown::Run& run : SimpleMarkdown::parseInline(line))
+            cursor_.insertText(run.text, formats_.of(lineFormat, run));
+    }
     void line(QStringView text, const QTextCharFormat& chars) {
         start(next(), chars);
-        insertRuns(cursor_, text, chars, styles_);
+        insertRuns(text, chars);
     }
-    void list(const SimpleMarkdown::Block& block, const QTextCharFormat& chars) {
+    void list(const SimpleMarkdown::Block& block) {
+        const QTextCharFormat& chars = formats_.body;
         const bool ordered = block.type == SimpleMarkdown::BlockType::orderedList;
-        const qreal markerWidth =
-            ordered ? kNumberCell
-                    : QFontMetricsF(chars.font()).horizontalAdvance(QStringLiteral("•")) + kBulletGap;
+        const qreal markerWidth = ordered ? kNumberCell : formats_.bulletWidth;
         for (qsizetype i = 0; i < block.lines.size(); ++i) {
             QTextBlockFormat format = i == 0 ? next() : QTextBlockFormat();
             format.setBottomMargin(kListRowGap);
@@ -151,22 +175,18 @@ private:
             start(format, chars);
             const QString marker = ordered ? QString::number(i + 1) + QLatin1Char('.') : QStringLiteral("•");
             cursor_.insertText(marker + QLatin1Char('\t'), chars);
-            insertRuns(cursor_, block.lines[i], chars, styles_);
+            insertRuns(block.lines[i], chars);
         }
     }
     void spacer(int height, Decoration decoration) {
         QTextBlockFormat format = next();
         format.setLineHeight(height, QTextBlockFormat::FixedHeight);
         format.setProperty(kDecoration, decoration);
-        QTextCharFormat tiny;
-        QFont font = AppTypography::notionBody().font(styles_.scale);
-        font.setPixelSize(1);
-        tiny.setFont(font);
-        start(format, tiny);
+        start(format, formats_.tiny);
     }
 
     QTextCursor cursor_;
-    Styles styles_;
+    Formats formats_;
     bool first_ = true;
 };
 
@@ -189,7 +209,7 @@ void SimpleMarkdown::setText(const QString& text) {
 void SimpleMarkdown::rebuild() {
     document_.clear();
     {
-        Builder builder(document_, Styles{AppColorsContext::colors(this), ui::themeOf(this).textScale});
+        Builder builder(document_, AppColorsContext::colors(this), ui::themeOf(this).textScale);
         for (const Block& block : parseBlocks(text_))
             builder.add(block);
     }
