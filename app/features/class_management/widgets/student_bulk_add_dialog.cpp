@@ -11,6 +11,7 @@
 #include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/after_first_paint.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/composition_tracker.h"
 #include "platform/ui/dialogs.h"
@@ -30,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -37,6 +39,11 @@
 namespace quillory {
 
 namespace {
+
+// Rows built before the table's first frame (a little more than the dialog shows); the rest follow from the
+// event loop a few at a time, so "다음" shows the table without waiting for sixty rows of fields.
+constexpr qsizetype kRowsUpFront = 16;
+constexpr qsizetype kRowsPerBatch = 8;
 
 constexpr int kMessageMs = 2000;
 const QString kTitle = QStringLiteral("학생 일괄 추가");
@@ -81,6 +88,9 @@ StudentBulkAddDialog::StudentBulkAddDialog(int grade, int classNumber, int start
                                },
                                [this](QLineEdit* cell) { moveToNextRow(cell); }},
                               this);
+    rowBuilder_ = new QTimer(this);
+    rowBuilder_->setInterval(0);
+    connect(rowBuilder_, &QTimer::timeout, this, [this] { buildRows(rows_.size() + kRowsPerBatch); });
     steps_ = new QStackedWidget(this);
     steps_->addWidget(buildStep1());
     steps_->addWidget(buildStep2());
@@ -237,41 +247,64 @@ void StudentBulkAddDialog::goToStep2() {
         showMessage(QStringLiteral("인원 수는 1~60 사이로 입력해주세요"));
         return;
     }
-    // The rows of an earlier visit go once this turn is over, so nothing still uses their fields.
-    for (BulkAddRow* old : std::as_const(rows_)) {
-        old->hide();
-        old->deleteLater();
-    }
-    rows_.clear();
-    rowsBox_->setUpdatesEnabled(false);
+    states_.clear();
     for (int i = 0; i < *count; ++i) {
         auto state = std::make_shared<BulkRowState>();
         state->values.numberText = QString::number(startNumber_ + i);
-        auto* row = new BulkAddRow(state, i, rowsBox_);
-        for (int position = 0; position < StudentRowData::kCells; ++position) {
-            if (QLineEdit* cell = row->cell(position))
-                keys_->watch(cell);
-        }
-        connect(row, &BulkAddRow::birthBoxClicked, this, [this, state] { pickBirth(state); });
-        rowsLayout_->insertWidget(rowsLayout_->count() - 1, row);
-        rows_.append(row);
+        states_.append(state);
     }
-    rowsBox_->setUpdatesEnabled(true);
+    buildRows(kRowsUpFront);
+    if (rows_.size() < states_.size())
+        ui::afterFirstPaint(rows_.first(), [this] { rowBuilder_->start(); });
     step2Title_->setText(QStringLiteral("학생 정보 입력 (%1명)").arg(*count));
     steps_->setCurrentIndex(1);
     QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     rows_.first()->cell(StudentRowData::name)->setFocus();
 }
 
+void StudentBulkAddDialog::buildRows(qsizetype upTo) {
+    upTo = qMin(upTo, states_.size());
+    if (rows_.size() < upTo) {
+        rowsBox_->setUpdatesEnabled(false);
+        while (rows_.size() < upTo) {
+            const std::shared_ptr<BulkRowState>& state = states_.at(rows_.size());
+            auto* row = new BulkAddRow(state, static_cast<int>(rows_.size()), rowsBox_);
+            for (int position = 0; position < StudentRowData::kCells; ++position) {
+                if (QLineEdit* cell = row->cell(position))
+                    keys_->watch(cell);
+            }
+            connect(row, &BulkAddRow::birthBoxClicked, this, [this, state] { pickBirth(state); });
+            rowsLayout_->insertWidget(rowsLayout_->count() - 1, row);
+            rows_.append(row);
+        }
+        rowsBox_->setUpdatesEnabled(true);
+    }
+    if (rows_.size() == states_.size())
+        rowBuilder_->stop();
+}
+
+QList<BulkAddRow*> StudentBulkAddDialog::rows() {
+    buildRows(states_.size());
+    return rows_;
+}
+
 void StudentBulkAddDialog::backToStep1() {
+    // The table is typed again after "다음". Its rows go once this turn is over, so nothing still uses their
+    // fields, and while the teacher is on the first step rather than when the table is wanted again.
+    rowBuilder_->stop();
+    for (BulkAddRow* old : std::as_const(rows_)) {
+        old->hide();
+        old->deleteLater();
+    }
+    rows_.clear();
     steps_->setCurrentIndex(0);
     QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     headCount_->edit()->setFocus();
 }
 
 void StudentBulkAddDialog::paste(const QString& block, int row, int column) {
-    for (const PastedCell& cell : pastedCells(block, row, column, rows_.size(), StudentRowData::kCells)) {
-        BulkRowState& state = *rows_.at(cell.row)->state();
+    for (const PastedCell& cell : pastedCells(block, row, column, states_.size(), StudentRowData::kCells)) {
+        BulkRowState& state = *states_.at(cell.row);
         if (!state.stored)
             state.values.setValue(cell.column, cell.text);
     }
@@ -280,8 +313,9 @@ void StudentBulkAddDialog::paste(const QString& block, int row, int column) {
 }
 
 void StudentBulkAddDialog::moveToNextRow(QLineEdit* cell) {
-    for (int row = 0; row + 1 < rows_.size(); ++row) {
+    for (qsizetype row = 0; row + 1 < states_.size() && row < rows_.size(); ++row) {
         if (rows_.at(row)->positionOf(cell) >= 0) {
+            buildRows(row + 2);
             QLineEdit* name = rows_.at(row + 1)->cell(StudentRowData::name);
             name->setFocus(Qt::TabFocusReason);
             tableScroll_->ensureWidgetVisible(name);
@@ -331,8 +365,7 @@ QCoro::Task<> StudentBulkAddDialog::save() {
     };
     std::vector<Pending> pending;
     QStringList numberTexts;
-    for (BulkAddRow* row : std::as_const(rows_)) {
-        const std::shared_ptr<BulkRowState>& state = row->state();
+    for (const std::shared_ptr<BulkRowState>& state : std::as_const(states_)) {
         const StudentRowData& values = state->values;
         const QString name = values.nameText.trimmed();
         if (state->stored || name.isEmpty())

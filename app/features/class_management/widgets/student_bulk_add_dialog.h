@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 namespace quillory {
@@ -45,7 +46,8 @@ public:
     int step() const;
     bool isNarrow() const { return narrow_; }
     ui::TextField* headCountField() const { return headCount_; }
-    QList<BulkAddRow*> rows() const { return rows_; }
+    // Every row of the table, the ones still waiting to be built built now.
+    QList<BulkAddRow*> rows();
     QLabel* keyHint() const { return keyHint_; }
     QScrollArea* tableScroll() const { return tableScroll_; }
     // Lays a pasted block over the table from the cell at (row, column).
@@ -65,6 +67,7 @@ private:
     void setSaving(bool saving);
     void showMessage(const QString& text);
     void moveToNextRow(QLineEdit* cell);
+    void buildRows(qsizetype upTo);
     QCoro::Task<> pickBirth(std::shared_ptr<BulkRowState> row);
     QCoro::Task<> save();
 
@@ -84,7 +87,11 @@ private:
     QPushButton* cancel2_;
     QPushButton* save_;
     ui::BusyIndicator* busy_;
+    // The values of every row; the rows' widgets are built from the top, the later ones after the first
+    // frame.
+    QList<std::shared_ptr<BulkRowState>> states_;
     QList<BulkAddRow*> rows_;
+    QTimer* rowBuilder_;
     int storedCount_ = 0;
     bool saving_ = false;
     bool narrow_ = false;

@@ -268,6 +268,44 @@ TEST_F(RosterPageTest, BulkAddByPastingAsksAboutTakenNumbersAndStoresEveryNamedR
     EXPECT_TRUE(summaryShows(4));
 }
 
+// A long table shows its first rows at once and builds the rest after its first frame: a paste or an Enter
+// that reaches past the rows built so far lands on the rows that follow.
+TEST_F(RosterPageTest, RowsBuiltAfterTheFirstFrameShowWhatReachedThemBefore) {
+    openPage();
+    seedClass();
+    ASSERT_TRUE(classReady());
+    click(QStringLiteral("일괄"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학생 일괄 추가")));
+    type(QStringLiteral("학급 인원"), QStringLiteral("40"));
+    click(QStringLiteral("다음"));
+    StudentBulkAddDialog* dialog = bulkDialog();
+    ASSERT_EQ(dialog->step(), 2);
+    ASSERT_LT(dialog->findChildren<BulkAddRow*>().size(), 40);
+
+    QString lines;
+    for (int row = 1; row <= 30; ++row)
+        lines += QStringLiteral("이름%1\n").arg(row);
+    dialog->paste(lines, 0, StudentRowData::name);
+    const auto lastBuilt = dialog->findChildren<BulkAddRow*>().size();
+    QLineEdit* lastBuiltName = nullptr;
+    for (QLineEdit* cell : dialog->findChildren<QLineEdit*>()) {
+        if (cell->accessibleName() == QStringLiteral("%1행 이름").arg(lastBuilt))
+            lastBuiltName = cell;
+    }
+    ASSERT_NE(lastBuiltName, nullptr);
+    lastBuiltName->setFocus();
+    QTest::keyClick(lastBuiltName, Qt::Key_Return);
+    QLineEdit* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->accessibleName(), QStringLiteral("%1행 이름").arg(lastBuilt + 1));
+    EXPECT_EQ(next->text(), QStringLiteral("이름%1").arg(lastBuilt + 1));
+
+    ASSERT_TRUE(waitUntil([&] { return dialog->findChildren<BulkAddRow*>().size() == 40; }));
+    EXPECT_EQ(bulkCell(29, StudentRowData::name)->text(), QStringLiteral("이름30"));
+    EXPECT_EQ(bulkCell(30, StudentRowData::name)->text(), QString());
+    EXPECT_EQ(bulkCell(39, StudentRowData::number)->text(), QStringLiteral("40"));
+}
+
 TEST_F(RosterPageTest, BulkAddRefusesANumberBelowOneAndAnUnknownGender) {
     openPage();
     seedClass();
