@@ -2,6 +2,7 @@
 #include "host/engine_window.h"
 #include "host/running_copy.h"
 #include "host/store_start.h"
+#include "platform/core/heap_tuning.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ QStringList programArguments() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    quillory::keepFreedMemoryForReuse();
 #ifdef Q_OS_WIN
     quillory::host::win32::attachConsole();
     quillory::host::win32::enterComApartment();
