@@ -9,6 +9,7 @@
 #include "app/features/attendance/utils/proof_papers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
+#include "app/shared/widgets/failure_message.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/first_value.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/message_bar.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/theme.h"
 
@@ -314,9 +314,7 @@ QCoro::Task<> AttendanceInputDialog::save() {
         if (!self)
             co_return;
         setBusy(false);
-        ui::MessageBar::show(this,
-                             ui::Message{QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                                         ui::MessageKind::Failure});
+        showCurrentFailure(this, QStringLiteral("저장 실패: "));
     }
 }
 
@@ -345,9 +343,7 @@ QCoro::Task<> AttendanceInputDialog::clear() {
         if (!self)
             co_return;
         setBusy(false);
-        ui::MessageBar::show(this,
-                             ui::Message{QStringLiteral("삭제 실패: ") + errorText(std::current_exception()),
-                                         ui::MessageKind::Failure});
+        showCurrentFailure(this, QStringLiteral("삭제 실패: "));
     }
 }
 

@@ -1,12 +1,12 @@
 #include "app/features/attendance/widgets/attendance_notes_batch_dialog.h"
 
 #include "app/core/theme/app_colors_extension.h"
-#include "app/core/utils/error_text.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/providers/attendance_month_providers.h"
 #include "app/features/attendance/widgets/mark_run_row.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
+#include "app/shared/widgets/failure_message.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -285,9 +285,7 @@ QCoro::Task<> AttendanceNotesBatchDialog::save() {
         if (!self)
             co_return;
         setSaving(false);
-        ui::MessageBar::show(this,
-                             ui::Message{QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                                         ui::MessageKind::Failure, 4000});
+        showCurrentFailure(this, QStringLiteral("저장 실패: "), 4000);
     }
 }
 

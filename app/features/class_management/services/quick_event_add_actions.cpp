@@ -1,11 +1,11 @@
 #include "app/features/class_management/services/quick_event_add_actions.h"
 
 #include "app/core/utils/calendar_conflict.h"
-#include "app/core/utils/error_text.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/widgets/custom_holiday_dialog.h"
 #include "app/features/class_management/widgets/school_event_edit_dialog.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/failure_message.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/dialogs.h"
@@ -19,10 +19,6 @@ namespace {
 
 void tell(QWidget* context, const QString& text, ui::MessageKind kind) {
     ui::MessageBar::show(context, {text, kind, std::nullopt});
-}
-
-void tellFailure(QWidget* context, const QString& prefix) {
-    tell(context, prefix + errorText(std::current_exception()), ui::MessageKind::Failure);
 }
 
 // Waits for the first value of a list and forgets its failure.
@@ -102,7 +98,8 @@ QCoro::Task<> QuickEventAddActions::saveEvent(QWidget* context, state::ProviderC
         }
     } catch (...) {
         if (view)
-            tellFailure(context, isNew ? QStringLiteral("저장 실패: ") : QStringLiteral("수정 실패: "));
+            showCurrentFailure(context,
+                               isNew ? QStringLiteral("저장 실패: ") : QStringLiteral("수정 실패: "));
         co_return;
     }
     if (view && report == Report::everything) {
@@ -130,7 +127,7 @@ QCoro::Task<> QuickEventAddActions::openAddHoliday(QWidget* context, state::Prov
         co_await saving;
     } catch (...) {
         if (view)
-            tellFailure(context, QStringLiteral("저장 실패: "));
+            showCurrentFailure(context, QStringLiteral("저장 실패: "));
         co_return;
     }
     if (view && report == Report::everything)
@@ -178,7 +175,7 @@ QCoro::Task<> QuickEventAddActions::confirmAndRemove(QWidget* context, state::Pr
         }
     } catch (...) {
         if (view)
-            tellFailure(context, QStringLiteral("삭제 실패: "));
+            showCurrentFailure(context, QStringLiteral("삭제 실패: "));
         co_return;
     }
     if (view && report == Report::everything)

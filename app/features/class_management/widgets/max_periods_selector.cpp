@@ -1,8 +1,8 @@
 #include "app/features/class_management/widgets/max_periods_selector.h"
 
-#include "app/core/utils/error_text.h"
 #include "app/features/class_management/widgets/number_drop_down.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/failure_message.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/message_bar.h"
 
@@ -75,8 +75,7 @@ QCoro::Task<> MaxPeriodsSelector::choose(int chosen) {
         if (!self)
             co_return;
         springBack();
-        ui::MessageBar::show(this, {QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                                    ui::MessageKind::Failure});
+        showCurrentFailure(this, QStringLiteral("저장 실패: "));
     }
     saving_ = false;
     updateEnabled();

@@ -1,12 +1,11 @@
 #include "app/features/semester_tasks/widgets/default_checklist_section.h"
 
-#include "app/core/utils/error_text.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/semester_tasks/data/end_term_checklist.h"
 #include "app/features/semester_tasks/providers/semester_tasks_providers.h"
 #include "app/features/semester_tasks/widgets/default_checklist_category_card.h"
+#include "app/shared/widgets/failure_message.h"
 #include "platform/state/consumer.h"
-#include "platform/ui/message_bar.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -70,9 +69,7 @@ QCoro::Task<> DefaultChecklistSection::setItem(QString itemId, bool checked) {
         co_await write;
     } catch (...) {
         if (self) {
-            ui::MessageBar::show(
-                this, ui::Message{QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                                  ui::MessageKind::Failure, 4000});
+            showCurrentFailure(this, QStringLiteral("저장 실패: "), 4000);
         }
     }
 }

@@ -1,13 +1,12 @@
 #include "app/features/semester_tasks/widgets/semester_task_form_dialog.h"
 
-#include "app/core/utils/error_text.h"
+#include "app/shared/widgets/failure_message.h"
 #include "platform/core/clock.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/labelled_field.h"
-#include "platform/ui/message_bar.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
@@ -165,9 +164,7 @@ QCoro::Task<> SemesterTaskFormDialog::submit() {
     } catch (...) {
         if (self) {
             setSaving(false);
-            ui::MessageBar::show(
-                this, ui::Message{QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                                  ui::MessageKind::Failure, 4000});
+            showCurrentFailure(this, QStringLiteral("저장 실패: "), 4000);
         }
         co_return;
     }

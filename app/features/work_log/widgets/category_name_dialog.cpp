@@ -1,13 +1,12 @@
 #include "app/features/work_log/widgets/category_name_dialog.h"
 
 #include "app/core/theme/pastel_button.h"
-#include "app/core/utils/error_text.h"
 #include "app/core/utils/unicode_trim.h"
 #include "app/features/work_log/providers/work_log_providers.h"
+#include "app/shared/widgets/failure_message.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/message_bar.h"
 #include "platform/ui/text_field.h"
 
 #include <QPointer>
@@ -69,10 +68,7 @@ QCoro::Task<> CategoryNameDialog::submit() {
         if (!self)
             co_return;
         setSaving(false);
-        ui::MessageBar::show(this,
-                             {.text = QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                              .kind = ui::MessageKind::Failure,
-                              .durationMs = 4000});
+        showCurrentFailure(this, QStringLiteral("저장 실패: "), 4000);
     }
 }
 

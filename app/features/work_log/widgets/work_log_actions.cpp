@@ -1,14 +1,13 @@
 #include "app/features/work_log/widgets/work_log_actions.h"
 
 #include "app/core/theme/pastel_button.h"
-#include "app/core/utils/error_text.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/work_log/providers/work_log_providers.h"
 #include "app/features/work_log/widgets/category_name_dialog.h"
+#include "app/shared/widgets/failure_message.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/message_bar.h"
 
 #include <QPointer>
 
@@ -16,11 +15,7 @@ namespace quillory {
 
 namespace {
 
-void showFailure(QWidget* context, const QString& prefix) {
-    ui::MessageBar::show(context, {.text = prefix + errorText(std::current_exception()),
-                                   .kind = ui::MessageKind::Failure,
-                                   .durationMs = 4000});
-}
+constexpr int kFailureMs = 4000;
 
 }  // namespace
 
@@ -35,7 +30,7 @@ QCoro::Task<> setWorkLogCompleted(QWidget* context, QString id, bool done) {
         co_await writing;
     } catch (...) {
         if (guard)
-            showFailure(guard, QStringLiteral("저장 실패: "));
+            showCurrentFailure(guard, QStringLiteral("저장 실패: "), kFailureMs);
     }
 }
 
@@ -68,7 +63,7 @@ QCoro::Task<> confirmDeleteWorkLogCategory(QWidget* context, QString name) {
         co_await removing;
     } catch (...) {
         if (guard)
-            showFailure(guard, QStringLiteral("삭제 실패: "));
+            showCurrentFailure(guard, QStringLiteral("삭제 실패: "), kFailureMs);
         co_return;
     }
     if (container.read(workLogCategoryFilterProvider) == name)
