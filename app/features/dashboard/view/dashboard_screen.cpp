@@ -116,6 +116,10 @@ void DashboardScreen::dropArrangement() {
     arrangement_ = nullptr;
 }
 
+bool DashboardScreen::showsSpinner() const {
+    return body_->currentIndex() == loadingPage;
+}
+
 void DashboardScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), AppColorsContext::colors(this).background);

@@ -25,6 +25,7 @@ public:
     QWidget* arrangement() const { return arrangement_; }
     bool showsWideArrangement() const { return arrangement_ && wide_; }
     bool showsSpecialistArrangement() const { return arrangement_ && specialist_; }
+    bool showsSpinner() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
