@@ -65,7 +65,7 @@ DashboardCard::DashboardCard(Options options, QWidget* parent)
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new TintedIcon(options.icon, accent_, this));
-    auto* title = new ui::ElidedLabel(options.title, this);
+    auto* title = new ElidedLabel(options.title, this);
     ui::setTextRole(title, ui::TextRole::Subtitle);
     header->addWidget(title, 1);
     if (options.trailing)

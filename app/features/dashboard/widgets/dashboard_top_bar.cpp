@@ -12,6 +12,7 @@
 #include "app/shared/widgets/window_drag.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
+#include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 

@@ -10,6 +10,8 @@
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/provider_scope.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
