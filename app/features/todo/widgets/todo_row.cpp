@@ -73,6 +73,11 @@ void TodoRow::showBadge() {
             .arg(color.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
 }
 
+void TodoRow::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes back to the row.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void TodoRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit editRequested(item_);

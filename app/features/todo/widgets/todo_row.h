@@ -33,6 +33,7 @@ signals:
     void editRequested(const TodoItem& item);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(DashboardScreenTest, WidthsChooseTheArrangementAndTheBarEachOnItsOwn) {
     openPage();
-    ASSERT_TRUE(screen()->showsWideArrangement());
+    ASSERT_TRUE(waitUntil([&] { return screen()->showsWideArrangement(); }));
     EXPECT_FALSE(screen()->topBar()->isNarrow());
     EXPECT_EQ(screen()->topBar()->dateLabel()->text(), QStringLiteral("2026년 4월 15일 (수)"));
     EXPECT_EQ(screen()->topBar()->schoolBadge()->text(), QStringLiteral("학교 미설정"));
