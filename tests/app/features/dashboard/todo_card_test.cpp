@@ -107,7 +107,8 @@ TEST_F(TodoCardTest, AddTickDeleteAndUndoThroughTheStore) {
 }
 
 TEST_F(TodoCardTest, UndoAfterAnotherUserSignedInRestoresNothing) {
-    openPage();
+    const cloud::AuthUser first = cloud.signInNewUser();
+    openPageAs(first);
     seedTodo("a", {{"title", ""}});
     ASSERT_TRUE(lists({""}));
     EXPECT_TRUE(showsText(QStringLiteral("(제목 없음)")));
@@ -115,7 +116,6 @@ TEST_F(TodoCardTest, UndoAfterAnotherUserSignedInRestoresNothing) {
     ASSERT_TRUE(showsMessage(QStringLiteral("\"(제목 없음)\" 삭제됨")));
     QPointer<ui::MessageBar> offer = ui::MessageBar::current(app.get());
 
-    const QString firstUid = uid;
     const cloud::AuthUser other = cloud.signInNewUser();
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<cloud::AuthUser> user =
@@ -126,11 +126,13 @@ TEST_F(TodoCardTest, UndoAfterAnotherUserSignedInRestoresNothing) {
     offer->triggerAction();
     test::drainEvents();
     EXPECT_TRUE(
-        test::await(cloud.db().collection(userYearDocPath(firstUid, test::kDashboardYear) + "/todos").get())
+        test::await(cloud.db().collection(userYearDocPath(other.uid, test::kDashboardYear) + "/todos").get())
             .docs()
             .isEmpty());
+    // Only its owner may look at the first list.
+    cloud.signIn(first.email);
     EXPECT_TRUE(
-        test::await(cloud.db().collection(userYearDocPath(other.uid, test::kDashboardYear) + "/todos").get())
+        test::await(cloud.db().collection(userYearDocPath(first.uid, test::kDashboardYear) + "/todos").get())
             .docs()
             .isEmpty());
 }
