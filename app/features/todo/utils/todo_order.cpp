@@ -27,6 +27,10 @@ int daysUntil(const QDateTime& deadline, const QDate& today) {
     return static_cast<int>(today.daysTo(deadline.toLocalTime().date()));
 }
 
+ui::PickerRange todoDeadlineRange(const QDate& today) {
+    return {QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 1, 1)};
+}
+
 QString dDayText(int days) {
     if (days == 0)
         return QStringLiteral("D-Day");

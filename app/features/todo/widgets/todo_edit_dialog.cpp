@@ -4,6 +4,7 @@
 #include "app/core/utils/error_text.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/todo/providers/todo_providers.h"
+#include "app/features/todo/utils/todo_order.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/core/clock.h"
 #include "platform/state/provider_scope.h"
@@ -40,14 +41,6 @@ void showFailure(QWidget* context, const QString& text) {
 QCoro::Task<> TodoEditDialog::show(QWidget* context, std::optional<TodoItem> initial) {
     auto shown = ui::showDialog(context, new TodoEditDialog(std::move(initial)));
     co_await shown;
-}
-
-QDate TodoEditDialog::firstPickableDay(const QDate& today) {
-    return QDate(today.year() - 1, 1, 1);
-}
-
-QDate TodoEditDialog::lastPickableDay(const QDate& today) {
-    return QDate(today.year() + 2, 1, 1);
 }
 
 TodoEditDialog::TodoEditDialog(std::optional<TodoItem> initial, QWidget* parent)
@@ -116,7 +109,7 @@ QCoro::Task<> TodoEditDialog::pickDeadline() {
     QPointer<TodoEditDialog> self(this);
     const QDate today = Clock::current().today();
     // A deadline held from long ago (or far ahead) opens the picker at the nearest end of its range.
-    const ui::PickerRange range{firstPickableDay(today), lastPickableDay(today)};
+    const ui::PickerRange range = todoDeadlineRange(today);
     auto picking =
         ui::pickDate(this, range.clamp(deadline_.value_or(today)), QStringLiteral("기한 설정"), range);
     const std::optional<QDate> picked = co_await picking;

@@ -34,10 +34,6 @@ public:
     std::optional<QDate> deadline() const { return deadline_; }
     bool isSaving() const { return saving_; }
 
-    // The range a deadline is picked in: 1 January of last year to 1 January of the year after next.
-    static QDate firstPickableDay(const QDate& today);
-    static QDate lastPickableDay(const QDate& today);
-
 private:
     QCoro::Task<> pickDeadline();
     void setDeadline(std::optional<QDate> deadline);

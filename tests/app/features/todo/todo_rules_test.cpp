@@ -1,5 +1,4 @@
 #include "app/features/todo/utils/todo_order.h"
-#include "app/features/todo/widgets/todo_edit_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +76,11 @@ TEST(TodoOrderTest, DDayCountsCalendarDays) {
 
 TEST(TodoOrderTest, DeadlinePickerRangeFollowsToday) {
     const QDate today(2026, 4, 20);
-    EXPECT_EQ(TodoEditDialog::firstPickableDay(today), QDate(2025, 1, 1));
-    EXPECT_EQ(TodoEditDialog::lastPickableDay(today), QDate(2028, 1, 1));
+    const ui::PickerRange range = todoDeadlineRange(today);
+    EXPECT_EQ(range.first, QDate(2025, 1, 1));
+    EXPECT_EQ(range.last, QDate(2028, 1, 1));
+    // A deadline three years back opens the picker at the range's first day.
+    EXPECT_EQ(range.clamp(QDate(2023, 4, 1)), QDate(2025, 1, 1));
 }
 
 }  // namespace
