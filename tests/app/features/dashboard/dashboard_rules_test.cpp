@@ -116,7 +116,7 @@ TEST(MiniCalendarCellTest, FlagsAndNumberColourPrecedence) {
     // A neighbouring day is bare even when selected there.
     data.selected = QDate(2026, 5, 31);
     EXPECT_EQ(miniDayCell(QDate(2026, 5, 31), data),
-              MiniDayCell{.day = QDate(2026, 5, 31), .isOutside = true});
+              (MiniDayCell{.day = QDate(2026, 5, 31), .isOutside = true}));
 }
 
 TEST(MiniCalendarCellTest, CountsPerCalendarDay) {

@@ -30,17 +30,21 @@ protected:
                             {"subject", subjects[(weekday + period / 2) % subjects.size()]},
                             {"isSpecialist", false}});
         }
-        cloud.seed(yearPath() + "/schoolEvents/event_20260417",
-                   {{"title", "현장체험학습"}, {"date", midnight(QDate(2026, 4, 17))}, {"scope", "allDay"},
-                    {"category", "행사"}, {"affectsHours", false}});
+        cloud.seed(yearPath() + "/schoolEvents/event_20260417", {{"title", "현장체험학습"},
+                                                                 {"date", midnight(QDate(2026, 4, 17))},
+                                                                 {"scope", "allDay"},
+                                                                 {"category", "행사"},
+                                                                 {"affectsHours", false}});
         for (int number = 1; number <= 25; ++number)
             cloud.seed(yearPath() + "/students/s" + QString::number(number),
                        {{"number", number}, {"name", QStringLiteral("학생%1").arg(number)}});
         cloud.seed(yearPath() + "/classInfo/current", {{"grade", 5}, {"classNumber", 2}, {"year", 2026}});
     }
     void seedTodos() {
-        const QList<std::pair<QString, int>> todos{
-            {"학부모 상담 일정 안내", 0}, {"교육과정 평가계획 제출", 3}, {"현장체험학습 동의서 걷기", -1}, {"주간학습 안내", 99}};
+        const QList<std::pair<QString, int>> todos{{"학부모 상담 일정 안내", 0},
+                                                   {"교육과정 평가계획 제출", 3},
+                                                   {"현장체험학습 동의서 걷기", -1},
+                                                   {"주간학습 안내", 99}};
         int index = 0;
         for (const auto& [title, days] : todos) {
             QVariantMap data{{"title", title},
@@ -54,7 +58,10 @@ protected:
                    {{"title", "교내 연수"}, {"date", midnight(QDate(2026, 4, 22))}, {"isAllDay", true}});
     }
     bool settled() {
-        return waitUntil([&] { return app->findChild<TodoSectionCard*>() && !app->findChild<TodoSectionCard*>()->rows().isEmpty(); });
+        return waitUntil([&] {
+            return app->findChild<TodoSectionCard*>() &&
+                   !app->findChild<TodoSectionCard*>()->rows().isEmpty();
+        });
     }
 };
 
