@@ -35,6 +35,10 @@ protected:
         }
         return nullptr;
     }
+    // A day pressed the way a tap or a screen reader's press does.
+    static void tapDay(MiniCalendarCard* card, const QDate& day) {
+        static_cast<ui::PaintedGrid*>(card->grid())->pressCell(*card->grid()->model().cellOf(day));
+    }
     void switchMode(TeacherMode mode) { seedSettings(mode); }
     QVariant midnight(const QDate& day) { return stored::timestamp(QDateTime(day, QTime(0, 0))); }
 };
@@ -118,12 +122,12 @@ TEST_F(DashboardScreenTest, AMiniCalendarDayOpensItsDialogWhereASchedulePlacedSh
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->cellFor(QDate(2026, 4, 15)).isSelected) << "the first visit selects today";
     // A neighbouring month's day does nothing.
-    card->grid()->pressCell(*card->grid()->model().cellOf(QDate(2026, 3, 29)));
+    tapDay(card, QDate(2026, 3, 29));
     test::drainEvents();
     EXPECT_EQ(topDialog(), nullptr);
     EXPECT_EQ(container.read(selectedDateProvider).date(), QDate(2026, 4, 15));
 
-    card->grid()->pressCell(*card->grid()->model().cellOf(QDate(2026, 4, 22)));
+    tapDay(card, QDate(2026, 4, 22));
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<DayEventsDialog*>(topDialog()) != nullptr; }));
     EXPECT_EQ(container.read(selectedDateProvider).date(), QDate(2026, 4, 22));
     auto* dialog = qobject_cast<DayEventsDialog*>(topDialog());

@@ -4,6 +4,7 @@
 #include "app/features/todo/widgets/todo_row.h"
 #include "app/features/todo/widgets/todo_section_card.h"
 #include "platform/ui/date_picker_dialog.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/text_area.h"
 #include "tests/app/features/dashboard/dashboard_page_fixture.h"
 #include "tests/support/input_method.h"
