@@ -5,6 +5,7 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,15 @@ private:
     GlyphLabel::ColorPick accent_;
 };
 
+// A card without a tap action is a group named by its title for screen readers, not a button.
+QAccessibleInterface* plainCardAccessible(const QString& className, QObject* object) {
+    auto* card = qobject_cast<DashboardCard*>(object);
+    if (className != QLatin1String(DashboardCard::staticMetaObject.className()) || !card ||
+        card->isClickable())
+        return nullptr;
+    return new QAccessibleWidget(card, QAccessible::Grouping, card->text());
+}
+
 }  // namespace
 
 DashboardCard::DashboardCard(Options options, QWidget* parent)
@@ -50,6 +60,11 @@ DashboardCard::DashboardCard(Options options, QWidget* parent)
       accent_(options.accentColor),
       onHeaderTap_(std::move(options.onHeaderTap)),
       body_(options.body) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&plainCardAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setText(options.title);
     setAccessibleName(options.title);
     setFocusPolicy(isClickable() ? Qt::StrongFocus : Qt::NoFocus);
