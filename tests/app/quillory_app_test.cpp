@@ -5,6 +5,7 @@
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/calendar/view/calendar_screen.h"
+#include "app/features/dashboard/view/dashboard_screen.h"
 #include "app/features/home/view/home_shell.h"
 #include "app/features/home/widgets/shell_body.h"
 #include "app/shared/widgets/custom_title_bar.h"
@@ -80,7 +81,7 @@ TEST_F(QuilloryAppTest, ASignedInUserGetsTheShellAndEveryMenuEntryNavigates) {
     app->show();
     ASSERT_TRUE(waitUntil([&] { return app->shell() && location() == "/dashboard"; }));
     test::drainEvents();
-    EXPECT_EQ(shownTitle(), "대시보드");
+    EXPECT_NE(app->findChild<DashboardScreen*>(), nullptr);
     HomeShell* shell = app->shell();
 
     const auto entries = shell->body()->sidebar()->findChildren<SidebarEntry*>();
@@ -90,9 +91,11 @@ TEST_F(QuilloryAppTest, ASignedInUserGetsTheShellAndEveryMenuEntryNavigates) {
         entry->click();
         ASSERT_TRUE(waitUntil([&] { return location() == entry->path(); }));
         test::drainEvents();
-        // The calendar's header is its tab chips, without a title.
+        // The calendar's header is its tab chips and the dashboard's its date bar, without a title.
         if (entry->path() == "/calendar") {
             EXPECT_NE(app->findChild<CalendarScreen*>(), nullptr);
+        } else if (entry->path() == "/dashboard") {
+            EXPECT_NE(app->findChild<DashboardScreen*>(), nullptr);
         } else {
             EXPECT_EQ(shownTitle(), entry->text());
         }

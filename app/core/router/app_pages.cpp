@@ -5,6 +5,7 @@
 #include "app/features/auth/view/signup_screen.h"
 #include "app/features/calendar/view/calendar_screen.h"
 #include "app/features/class_management/view/class_management_screen.h"
+#include "app/features/dashboard/view/dashboard_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/semester_tasks/view/semester_tasks_screen.h"
 #include "app/features/settings/view/settings_screen.h"
@@ -59,7 +60,7 @@ const QList<AppPage>& appPages() {
          .title = "대시보드",
          .leftSidebar = entry(icons::dashboard, &C::pastelBlue),
          .rightSidebar = specialistDashboard,
-         .createScreen = preparing},
+         .createScreen = screen<DashboardScreen>},
         {.path = "/calendar",
          .title = "캘린더",
          .leftSidebar = entry(icons::calendarMonth, &C::pastelPeach),

@@ -3,10 +3,10 @@
 #include "app/core/services/platform_clients.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/shared/widgets/window_button.h"
+#include "app/shared/widgets/window_drag.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -49,6 +49,7 @@ CustomTitleBar::CustomTitleBar(QWidget* parent)
     connect(maximizeButton_, &QAbstractButton::clicked, this, [this] { toggleMaximized(); });
     connect(close, &QAbstractButton::clicked, this, [this] { ignoringFailure(windowManager_.close()); });
 
+    new WindowDrag(this, windowManager_);
     events_ = windowManager_.subscribe(
         [this](plugins::WindowEvent event) { setMaximized(event == plugins::WindowEvent::Maximize); });
     askMaximized();
@@ -73,44 +74,10 @@ QCoro::Task<> CustomTitleBar::askMaximized() {
     }
 }
 
-QCoro::Task<> CustomTitleBar::startMove() {
-    const plugins::WindowManagerClient windowManager = windowManager_;
-    try {
-        auto asking = windowManager.isFullScreen();
-        if (co_await asking)
-            co_return;
-        auto moving = windowManager.startSystemMove();
-        co_await moving;
-    } catch (const std::exception& error) {
-        qDebug() << "[CustomTitleBar] move failed:" << error.what();
-    }
-}
-
 QCoro::Task<> CustomTitleBar::toggleMaximized() {
     auto change = maximized_ ? windowManager_.unmaximize() : windowManager_.maximize();
     auto guarded = ignoringFailure<void>(std::move(change));
     co_await guarded;
-}
-
-void CustomTitleBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressedAt_ = event->position().toPoint();
-    QWidget::mousePressEvent(event);
-}
-
-void CustomTitleBar::mouseMoveEvent(QMouseEvent* event) {
-    // A drag (not a press) moves the window, so a double click still reaches the bar.
-    if (pressedAt_ &&
-        (event->position().toPoint() - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
-        pressedAt_.reset();
-        startMove();
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void CustomTitleBar::mouseReleaseEvent(QMouseEvent* event) {
-    pressedAt_.reset();
-    QWidget::mouseReleaseEvent(event);
 }
 
 void CustomTitleBar::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 namespace quillory {
 
 class WindowButton;
@@ -19,23 +17,18 @@ public:
     bool isMaximized() const { return maximized_; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void setMaximized(bool maximized);
     QCoro::Task<> askMaximized();
-    QCoro::Task<> startMove();
     QCoro::Task<> toggleMaximized();
 
     plugins::WindowManagerClient windowManager_;
     engine::Subscription events_;
     WindowButton* maximizeButton_;
     bool maximized_ = false;
-    std::optional<QPoint> pressedAt_;
 };
 
 }  // namespace quillory

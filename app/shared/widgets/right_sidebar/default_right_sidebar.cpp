@@ -2,53 +2,28 @@
 
 #include "app/features/calendar/providers/calendar_providers.h"
 #include "app/features/class_management/widgets/quick_event_add_row.h"
-#include "app/features/home/providers/shell_state_providers.h"
 #include "app/shared/widgets/right_sidebar/class_summary_section.h"
 #include "app/shared/widgets/right_sidebar/missing_docs_section.h"
+#include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "app/shared/widgets/right_sidebar/student_search_section.h"
 #include "app/shared/widgets/right_sidebar/upcoming_events_sidebar_section.h"
 #include "app/shared/widgets/right_sidebar/work_log_sidebar_section.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/card.h"
-#include "platform/ui/icons.h"
 #include "platform/ui/scroll_page.h"
 
-#include <QDebug>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quillory {
-
-namespace {
-
-QCoro::Task<> collapse(state::ProviderContainer* container) {
-    try {
-        auto toggled = container->read(rightSidebarCollapsedProvider.notifier).toggle();
-        co_await toggled;
-    } catch (const std::exception& error) {
-        // The panel collapses for this run either way; only remembering it failed.
-        qDebug() << "[RightSidebar] could not store the collapsed state:" << error.what();
-    }
-}
-
-}  // namespace
 
 DefaultRightSidebar::DefaultRightSidebar(bool showQuickAdd, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(0);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(8, 0, 8, 0);
-    header->addStretch(1);
-    auto* collapseButton =
-        new ui::IconButton(ui::icons::chevronRight, QStringLiteral("오른쪽 사이드바 접기"), this);
-    collapseButton->setGlyphSize(20);
+    layout->addWidget(sidebar_parts::collapseHeader(this));
     state::ProviderContainer* container = &state::ProviderScope::container();
-    connect(collapseButton, &QToolButton::clicked, this, [container] { collapse(container); });
-    header->addWidget(collapseButton);
-    layout->addLayout(header);
 
     if (showQuickAdd) {
         // The day selected on the calendar at the moment of the tap.

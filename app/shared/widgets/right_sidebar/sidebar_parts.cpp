@@ -1,9 +1,15 @@
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/features/home/providers/shell_state_providers.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/provider_scope.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
+#include <QCoroTask>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -45,6 +51,34 @@ QLabel* note(const QString& text, QWidget* parent) {
     ui::setTextRole(label, ui::TextRole::BodySmall);
     ui::setTextColor(label, ui::TextColor::Tertiary);
     return label;
+}
+
+namespace {
+
+QCoro::Task<> collapse(state::ProviderContainer* container) {
+    try {
+        auto toggled = container->read(rightSidebarCollapsedProvider.notifier).toggle();
+        co_await toggled;
+    } catch (const std::exception& error) {
+        // The panel collapses for this run either way; only remembering it failed.
+        qDebug() << "[RightSidebar] could not store the collapsed state:" << error.what();
+    }
+}
+
+}  // namespace
+
+QWidget* collapseHeader(QWidget* parent) {
+    auto* header = new QWidget(parent);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->addStretch(1);
+    auto* button =
+        new ui::IconButton(ui::icons::chevronRight, QStringLiteral("오른쪽 사이드바 접기"), header);
+    button->setGlyphSize(20);
+    state::ProviderContainer* container = &state::ProviderScope::container();
+    QObject::connect(button, &QToolButton::clicked, header, [container] { collapse(container); });
+    row->addWidget(button);
+    return header;
 }
 
 QWidget* progress(QWidget* parent) {

@@ -27,6 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The panel's top row: at its right end the chevron that collapses the right sidebar (remembered).
+QWidget* collapseHeader(QWidget* parent);
+
 // Removes and deletes every item of a layout from `from` on.
 void clear(class QLayout* layout, int from = 0);
 

@@ -1,0 +1,72 @@
+#include "app/features/dashboard/widgets/dashboard_badge.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "platform/ui/icons.h"
+
+#include <QPainter>
+
+namespace quillory {
+
+namespace {
+
+constexpr int kHeight = 30;
+constexpr int kIconSize = 16;
+constexpr int kPadding = 10;
+constexpr int kGap = 6;
+
+}  // namespace
+
+DashboardBadge::DashboardBadge(char16_t icon, QWidget* parent) : QAbstractButton(parent), icon_(icon) {
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (action_)
+            action_();
+    });
+}
+
+void DashboardBadge::setContent(const QString& label, GlyphLabel::ColorPick color,
+                                std::function<void()> action) {
+    setText(label);
+    setAccessibleName(label);
+    color_ = color;
+    action_ = std::move(action);
+    setFocusPolicy(action_ ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(action_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    updateGeometry();
+    update();
+}
+
+QSize DashboardBadge::sizeHint() const {
+    return {kPadding * 2 + kIconSize + kGap + fontMetrics().horizontalAdvance(text()), kHeight};
+}
+
+QSize DashboardBadge::minimumSizeHint() const {
+    return {kPadding * 2 + kIconSize + kGap + fontMetrics().horizontalAdvance(QStringLiteral("…")), kHeight};
+}
+
+void DashboardBadge::paintEvent(QPaintEvent*) {
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    const QColor color = color_ ? colors.*color_ : colors.accent;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = color;
+    fill.setAlphaF(hasFocus() || underMouse() ? 0.32 : 0.2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+
+    const QRect iconRect(kPadding, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    painter.setFont(ui::iconFont(kIconSize));
+    painter.setPen(color);
+    painter.drawText(iconRect, Qt::AlignCenter, QString(QChar(icon_)));
+
+    const int textLeft = iconRect.right() + 1 + kGap;
+    const QRect textRect(textLeft, 0, width() - textLeft - kPadding, height());
+    painter.setFont(font());
+    painter.setPen(colors.textPrimary);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+}
+
+}  // namespace quillory

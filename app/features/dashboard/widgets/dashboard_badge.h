@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/shared/widgets/glyph_label.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+
+namespace quillory {
+
+// A fully rounded pill tinted with its colour: the icon in the colour, the label in the primary text
+// colour on one line, cut with "…". With an action it is a button named by its label.
+class DashboardBadge : public QAbstractButton {
+    Q_OBJECT
+public:
+    DashboardBadge(char16_t icon, QWidget* parent = nullptr);
+
+    void setContent(const QString& label, GlyphLabel::ColorPick color, std::function<void()> action = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    char16_t icon_;
+    GlyphLabel::ColorPick color_ = nullptr;
+    std::function<void()> action_;
+};
+
+}  // namespace quillory

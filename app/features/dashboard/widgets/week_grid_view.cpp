@@ -1,0 +1,201 @@
+#include "app/features/dashboard/widgets/week_grid_view.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/subject_colors.h"
+#include "platform/ui/theme.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quillory {
+
+namespace {
+
+constexpr double kLead = 22;  // the period column and the header row
+constexpr double kRadius = 6;
+const QStringList kDays{QStringLiteral("월"), QStringLiteral("화"), QStringLiteral("수"),
+                        QStringLiteral("목"), QStringLiteral("금")};
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(alpha);
+    return color;
+}
+
+// A rectangle with only some corners rounded, so runs of cells join into one block.
+QPainterPath blockPath(const QRectF& rect, bool squareTop, bool squareBottom) {
+    QPainterPath path;
+    const double top = squareTop ? 0 : kRadius;
+    const double bottom = squareBottom ? 0 : kRadius;
+    path.moveTo(rect.left() + top, rect.top());
+    path.lineTo(rect.right() - top, rect.top());
+    path.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + top));
+    path.lineTo(rect.right(), rect.bottom() - bottom);
+    path.quadTo(rect.bottomRight(), QPointF(rect.right() - bottom, rect.bottom()));
+    path.lineTo(rect.left() + bottom, rect.bottom());
+    path.quadTo(rect.bottomLeft(), QPointF(rect.left(), rect.bottom() - bottom));
+    path.lineTo(rect.left(), rect.top() + top);
+    path.quadTo(rect.topLeft(), QPointF(rect.left() + top, rect.top()));
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace
+
+WeekGridView::WeekGridView(QWidget* parent) : ui::PaintedGrid(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    setAccessibleName(QStringLiteral("주간 시간표"));
+    setCells(this);
+}
+
+void WeekGridView::setContent(WeekGridContent content) {
+    content_ = std::move(content);
+    cellsChanged();
+    viewport()->update();
+}
+
+QString WeekGridView::rowHeader(int row) const {
+    return QStringLiteral("%1교시").arg(row + 1);
+}
+
+QString WeekGridView::columnHeader(int column) const {
+    return kDays.value(column);
+}
+
+QString WeekGridView::cellText(ui::GridCell cell) const {
+    const WeekGridColumn& column = content_.columns.value(cell.column);
+    if (column.block)
+        return column.block->text;
+    return column.cells.value(cell.row).content.text;
+}
+
+QRectF WeekGridView::columnRect(int column) const {
+    const double width = (viewport()->width() - kLead) / 5.0;
+    return {kLead + column * width, kLead, width, viewport()->height() - kLead};
+}
+
+QRect WeekGridView::cellRect(ui::GridCell cell) const {
+    const QRectF column = columnRect(cell.column);
+    const double height = content_.periods > 0 ? column.height() / content_.periods : 0;
+    return QRectF(column.left(), column.top() + cell.row * height, column.width(), height).toAlignedRect();
+}
+
+void WeekGridView::pressCell(ui::GridCell) {
+    emit tapped();
+}
+
+void WeekGridView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintHeader(painter);
+    for (int column = 0; column < content_.columns.size() && column < 5; ++column) {
+        const WeekGridColumn& day = content_.columns[column];
+        if (day.block) {
+            paintBlock(painter, columnRect(column).adjusted(1, 1, -1, -1), *day.block);
+            continue;
+        }
+        for (int row = 0; row < content_.periods && row < day.cells.size(); ++row)
+            paintCell(painter, QRectF(cellRect({row, column})), day.cells[row],
+                      column + 1 == content_.todayColumn);
+    }
+    paintFocusRect(painter);
+}
+
+void WeekGridView::paintHeader(QPainter& painter) const {
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
+    for (int column = 0; column < 5; ++column) {
+        const QRectF rect(columnRect(column).left(), 0, columnRect(column).width(), kLead);
+        const bool today = column + 1 == content_.todayColumn;
+        if (today) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withAlpha(colors.pastelBlue, 0.18));
+            painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 6, 6);
+        }
+        font.setBold(today);
+        painter.setFont(font);
+        painter.setPen(today ? colors.pastelBlue : colors.textSecondary);
+        painter.drawText(rect, Qt::AlignCenter, kDays[column]);
+    }
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(colors.textSecondary);
+    for (int row = 0; row < content_.periods; ++row) {
+        const QRect cell = cellRect({row, 0});
+        painter.drawText(QRectF(0, cell.top(), kLead, cell.height()), Qt::AlignCenter,
+                         QString::number(row + 1));
+    }
+}
+
+void WeekGridView::paintBlock(QPainter& painter, const QRectF& area, const WeekGridBlock& block) const {
+    const QColor color = AppColorsContext::colors(this).*block.color;
+    painter.setPen(QPen(withAlpha(color, 0.45), 1));
+    painter.setBrush(withAlpha(color, 0.18));
+    painter.drawRoundedRect(area, kRadius, kRadius);
+    QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(color);
+    const QFontMetricsF metrics(font);
+    const QRectF text = area.adjusted(3, 3, -3, -3);
+    // Up to six lines, the last cut with "…".
+    const double height = std::min(text.height(), metrics.lineSpacing() * 6);
+    painter.drawText(QRectF(text.left(), text.center().y() - height / 2, text.width(), height),
+                     Qt::AlignCenter | Qt::TextWordWrap, block.text);
+}
+
+void WeekGridView::paintCell(QPainter& painter, const QRectF& rect, const WeekGridCell& cell,
+                             bool today) const {
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    const QRectF box = rect.adjusted(1, cell.sameAsAbove ? 0 : 1, -1, cell.sameAsBelow ? 0 : -1);
+    const QPainterPath path = blockPath(box, cell.sameAsAbove, cell.sameAsBelow);
+    const WeekCell& content = cell.content;
+    if (content.kind == WeekCellKind::empty) {
+        painter.fillPath(path, today ? withAlpha(colors.pastelBlue, 0.06) : colors.surface);
+        return;
+    }
+    QColor fill;
+    QColor text;
+    QPen outline = Qt::NoPen;
+    if (content.kind == WeekCellKind::event) {
+        fill = withAlpha(colors.pastelPeach, 0.32);
+        text = colors.pastelPeach;
+        outline = QPen(withAlpha(colors.pastelPeach, 0.55), 1);
+    } else {
+        const SubjectColorSet subject = SubjectColors::of(this, content.text);
+        fill = withAlpha(subject.background, 0.85);
+        text = subject.foreground;
+    }
+    if (today)
+        outline = QPen(colors.pastelBlue, 1.2);
+    painter.fillPath(path, fill);
+    if (outline.style() != Qt::NoPen) {
+        painter.setPen(outline);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+    if (cell.sameAsAbove)
+        return;
+    QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
+    font.setBold(true);
+    font.setPixelSize(content.kind == WeekCellKind::event ? 9 : 10);
+    painter.setFont(font);
+    painter.setPen(text);
+    const QFontMetricsF metrics(font);
+    const QRectF area = box.adjusted(2, 1, -2, -1);
+    if (content.kind == WeekCellKind::event) {
+        const double height = std::min(area.height(), metrics.lineSpacing() * 2);
+        painter.drawText(
+            QRectF(area.left(), area.top(), area.width(), std::max(height, metrics.lineSpacing())),
+            Qt::AlignCenter | Qt::TextWordWrap, content.text);
+    } else {
+        painter.drawText(QRectF(area.left(), area.top(), area.width(),
+                                std::min(area.height(), metrics.lineSpacing() * 1.4)),
+                         Qt::AlignCenter, metrics.elidedText(content.text, Qt::ElideRight, area.width()));
+    }
+}
+
+}  // namespace quillory

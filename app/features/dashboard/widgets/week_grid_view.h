@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/features/dashboard/utils/week_timetable.h"
+#include "app/shared/widgets/glyph_label.h"
+#include "platform/ui/grid_cells.h"
+#include "platform/ui/painted_grid.h"
+
+namespace quillory {
+
+// One cell as drawn: its content and whether it continues the run above or below.
+struct WeekGridCell {
+    WeekCell content;
+    bool sameAsAbove = false;
+    bool sameAsBelow = false;
+};
+
+// A whole-day block in place of a day's periods (a holiday, a vacation).
+struct WeekGridBlock {
+    GlyphLabel::ColorPick color = nullptr;
+    QString text;
+};
+
+struct WeekGridColumn {
+    std::optional<WeekGridBlock> block;
+    QList<WeekGridCell> cells;  // one per period
+};
+
+struct WeekGridContent {
+    int periods = 0;
+    int todayColumn = 0;            // 1..5, 0 for none
+    QList<WeekGridColumn> columns;  // Monday to Friday
+};
+
+// The dashboard's painted week: day labels over five columns of periods, runs of equal cells drawn as
+// one block with their label on the first cell. Any tap on it is reported once.
+class WeekGridView : public ui::PaintedGrid, private ui::GridCells {
+    Q_OBJECT
+public:
+    explicit WeekGridView(QWidget* parent = nullptr);
+
+    void setContent(WeekGridContent content);
+    const WeekGridContent& content() const { return content_; }
+
+signals:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int rowCount() const override { return content_.periods; }
+    int columnCount() const override { return 5; }
+    QString rowHeader(int row) const override;
+    QString columnHeader(int column) const override;
+    QString cellText(ui::GridCell cell) const override;
+    QRect cellRect(ui::GridCell cell) const override;
+    void pressCell(ui::GridCell cell) override;
+
+    QRectF columnRect(int column) const;
+    void paintHeader(QPainter& painter) const;
+    void paintBlock(QPainter& painter, const QRectF& area, const WeekGridBlock& block) const;
+    void paintCell(QPainter& painter, const QRectF& rect, const WeekGridCell& cell, bool today) const;
+
+    WeekGridContent content_;
+};
+
+}  // namespace quillory

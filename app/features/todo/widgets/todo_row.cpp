@@ -1,0 +1,93 @@
+#include "app/features/todo/widgets/todo_row.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/features/todo/utils/todo_order.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace quillory {
+
+QString shownTodoTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("(제목 없음)") : title;
+}
+
+TodoRow::TodoRow(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(8);
+    check_ = new QCheckBox(this);
+    // The box shows the live list: a click asks for the change and waits for the list to bring it.
+    connect(check_, &QCheckBox::clicked, this, [this](bool done) {
+        check_->setChecked(item_.isCompleted);
+        emit toggleRequested(item_, done);
+    });
+    row->addWidget(check_, 0, Qt::AlignTop);
+    title_ = new QLabel(this);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
+    row->addWidget(title_, 1);
+    badge_ = new QLabel(this);
+    badge_->setAlignment(Qt::AlignCenter);
+    row->addWidget(badge_, 0, Qt::AlignTop);
+    delete_ = new ui::IconButton(ui::icons::close, QStringLiteral("삭제"), this);
+    delete_->setGlyphSize(16);
+    connect(delete_, &QToolButton::clicked, this, [this] { emit deleteRequested(item_); });
+    row->addWidget(delete_, 0, Qt::AlignTop);
+}
+
+void TodoRow::setItem(const TodoItem& item, const QDate& today) {
+    item_ = item;
+    const QString title = shownTodoTitle(item.title);
+    check_->setChecked(item.isCompleted);
+    check_->setAccessibleName(title);
+    title_->setText(title);
+    QFont font = title_->font();
+    font.setStrikeOut(item.isCompleted);
+    title_->setFont(font);
+    ui::setTextColor(title_, item.isCompleted ? ui::TextColor::Tertiary : ui::TextColor::Primary);
+    days_ = item.deadline ? daysUntil(*item.deadline, today) : 0;
+    showBadge();
+}
+
+void TodoRow::showBadge() {
+    badge_->setVisible(item_.deadline.has_value());
+    if (!item_.deadline)
+        return;
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    QColor color = days_ == 0 ? colors.warning : days_ < 0 ? colors.error : colors.success;
+    if (item_.isCompleted)
+        color = colors.textTertiary;
+    QColor fill = color;
+    fill.setAlphaF(0.15);
+    badge_->setText(dDayText(days_));
+    badge_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; font-size: 10px; font-weight: 700;"
+                       " border-radius: 6px; padding: 2px 6px; }")
+            .arg(color.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
+}
+
+void TodoRow::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes back to the row.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void TodoRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit editRequested(item_);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TodoRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        showBadge();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace quillory

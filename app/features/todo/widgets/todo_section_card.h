@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/data/models/todo_item.h"
+#include "app/features/dashboard/widgets/dashboard_card.h"
+
+#include <QCoroTask>
+
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace quillory {
+
+class TodoRow;
+
+namespace state {
+class Consumer;
+}
+namespace ui {
+class IconButton;
+}
+
+// "해야할 일": the school year's to-dos in their order, ticked, edited and deleted (with an undo) in
+// place. Compact, it shows the first six rows at their own height; otherwise every row, scrolling
+// inside the card.
+class TodoSectionCard : public DashboardCard {
+    Q_OBJECT
+public:
+    static constexpr int kCompactRows = 6;
+
+    explicit TodoSectionCard(bool compact, QWidget* parent = nullptr);
+
+    // The rows in the order shown.
+    QList<TodoRow*> rows() const;
+
+private:
+    struct Parts {
+        QStackedWidget* pages;
+        QVBoxLayout* rows;
+        ui::IconButton* add;
+    };
+    static Parts buildParts(bool compact);
+    TodoSectionCard(bool compact, Parts parts, QWidget* parent);
+
+    void refresh();
+    void showItems(const QList<TodoItem>& items);
+
+    QCoro::Task<> toggle(TodoItem item, bool done);
+    QCoro::Task<> remove(TodoItem item);
+    QCoro::Task<> edit(TodoItem item);
+    QCoro::Task<> add();
+
+    bool compact_;
+    state::Consumer* consumer_;
+    QStackedWidget* pages_;
+    QVBoxLayout* rows_;
+};
+
+}  // namespace quillory
