@@ -62,7 +62,8 @@ TEST_F(DashboardScreenTest, WidthsChooseTheArrangementAndTheBarEachOnItsOwn) {
     ASSERT_TRUE(waitUntil([&] { return !screen()->showsWideArrangement(); }));
     EXPECT_EQ(screen()->topBar()->dateLabel()->text(), QStringLiteral("4/15 (수)"));
     EXPECT_TRUE(screen()->topBar()->modeBadges().isEmpty());
-    EXPECT_NE(button(QStringLiteral("학급 현황")), nullptr);
+    // The narrow arrangement's cards show from the event loop.
+    EXPECT_TRUE(waitUntil([&] { return button(QStringLiteral("학급 현황")) != nullptr; }));
 }
 
 TEST_F(DashboardScreenTest, ATeacherModeSwitchSwapsTheTimetableAndTheStripInPlace) {

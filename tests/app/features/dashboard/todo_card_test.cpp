@@ -238,7 +238,8 @@ TEST_F(TodoCardTest, TheDemoAccountIsStoppedAtEveryWrite) {
     ASSERT_NE(dialog, nullptr);
     dialog->titleField()->edit()->setPlainText(QStringLiteral("새 일"));
     click(QStringLiteral("추가"));
-    EXPECT_TRUE(showsMessage(DemoGuard::kWriteMessage));
+    // Over a dialog the message shows inside it.
+    EXPECT_TRUE(showsText(DemoGuard::kWriteMessage));
     EXPECT_EQ(stored().size(), 1);
     EXPECT_TRUE(lists({"체험"}));
 }
