@@ -52,19 +52,6 @@ Stream<QList<TimetableEntry>> watchTimetableOfSemester(state::Ref& ref, const in
     return ref.watch(timetableRepositoryProvider)->watchTimetable(semester);
 }
 
-state::AsyncValue<QList<TimetableEntry>> joinSemesterTimetables(state::Ref& ref) {
-    using Timetable = state::AsyncValue<QList<TimetableEntry>>;
-    const Timetable first = ref.watch(timetableForSemesterProvider(1));
-    const Timetable second = ref.watch(timetableForSemesterProvider(2));
-    if (first.hasError())
-        return Timetable::error(first.error());
-    if (second.hasError())
-        return Timetable::error(second.error());
-    if (first.isLoading() || second.isLoading())
-        return Timetable::loading();
-    return Timetable::data(first.valueOr({}) + second.valueOr({}));
-}
-
 Stream<AttendanceMonth> watchCurrentMonthAttendance(state::Ref& ref) {
     const QString monthId = ref.watch(currentMonthIdProvider);
     if (!isSignedIn(ref))
@@ -131,7 +118,7 @@ const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableProvide
 });
 
 const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableBothSemestersProvider(
-    &joinSemesterTimetables);
+    [](state::Ref& ref) { return joinSemesterTimetables(ref, timetableForSemesterProvider); });
 
 const state::StreamProvider<AttendanceMonth> currentMonthAttendanceProvider(&watchCurrentMonthAttendance);
 

@@ -74,6 +74,11 @@ const state::StreamProviderFamily<QList<SpecialistTimetableEntry>, int>
         return userYearRepository(ref, specialistTimetableRepositoryProvider)->watchAll(semester);
     });
 
+const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>>
+    specialistTimetableBothSemestersProvider([](state::Ref& ref) {
+        return joinSemesterTimetables(ref, specialistTimetableForSemesterProvider);
+    });
+
 const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>> specialistTimetableProvider(
     [](state::Ref& ref) {
         return ref.watch(specialistTimetableForSemesterProvider(ref.watch(currentSemesterProvider)));
