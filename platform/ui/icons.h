@@ -90,7 +90,6 @@ inline constexpr char16_t eventBusy = 0xe615;
 inline constexpr char16_t restaurant = 0xe56c;
 inline constexpr char16_t place = 0xe55f;
 inline constexpr char16_t schedule = 0xe8b5;
-inline constexpr char16_t contentCopy = 0xe14d;
 inline constexpr char16_t addCircleOutline = 0xe148;
 inline constexpr char16_t calendarToday = 0xe935;
 inline constexpr char16_t visibility = 0xe8f4;

@@ -1,5 +1,6 @@
 #include "app/data/providers/shared_data_providers.h"
 
+#include "app/data/providers/semester_timetables_join.h"
 #include "app/data/repositories/class_log_repository.h"
 #include "platform/core/clock.h"
 
@@ -50,6 +51,10 @@ Stream<QList<TimetableEntry>> watchTimetableOfSemester(state::Ref& ref, const in
     if (!isSignedIn(ref))
         return state::streamOf(QList<TimetableEntry>());
     return ref.watch(timetableRepositoryProvider)->watchTimetable(semester);
+}
+
+state::AsyncValue<QList<TimetableEntry>> joinSemesterTimetables(state::Ref& ref) {
+    return joinSemesters(ref, timetableForSemesterProvider);
 }
 
 Stream<AttendanceMonth> watchCurrentMonthAttendance(state::Ref& ref) {
@@ -118,7 +123,7 @@ const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableProvide
 });
 
 const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableBothSemestersProvider(
-    [](state::Ref& ref) { return joinSemesterTimetables(ref, timetableForSemesterProvider); });
+    &joinSemesterTimetables);
 
 const state::StreamProvider<AttendanceMonth> currentMonthAttendanceProvider(&watchCurrentMonthAttendance);
 

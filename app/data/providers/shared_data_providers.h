@@ -54,21 +54,8 @@ extern const state::StreamProviderFamily<QList<TimetableEntry>, int> timetableFo
 extern const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableProvider;
 
 // Semester 1's cells, then semester 2's: failed when either failed (semester 1 first), loading while
-// either loads or reloads.
-template <typename Entry>
-state::AsyncValue<QList<Entry>> joinSemesterTimetables(
-    state::Ref& ref, const state::StreamProviderFamily<QList<Entry>, int>& semesters) {
-    using Timetable = state::AsyncValue<QList<Entry>>;
-    const Timetable first = ref.watch(semesters(1));
-    const Timetable second = ref.watch(semesters(2));
-    if (first.hasError())
-        return Timetable::error(first.error());
-    if (second.hasError())
-        return Timetable::error(second.error());
-    if (first.isLoading() || second.isLoading())
-        return Timetable::loading();
-    return Timetable::data(first.valueOr({}) + second.valueOr({}));
-}
+// either loads.
+state::AsyncValue<QList<TimetableEntry>> joinSemesterTimetables(state::Ref& ref);
 extern const state::Provider<state::AsyncValue<QList<TimetableEntry>>> timetableBothSemestersProvider;
 
 // This month's attendance document; it follows the month when the date changes.

@@ -2,6 +2,7 @@
 
 #include "app/core/constants/app_config.h"
 #include "app/data/providers/semester_providers.h"
+#include "app/data/providers/semester_timetables_join.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/signed_in_user.h"
 
@@ -76,7 +77,7 @@ const state::StreamProviderFamily<QList<SpecialistTimetableEntry>, int>
 
 const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>>
     specialistTimetableBothSemestersProvider([](state::Ref& ref) {
-        return joinSemesterTimetables(ref, specialistTimetableForSemesterProvider);
+        return joinSemesters(ref, specialistTimetableForSemesterProvider);
     });
 
 const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>> specialistTimetableProvider(

@@ -54,7 +54,7 @@ extern const state::Provider<SpecialistClassLabeler> specialistClassLabelerProvi
 extern const state::StreamProviderFamily<QList<SpecialistTimetableEntry>, int>
     specialistTimetableForSemesterProvider;
 
-// Semester 1's cells, then semester 2's (see joinSemesterTimetables).
+// Semester 1's cells, then semester 2's (see joinSemesters).
 extern const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>>
     specialistTimetableBothSemestersProvider;
 

@@ -20,6 +20,12 @@
 
 namespace quillory {
 
+namespace {
+
+constexpr char16_t kCopyGlyph = 0xe14d;  // the icon font's "content copy"
+
+}  // namespace
+
 TimetablePanel::TimetablePanel(TimetablePanelTexts texts, int rowHeight, QWidget* parent)
     : ui::CollapsibleCard(texts.title, parent),
       container_(state::ProviderScope::container()),
@@ -38,7 +44,7 @@ TimetablePanel::TimetablePanel(TimetablePanelTexts texts, int rowHeight, QWidget
     row->addStretch(1);
     copyButton_ = new QPushButton(QStringLiteral("1학기에서 복사"), this);
     copyButton_->setProperty("variant", QStringLiteral("text"));
-    copyButton_->setIcon(ui::glyphIcon(ui::icons::contentCopy, palette().color(QPalette::ButtonText), 18));
+    copyButton_->setIcon(ui::glyphIcon(kCopyGlyph, palette().color(QPalette::ButtonText), 18));
     copyButton_->setCursor(Qt::PointingHandCursor);
     row->addWidget(copyButton_);
     body->addLayout(row);
