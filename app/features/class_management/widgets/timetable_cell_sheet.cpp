@@ -5,6 +5,7 @@
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 

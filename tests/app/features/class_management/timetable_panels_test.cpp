@@ -14,6 +14,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -95,7 +96,7 @@ protected:
     }
     void openCell(TimetablePanel* panel, int weekday, int period) {
         ASSERT_TRUE(waitUntil([&] { return panel->grid()->isVisible(); }));
-        panel->grid()->pressCell({period - 1, weekday - 1});
+        static_cast<ui::PaintedGrid*>(panel->grid())->pressCell({period - 1, weekday - 1});
         ASSERT_TRUE(waitUntil([&] { return topDialog() != nullptr; }));
     }
     QAbstractButton* buttonIn(QWidget* root, const QString& text) {
@@ -198,8 +199,9 @@ TEST_F(TimetablePanelsTest, TheHomeroomSheetStartsFromItsCell) {
         EXPECT_EQ(button(QStringLiteral("저장"))->isEnabled(), !c.selected.isEmpty());
         EXPECT_EQ(shown<ui::SwitchButton>(QStringLiteral("전담 수업"))->isEnabled(), !c.selected.isEmpty());
         for (ChoiceChip* chip : chips()) {
-            if (chip->text() == QStringLiteral("슬생"))
+            if (chip->text() == QStringLiteral("슬생")) {
                 EXPECT_EQ(chip->toolTip(), QStringLiteral("슬기로운생활"));
+            }
         }
         closeSheet(QStringLiteral("취소"));
     }
