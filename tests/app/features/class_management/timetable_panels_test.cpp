@@ -185,8 +185,8 @@ TEST_F(TimetablePanelsTest, TheHomeroomSheetStartsFromItsCell) {
         QString lastChip;
         bool offersClear;
     } cases[] = {
-        {4, {}, QStringLiteral("창체"), false},
-        {1, {"슬생"}, QStringLiteral("창체"), true},
+        {4, {}, QStringLiteral("진로"), false},
+        {1, {"슬생"}, QStringLiteral("진로"), true},
         {2, {"로봇"}, QStringLiteral("로봇"), true},
         {3, {""}, QString(), true},
     };
