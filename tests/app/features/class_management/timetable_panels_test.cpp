@@ -292,6 +292,7 @@ TEST_F(TimetablePanelsTest, CopyingSemesterOneChecksAsksAndKeepsCellsAboveTheMax
     EXPECT_TRUE(showsMessage(QStringLiteral("1학기 시간표가 비어 있어요. 먼저 1학기를 입력해주세요.")));
     EXPECT_EQ(topDialog(), nullptr);
     EXPECT_TRUE(homeroomCells(2).isEmpty());
+    ui::MessageBar::hideCurrent(app.get());
 
     // 25 cells up to the maximum in semester 1; semester 2 empty: copied without a question.
     for (int i = 0; i < 25; ++i)
@@ -299,6 +300,7 @@ TEST_F(TimetablePanelsTest, CopyingSemesterOneChecksAsksAndKeepsCellsAboveTheMax
     click(QStringLiteral("1학기에서 복사"));
     EXPECT_TRUE(showsMessage(QStringLiteral("1학기 시간표 25칸을 2학기로 복사했어요.")));
     EXPECT_EQ(homeroomCells(2).size(), 25);
+    ui::MessageBar::hideCurrent(app.get());
 
     // 12 cells in semester 2 and one above the maximum; the question names both counts.
     for (int period = 1; period <= 5; ++period)
@@ -402,15 +404,14 @@ TEST_F(TimetablePanelsTest, TheSpecialistSheetSetsAndClearsAndStartsFromItsCell)
     const struct {
         int period;
         QStringList selected;
-        QString lastChip;
         bool offersClear;
         bool canSave;
     } cases[] = {
-        {5, {}, QStringLiteral("4학년 1반"), false, false},
-        {1, {"음악", "3학년 2반"}, QStringLiteral("4학년 1반"), true, true},
-        {2, {"음악"}, QStringLiteral("4학년 1반"), true, false},
-        {3, {"3학년 2반"}, QStringLiteral("4학년 1반"), true, false},
-        {4, {"영어", "4학년 1반"}, QStringLiteral("4학년 1반"), true, true},
+        {5, {}, false, false},
+        {1, {"음악", "3학년 2반"}, true, true},
+        {2, {"음악"}, true, false},  // its class is no longer taught
+        {3, {"3학년 2반"}, true, false},
+        {4, {"영어", "4학년 1반"}, true, true},  // its subject is no longer chosen: the last chip
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.period);
@@ -451,6 +452,7 @@ TEST_F(TimetablePanelsTest, TheSpecialistCopyUsesItsOwnTextsAndSkipsCellsAboveTh
     showSemester(section, 2);
     click(QStringLiteral("1학기에서 복사"));
     EXPECT_TRUE(showsMessage(QStringLiteral("1학기 전담 시간표가 비어 있어요. 먼저 1학기를 입력해주세요.")));
+    ui::MessageBar::hideCurrent(app.get());
 
     store(specialistCell(1, 1, "음악", 3, 2), 1);
     store(specialistCell(1, 8, "음악", 3, 2), 1);
@@ -510,6 +512,45 @@ TEST_F(TimetablePanelsTest, ThePanelsTakeTheirPlacesInBothLayouts) {
     EXPECT_EQ(shown<TimetableEditor>(), nullptr);
     EXPECT_GT(section->y(), shown<SpecialistMaxPeriodsSection>()->y());
     EXPECT_LT(section->y(), shown<SchoolEventSection>()->y());
+}
+
+// Pictures of both panels and their sheets, on this file's test data.
+TEST_F(TimetablePanelsTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    signIn(TeacherMode::homeroom);
+    seedClassInfo();
+    const QStringList monday{"국어", "국어", "수학", "수학", "체육", "창체"};
+    for (int period = 1; period <= 6; ++period)
+        store(homeroomCell(1, period, monday[period - 1], period == 5));
+    store(homeroomCell(2, 2, "음악", true));
+    store(homeroomCell(2, 3, "음악"));
+    store(homeroomCell(3, 1, "과학"));
+    store(homeroomCell(4, 4, "사회"));
+    auto* editor = openPage<TimetableEditor>();
+    ASSERT_TRUE(gridShows(editor, 2, 2, QStringLiteral("음악 전담")));
+    takeScreenshots(QStringLiteral("timetable-homeroom"), [&] { return editor; });
+    openCell(editor, 2, 2);
+    takeScreenshots(QStringLiteral("timetable-homeroom-subject-sheet"), [&] { return app.get(); });
+    closeSheet(QStringLiteral("취소"));
+    app->resize(600, 900);
+    editor->ensurePolished();
+    takeScreenshots(QStringLiteral("timetable-homeroom-narrow"), [&] { return app.get(); });
+
+    cloud.seed("users/" + uid + "/settings/school",
+               SchoolSettings{kYear, std::nullopt, TeacherMode::specialist}.toJson());
+    seedSpecialist({"음악", "미술"}, {{3, 2}, {4, 1}});
+    store(specialistCell(1, 1, "음악", 3, 2));
+    store(specialistCell(1, 2, "미술", 4, 1));
+    store(specialistCell(3, 4, "음악", 4, 1));
+    app->resize(1280, 900);
+    SpecialistTimetableSection* section = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (section = shown<SpecialistTimetableSection>()) != nullptr; }));
+    ASSERT_TRUE(gridShows(section, 1, 1, QStringLiteral("음악 3-2")));
+    takeScreenshots(QStringLiteral("timetable-specialist"), [&] { return section; });
+    openCell(section, 1, 1);
+    takeScreenshots(QStringLiteral("timetable-specialist-cell-sheet"), [&] { return app.get(); });
+    closeSheet(QStringLiteral("취소"));
 }
 
 }  // namespace
