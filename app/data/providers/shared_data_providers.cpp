@@ -1,5 +1,6 @@
 #include "app/data/providers/shared_data_providers.h"
 
+#include "app/data/providers/semester_timetables_join.h"
 #include "app/data/repositories/class_log_repository.h"
 #include "platform/core/clock.h"
 
@@ -53,16 +54,7 @@ Stream<QList<TimetableEntry>> watchTimetableOfSemester(state::Ref& ref, const in
 }
 
 state::AsyncValue<QList<TimetableEntry>> joinSemesterTimetables(state::Ref& ref) {
-    using Timetable = state::AsyncValue<QList<TimetableEntry>>;
-    const Timetable first = ref.watch(timetableForSemesterProvider(1));
-    const Timetable second = ref.watch(timetableForSemesterProvider(2));
-    if (first.hasError())
-        return Timetable::error(first.error());
-    if (second.hasError())
-        return Timetable::error(second.error());
-    if (first.isLoading() || second.isLoading())
-        return Timetable::loading();
-    return Timetable::data(first.valueOr({}) + second.valueOr({}));
+    return joinSemesters(ref, timetableForSemesterProvider);
 }
 
 Stream<AttendanceMonth> watchCurrentMonthAttendance(state::Ref& ref) {

@@ -2,6 +2,7 @@
 
 #include "app/core/constants/app_config.h"
 #include "app/data/providers/semester_providers.h"
+#include "app/data/providers/semester_timetables_join.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/signed_in_user.h"
 
@@ -72,6 +73,11 @@ const state::Provider<SpecialistClassLabeler> specialistClassLabelerProvider([](
 const state::StreamProviderFamily<QList<SpecialistTimetableEntry>, int>
     specialistTimetableForSemesterProvider([](state::Ref& ref, const int& semester) {
         return userYearRepository(ref, specialistTimetableRepositoryProvider)->watchAll(semester);
+    });
+
+const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>>
+    specialistTimetableBothSemestersProvider([](state::Ref& ref) {
+        return joinSemesters(ref, specialistTimetableForSemesterProvider);
     });
 
 const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>> specialistTimetableProvider(

@@ -54,6 +54,10 @@ extern const state::Provider<SpecialistClassLabeler> specialistClassLabelerProvi
 extern const state::StreamProviderFamily<QList<SpecialistTimetableEntry>, int>
     specialistTimetableForSemesterProvider;
 
+// Semester 1's cells, then semester 2's (see joinSemesters).
+extern const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>>
+    specialistTimetableBothSemestersProvider;
+
 // The timetable of the semester of the class log's selected week.
 extern const state::Provider<state::AsyncValue<QList<SpecialistTimetableEntry>>> specialistTimetableProvider;
 

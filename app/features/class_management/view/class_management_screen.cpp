@@ -8,7 +8,9 @@
 #include "app/features/class_management/widgets/custom_subject_section.h"
 #include "app/features/class_management/widgets/school_event_section.h"
 #include "app/features/class_management/widgets/semester_settings_section.h"
+#include "app/features/class_management/widgets/specialist_timetable_section.h"
 #include "app/features/class_management/widgets/student_roster_table.h"
+#include "app/features/class_management/widgets/timetable_editor.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
@@ -31,6 +33,7 @@ SetupPage* buildHomeroomSetupPage() {
     page->addSection(new SemesterSettingsSection);
     page->addSection(new ClassInfoSection);
     page->addSection(new CustomSubjectSection(false));
+    page->addSection(new TimetableEditor);
     page->addSection(new SchoolEventSection);
     page->addSection(new StudentRosterTable);
     return page;
@@ -42,6 +45,7 @@ SetupPage* buildSpecialistSetupPage() {
     page->addSection(new SemesterSettingsSection, kGapBelowHeader);
     page->addSection(new CustomSubjectSection(true));
     page->addSection(new SpecialistMaxPeriodsSection);
+    page->addSection(new SpecialistTimetableSection);
     page->addSection(new SchoolEventSection);
     return page;
 }
