@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
 namespace quillory {
 
@@ -47,11 +48,13 @@ ClassLogWeekGrid::ClassLogWeekGrid(ClassInfo classInfo, QWidget* parent)
     connect(view_, &WeekGridView::cellTapped, this, &ClassLogWeekGrid::openCell);
 
     consumer_ = new state::Consumer(this, container_, [this] { refresh(); });
+    // A row added for the week scrolls into view.
     consumer_->listen(adhocAddedRowsProvider(AdhocGridKind::homeroom),
-                      [this](const std::optional<AdhocRows>& previous, const std::optional<AdhocRows>& next) {
-                          if (next && (!previous || next->rows > previous->rows))
-                              QMetaObject::invokeMethod(view_, &WeekGridView::revealLastRow,
-                                                        Qt::QueuedConnection);
+                      [this](const std::optional<std::optional<AdhocRows>>& previous,
+                             const std::optional<AdhocRows>& next) {
+                          const int before = previous && *previous ? (*previous)->rows : 0;
+                          if (next && next->rows > before)
+                              QMetaObject::invokeMethod(view_, &WeekGridView::revealLastRow, Qt::QueuedConnection);
                       });
     refresh();
 }

@@ -10,6 +10,9 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace quillory {
 
 namespace {

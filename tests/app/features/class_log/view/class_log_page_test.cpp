@@ -9,7 +9,9 @@
 #include "app/features/class_log/widgets/week_grid_view.h"
 #include "app/features/class_log/widgets/week_range_label.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "platform/intl/korean_date_format.h"
 #include "platform/plugins/channel_names.h"
+#include "platform/ui/message_bar.h"
 #include "platform/ui/drop_down.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
@@ -19,6 +21,7 @@
 #include "tests/support/input_method.h"
 #include "tests/support/pdf_reader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,8 +33,8 @@ namespace {
 using test::waitUntil;
 
 constexpr int kYear = 2026;
-const QDate kMonday(2026, 3, 2);
-const QDateTime kNow(QDate(2026, 3, 3), QTime(10, 0));
+const QDate kMonday(2026, 4, 13);
+const QDateTime kNow(QDate(2026, 4, 14), QTime(10, 0));
 
 class ClassLogPageTest : public test::AppTest {
 protected:
@@ -84,7 +87,7 @@ protected:
         });
     }
     ClassLogCellDialog* openCell(int weekday, int period) {
-        grid()->pressCell({period - 1, weekday - 1});
+        static_cast<ui::PaintedGrid*>(grid())->pressCell({period - 1, weekday - 1});
         const QString title = intl::formatDate(kMonday.addDays(weekday - 1), "M월 d일 (E)") + " 수업일지";
         EXPECT_TRUE(dialogOpens(title)) << title.toStdString();
         return qobject_cast<ClassLogCellDialog*>(topDialog());
@@ -111,7 +114,7 @@ protected:
 
 TEST_F(ClassLogPageTest, AThreePeriodSaveBecomesOneBlock) {
     openSeededPage();
-    EXPECT_EQ(screen()->header()->weekLabel()->shownText(), "3월 2일 ~ 3월 6일 (금)");
+    EXPECT_EQ(screen()->header()->weekLabel()->shownText(), "4월 13일 ~ 4월 17일 (금)");
     EXPECT_EQ(button("이번 주"), nullptr);
     // The timetable plans one faded block.
     ASSERT_TRUE(
@@ -198,6 +201,24 @@ TEST_F(ClassLogPageTest, AnExtraPeriodKeepsItsRowOnceSaved) {
     EXPECT_TRUE(waitUntil([&] { return days().first().date == kMonday; }));
 }
 
+TEST_F(ClassLogPageTest, KoreanInputSurvivesASubjectListChangeAndIsSavedWhileComposed) {
+    openSeededPage();
+    ClassLogCellDialog* dialog = openCell(1, 4);
+    EXPECT_EQ(dialog->subject(), "국어");
+    QPlainTextEdit* activity = dialog->activityField()->edit();
+    activity->setFocus();
+    test::sendInputMethod(activity, {{"", "ㅅ"}, {"", "시"}, {"시", "ㄴ"}});
+    // Another own subject arrives while a syllable is being composed: only the list changes.
+    cloud.seed("users/" + uid + "/settings/customSubjects", {{"subjects", QVariant(QStringList{"코딩"})}});
+    ASSERT_TRUE(waitUntil([&] { return dialog->subjectField()->findData("코딩") >= 0; }));
+    EXPECT_EQ(activity->toPlainText(), "시");
+    EXPECT_TRUE(dialog->activityField()->isComposing());
+    test::sendInputMethod(activity, "", "낭");
+    click("저장");
+    ASSERT_TRUE(waitUntil([&] { return storedWeek().size() == 1; }));
+    EXPECT_EQ(storedWeek().first().activity, "시낭");
+}
+
 TEST_F(ClassLogPageTest, WithoutClassInformationTheGuideLeadsToTheSetUp) {
     signIn();
     openPage();
@@ -252,8 +273,12 @@ TEST_F(ClassLogPageTest, TheDemoAccountWritesAndExportsNothing) {
     for (const char* action : {"저장", "수업 안 함"}) {
         SCOPED_TRACE(action);
         ClassLogCellDialog* dialog = openCell(1, 1);
-        if (!button(action))
+        ASSERT_NE(dialog, nullptr);
+        if (!button(action)) {
+            dialog->dismiss();
+            ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
             continue;
+        }
         click(action);
         ASSERT_TRUE(dialogOpens("체험 모드"));
         click("확인");
@@ -278,13 +303,13 @@ TEST_F(ClassLogPageTest, TheWeekExportsAsAPdfUnderTheChosenName) {
     test::await(container.read(classLogRepositoryProvider)->clearCell(test::midnight(kMonday.addDays(1)), 2));
     click("pdf 내보내기");
     ASSERT_TRUE(showsMessage("PDF 저장 완료: 다른 이름.pdf"));
-    EXPECT_EQ(asked.value("suggestedName").toString(), "5학년 3반_수업일지_2026-03-02~2026-03-06.pdf");
+    EXPECT_EQ(asked.value("suggestedName").toString(), "5학년 3반_수업일지_2026-04-13~2026-04-17.pdf");
     QFile written(answer.toString());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const test::PdfContents pdf = test::readPdf(written.readAll());
     ASSERT_EQ(pdf.pageCount(), 1);
     for (const char* text :
-         {"5학년 3반 수업일지", "1 / 1", "2026.03.02 ~ 2026.03.06", "수업 안 함", "—", "국어", "수학"})
+         {"5학년 3반 수업일지", "1 / 1", "2026.04.13 ~ 2026.04.17", "수업 안 함", "—", "국어", "수학"})
         EXPECT_TRUE(pdf.pages.first().text.contains(QString::fromUtf8(text))) << text;
 
     // A cancel writes nothing and says nothing.
