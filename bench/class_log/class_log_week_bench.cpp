@@ -29,8 +29,9 @@ QList<ClassLogEntry> fullWeek() {
             entry.period = period;
             entry.subject = kSubjects.at((day + period) % kSubjects.size());
             entry.unit = QStringLiteral("%1단원 여러 가지 방법으로 생각하며 읽기").arg(period);
-            entry.activity = QStringLiteral("교과서 %1쪽 함께 읽기\n모둠별로 중심 생각 찾기\n찾은 내용 발표하고 "
-                                            "서로 평가하기\n배운 내용 공책에 정리하기")
+            entry.activity = QStringLiteral(
+                                 "교과서 %1쪽 함께 읽기\n모둠별로 중심 생각 찾기\n찾은 내용 발표하고 "
+                                 "서로 평가하기\n배운 내용 공책에 정리하기")
                                  .arg(40 + period);
             entries.append(entry);
         }
@@ -49,7 +50,8 @@ ClassInfo eightPeriodClass() {
 void exportWeek(benchmark::State& state) {
     const QList<ClassLogEntry> entries = fullWeek();
     for (auto _ : state) {
-        const ClassLogPdf pdf = ClassLogPdfExporter::build(eightPeriodClass(), kMonday, kMonday.addDays(4), entries);
+        const ClassLogPdf pdf =
+            ClassLogPdfExporter::build(eightPeriodClass(), kMonday, kMonday.addDays(4), entries);
         benchmark::DoNotOptimize(pdf.bytes.constData());
     }
 }

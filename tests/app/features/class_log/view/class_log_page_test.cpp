@@ -11,8 +11,8 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/plugins/channel_names.h"
-#include "platform/ui/message_bar.h"
 #include "platform/ui/drop_down.h"
+#include "platform/ui/message_bar.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
@@ -263,6 +263,7 @@ TEST_F(ClassLogPageTest, TheDemoAccountWritesAndExportsNothing) {
             reply.success(QVariant());
         });
     signIn(true);
+    seedClass();
     openPage();
     ASSERT_TRUE(waitUntil([&] { return grid() && days().size() == 5; }));
     click("pdf 내보내기");
@@ -315,6 +316,7 @@ TEST_F(ClassLogPageTest, TheWeekExportsAsAPdfUnderTheChosenName) {
     // A cancel writes nothing and says nothing.
     ui::MessageBar::hideCurrent(app.get());
     answer = QVariant();
+    asked.clear();
     click("pdf 내보내기");
     EXPECT_TRUE(waitUntil([&] { return !asked.isEmpty(); }));
     test::drainEvents();

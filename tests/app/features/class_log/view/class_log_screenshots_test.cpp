@@ -42,15 +42,17 @@ protected:
         for (int weekday = 1; weekday <= 5; ++weekday) {
             for (int period = 1; period <= 6; ++period) {
                 const QString subject = plan.at((weekday + period / 2) % plan.size());
-                auto upsert = container.read(timetableRepositoryProvider)
-                                  ->upsertEntry(test::timetableCell(weekday, period, subject, subject == "음악"), 1);
+                auto upsert =
+                    container.read(timetableRepositoryProvider)
+                        ->upsertEntry(test::timetableCell(weekday, period, subject, subject == "음악"), 1);
                 test::await(std::move(upsert));
             }
         }
         const auto logs = container.read(classLogRepositoryProvider);
         test::await(logs->saveRange(midnight(kMonday.addDays(1)), 1, 3, "국어", "3단원 짜임새 있는 글",
                                     "문단의 중심 문장 찾기\n모둠별 발표", false));
-        test::await(logs->saveRange(midnight(kMonday.addDays(1)), 4, 4, "수학", "2단원 분수의 나눗셈", "", false));
+        test::await(
+            logs->saveRange(midnight(kMonday.addDays(1)), 4, 4, "수학", "2단원 분수의 나눗셈", "", false));
         test::await(logs->clearCell(midnight(kMonday.addDays(1)), 5));
         test::await(logs->saveRange(midnight(kMonday.addDays(4)), 7, 7, "영어", "방과 후 보충", "", false));
         SchoolEvent trip = test::schoolEvent("현장체험학습", kMonday.addDays(3));
@@ -101,7 +103,8 @@ TEST_F(ClassLogScreenshots, PrintedPage) {
     startApp(QStringLiteral("/class-log"));
     ASSERT_TRUE(waitUntil([&] { return gridShown(); }, 15000));
     click(QStringLiteral("pdf 내보내기"));
-    ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("PDF 저장 완료")); }, 15000));
+    ASSERT_TRUE(
+        waitUntil([&] { return messageBarText().startsWith(QStringLiteral("PDF 저장 완료")); }, 15000));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(file.readAll());
