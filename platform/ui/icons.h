@@ -97,6 +97,10 @@ inline constexpr char16_t helpOutline = 0xe8fd;
 inline constexpr char16_t searchOff = 0xea76;
 inline constexpr char16_t checkBox = 0xe834;
 inline constexpr char16_t history = 0xe889;
+inline constexpr char16_t block = 0xe14b;
+inline constexpr char16_t today = 0xe8df;
+inline constexpr char16_t undo = 0xe166;
+inline constexpr char16_t playlistAdd = 0xe03b;
 }  // namespace icons
 
 // The family of the bundled icon font, once it is loaded.

@@ -4,6 +4,7 @@
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/auth/view/signup_screen.h"
 #include "app/features/calendar/view/calendar_screen.h"
+#include "app/features/class_log/view/class_log_screen.h"
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/dashboard/view/dashboard_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
@@ -82,7 +83,7 @@ const QList<AppPage>& appPages() {
          .leftSidebar =
              entry(icons::editNote, &C::pastelLavender, PageLabel{"전담 수업일지", icons::editNote}),
          .rightSidebar = classLog,
-         .createScreen = preparing},
+         .createScreen = screen<ClassLogScreen>},
         {.path = "/evaluation",
          .title = "학생평가",
          .leftSidebar = entry(icons::star, &C::pastelYellow, PageLabel{"전담 평가", icons::star}),

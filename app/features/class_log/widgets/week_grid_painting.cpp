@@ -1,0 +1,298 @@
+#include "app/features/class_log/widgets/week_grid_painting.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/subject_colors.h"
+#include "platform/intl/korean_date_format.h"
+#include "platform/ui/icons.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace quillory {
+
+namespace {
+
+constexpr double kCellRadius = 12;
+constexpr double kSideMargin = 2;
+const QColor kDarkOnPastel(0xFF202124);
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+QFont pixelFont(const QWidget* view, double pixels, int weight = QFont::Normal) {
+    QFont font = view->font();
+    font.setPixelSize(qRound(pixels));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+// A rectangle with separate top and bottom corner radii, so a block of cells reads as one shape.
+QPainterPath cellShape(const QRectF& rect, double top, double bottom) {
+    QPainterPath path;
+    path.moveTo(rect.left() + top, rect.top());
+    path.lineTo(rect.right() - top, rect.top());
+    path.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + top));
+    path.lineTo(rect.right(), rect.bottom() - bottom);
+    path.quadTo(rect.bottomRight(), QPointF(rect.right() - bottom, rect.bottom()));
+    path.lineTo(rect.left() + bottom, rect.bottom());
+    path.quadTo(rect.bottomLeft(), QPointF(rect.left(), rect.bottom() - bottom));
+    path.lineTo(rect.left(), rect.top() + top);
+    path.quadTo(rect.topLeft(), QPointF(rect.left() + top, rect.top()));
+    path.closeSubpath();
+    return path;
+}
+
+// Lays `text` out in at most `maxLines` lines of `width`, the last one elided; returns the height used.
+double drawLines(QPainter& painter, const QString& text, const QFont& font, const QColor& color,
+                 const QRectF& area, int maxLines, double lineFactor) {
+    if (maxLines <= 0 || text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.height() * lineFactor;
+    painter.setFont(font);
+    painter.setPen(color);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    double y = area.top();
+    int shown = 0;
+    while (shown < maxLines && y + lineHeight <= area.bottom() + 0.5) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(area.width());
+        const QString rest = text.mid(line.textStart());
+        const bool last = shown == maxLines - 1 || y + 2 * lineHeight > area.bottom() + 0.5;
+        const QString shownText = last ? metrics.elidedText(rest.simplified(), Qt::ElideRight, area.width())
+                                       : text.mid(line.textStart(), line.textLength());
+        painter.drawText(QRectF(area.left(), y, area.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         shownText.trimmed());
+        y += lineHeight;
+        ++shown;
+        if (last)
+            break;
+    }
+    layout.endLayout();
+    return y - area.top();
+}
+
+void drawElided(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                const QColor& color, Qt::Alignment alignment) {
+    painter.setFont(font);
+    painter.setPen(color);
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, alignment | Qt::TextSingleLine, shown);
+}
+
+bool unitNeedsTwoLines(const QString& unit, const QFont& font, double width) {
+    return QFontMetricsF(font).horizontalAdvance(unit) > width;
+}
+
+void paintLessonContent(QPainter& painter, const QRectF& inner, const WeekGridCell& cell,
+                        const QColor& foreground, const QWidget* view) {
+    const QFont subjectFont = pixelFont(view, 15, QFont::Bold);
+    const double h = inner.height();
+    const double w = inner.width();
+    if (h < 25 || w < 44) {
+        drawElided(painter, inner, cell.subject, subjectFont, foreground,
+                   h >= 25 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+        return;
+    }
+    const QFont unitFont = pixelFont(view, 13, QFont::DemiBold);
+    const QFont activityFont = pixelFont(view, 12);
+    double rest = h - 25;
+    int unitLines = 0;
+    if (!cell.unit.isEmpty()) {
+        if (unitNeedsTwoLines(cell.unit, unitFont, w) && rest >= 37)
+            unitLines = 2;
+        else if (rest >= 20.5)
+            unitLines = 1;
+    }
+    if (unitLines > 0)
+        rest -= 16.5 * unitLines + 4;
+    const bool showActivity = !cell.activity.isEmpty() && rest >= 19;
+
+    const double subjectHeight = QFontMetricsF(subjectFont).height();
+    drawElided(painter, QRectF(inner.left(), inner.top(), w, subjectHeight), cell.subject, subjectFont,
+               foreground, Qt::AlignLeft | Qt::AlignVCenter);
+    double y = inner.top() + subjectHeight;
+    if (unitLines > 0) {
+        y += 4;
+        y += drawLines(painter, cell.unit, unitFont, withAlpha(foreground, 0.88),
+                       QRectF(inner.left(), y, w, inner.bottom() - y), unitLines, 1.25);
+    }
+    if (showActivity) {
+        y += 3;
+        drawLines(painter, cell.activity, activityFont, withAlpha(foreground, 0.72),
+                  QRectF(inner.left(), y, w, inner.bottom() - y), 4, 1.3);
+    }
+}
+
+void paintEventContent(QPainter& painter, const QRectF& inner, const WeekGridCell& cell,
+                       const QColor& foreground, const QColor& accent, const QWidget* view) {
+    const QFont subjectFont = pixelFont(view, 14, QFont::Bold);
+    double y = inner.top();
+    const double subjectHeight = QFontMetricsF(subjectFont).height() * 1.2;
+    drawElided(painter, QRectF(inner.left(), y, inner.width(), subjectHeight), cell.subject, subjectFont,
+               foreground, Qt::AlignLeft | Qt::AlignVCenter);
+    y += subjectHeight;
+    if (!cell.eventTitle.isEmpty()) {
+        const QFont titleFont = pixelFont(view, 12, QFont::Bold);
+        const double height = QFontMetricsF(titleFont).height();
+        drawElided(painter, QRectF(inner.left(), y + 2, inner.width(), height), cell.eventTitle, titleFont,
+                   accent, Qt::AlignLeft | Qt::AlignVCenter);
+        y += 2 + height;
+    }
+    if (inner.height() >= 50 && !cell.unit.isEmpty()) {
+        const QFont unitFont = pixelFont(view, 10);
+        drawElided(painter, QRectF(inner.left(), y + 1, inner.width(), QFontMetricsF(unitFont).height()),
+                   cell.unit, unitFont, withAlpha(foreground, 0.72), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void paintSpecialistMark(QPainter& painter, const QRectF& cellRect, const QColor& accent,
+                         const QWidget* view) {
+    const QFont font = pixelFont(view, 10, QFont::Bold);
+    const QString mark = QStringLiteral("전");
+    const QFontMetricsF metrics(font);
+    const QSizeF size(metrics.horizontalAdvance(mark) + 8, metrics.height() + 2);
+    const QRectF badge(cellRect.right() - 4 - size.width(), cellRect.top() + 2, size.width(), size.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(accent, 0.9));
+    painter.drawRoundedRect(badge, 8, 8);
+    painter.setFont(font);
+    painter.setPen(kDarkOnPastel);
+    painter.drawText(badge, Qt::AlignCenter, mark);
+}
+
+void paintCenteredNote(QPainter& painter, const QRectF& rect, const QString& text, const QColor& color,
+                       std::optional<char16_t> glyph, const QWidget* view) {
+    const QRectF inner = rect.adjusted(4, 4, -4, -4);
+    QFont font = pixelFont(view, 13);
+    const QFontMetricsF metrics(font);
+    const bool withGlyph = glyph && inner.width() >= 72;
+    const double width = metrics.horizontalAdvance(text) + (withGlyph ? 15 : 0);
+    // Shrunk to fit rather than cut.
+    if (width > inner.width() && inner.width() > 0)
+        font.setPixelSize(std::max(6, static_cast<int>(13 * inner.width() / width)));
+    const QFontMetricsF fitted(font);
+    const double total = fitted.horizontalAdvance(text) + (withGlyph ? 15 : 0);
+    double x = inner.center().x() - total / 2;
+    if (withGlyph) {
+        painter.setFont(ui::iconFont(13));
+        painter.setPen(color);
+        painter.drawText(QRectF(x, inner.top(), 13, inner.height()), Qt::AlignCenter, QString(QChar(*glyph)));
+        x += 15;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(x, inner.top(), total, inner.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+}  // namespace
+
+void paintDayHeader(QPainter& painter, const QRectF& rect, const QDate& date, bool today,
+                    const QWidget* view) {
+    const AppColorsExtension& colors = AppColorsContext::colors(view);
+    painter.setPen(today ? QPen(colors.accent, 1.2) : Qt::NoPen);
+    painter.setBrush(today ? withAlpha(colors.accent, 0.12) : colors.surfaceAlt);
+    painter.drawRoundedRect(rect.adjusted(0.6, 0.6, -0.6, -0.6), 8, 8);
+    const QFont letterFont = pixelFont(view, 15, QFont::Bold);
+    const QFont dateFont = pixelFont(view, 12);
+    const double letterHeight = QFontMetricsF(letterFont).height();
+    const double dateHeight = QFontMetricsF(dateFont).height();
+    const double top = rect.center().y() - (letterHeight + dateHeight) / 2;
+    painter.setFont(letterFont);
+    painter.setPen(today ? colors.accent : colors.textPrimary);
+    painter.drawText(QRectF(rect.left(), top, rect.width(), letterHeight), Qt::AlignCenter,
+                     intl::weekdayLetter(date.dayOfWeek()));
+    drawElided(painter, QRectF(rect.left() + 2, top + letterHeight, rect.width() - 4, dateHeight),
+               QStringLiteral("%1/%2").arg(date.month()).arg(date.day()), dateFont, colors.textSecondary,
+               Qt::AlignCenter);
+}
+
+void paintStatusBlock(QPainter& painter, const QRectF& rect, const QString& label, const QColor& color,
+                      const QWidget* view) {
+    const QRectF block = rect.adjusted(kSideMargin, 0.5, -kSideMargin, -0.5);
+    painter.setPen(QPen(withAlpha(color, 0.4), 1));
+    painter.setBrush(withAlpha(color, 0.15));
+    painter.drawRoundedRect(block, kCellRadius, kCellRadius);
+    const QFont font = pixelFont(view, 15, QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(color);
+    const QRectF inner = block.adjusted(6, 6, -6, -6);
+    const QFontMetricsF metrics(font);
+    const double height = std::min(inner.height(), metrics.height() * 2);
+    const QRectF textRect(inner.left(), inner.center().y() - height / 2, inner.width(), height);
+    QString shown = label;
+    if (metrics.boundingRect(inner, Qt::TextWordWrap, label).height() > height)
+        shown = metrics.elidedText(label, Qt::ElideRight, inner.width() * 2 - metrics.averageCharWidth());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, shown);
+}
+
+void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& cell, bool narrow,
+                   const QWidget* view) {
+    const AppColorsExtension& colors = AppColorsContext::colors(view);
+    const QRectF box = rect.adjusted(kSideMargin, 0, -kSideMargin, 0);
+    if (cell.kind == WeekCellKind::cleared) {
+        painter.setPen(QPen(colors.border, 1));
+        painter.setBrush(colors.surface);
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCellRadius, kCellRadius);
+        paintCenteredNote(painter, box, QStringLiteral("수업 안 함"), colors.textSecondary, ui::icons::block,
+                          view);
+        return;
+    }
+    if (cell.kind == WeekCellKind::adhocEmpty) {
+        painter.setPen(QPen(withAlpha(colors.border, 0.5), 1));
+        painter.setBrush(withAlpha(colors.surface, 0.5));
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCellRadius, kCellRadius);
+        paintCenteredNote(painter, box, QStringLiteral("추가"), colors.textTertiary, ui::icons::add, view);
+        return;
+    }
+
+    const SubjectColorSet subject = SubjectColors::of(view, cell.subject);
+    QColor fill = colors.surface;
+    if (cell.fill == WeekCellFill::recorded)
+        fill = withAlpha(subject.background, 0.9);
+    else if (cell.fill == WeekCellFill::planned)
+        fill = withAlpha(subject.background, 0.32);
+    const QPainterPath shape =
+        cellShape(box, cell.joinsUp ? 0 : kCellRadius, cell.joinsDown ? 0 : kCellRadius);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(shape, fill);
+    if (cell.eventPeriod) {
+        painter.fillPath(shape, withAlpha(colors.accent, 0.08));
+        painter.save();
+        painter.setClipPath(shape);
+        painter.fillRect(QRectF(box.left(), box.top(), 4, box.height()), withAlpha(colors.accent, 0.8));
+        painter.restore();
+    }
+
+    const double side = cell.eventPeriod ? 6 : (narrow ? 4 : 8);
+    const double vertical = cell.eventPeriod ? 4 : (narrow ? 4 : 8);
+    const QRectF inner = box.adjusted(side, vertical, -side, -vertical);
+    if (cell.subject.isEmpty()) {
+        if (!cell.joinsUp)
+            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt,
+                              view);
+        return;
+    }
+    if (!cell.showsContent)
+        return;
+    const QColor foreground = cell.plannedText ? withAlpha(colors.textPrimary, 0.72) : subject.foreground;
+    // A block's texts use the height of its first cell only.
+    if (cell.eventPeriod)
+        paintEventContent(painter, inner, cell, subject.foreground, colors.accent, view);
+    else
+        paintLessonContent(painter, inner, cell, foreground, view);
+    if (cell.specialistMark)
+        paintSpecialistMark(painter, box, colors.accent, view);
+}
+
+}  // namespace quillory
