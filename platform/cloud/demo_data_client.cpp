@@ -22,10 +22,10 @@ QCoro::Task<> DemoDataClient::replace(QList<DemoDataDocument> documents, QVarian
         wireDocuments.append(QVariantMap{{QStringLiteral("path"), document.path},
                                          {QStringLiteral("data"), wire::encodeMap(document.data)}});
     }
-    auto call = detail::callChannel(messenger_, channels::kDatabase, QStringLiteral("replaceDemoData"),
-                                    {{QStringLiteral("documents"), wireDocuments},
-                                     {QStringLiteral("marker"), wire::encodeMap(marker)}},
-                                    detail::toCloudError);
+    auto call = detail::callChannel(
+        messenger_, channels::kDatabase, QStringLiteral("replaceDemoData"),
+        {{QStringLiteral("documents"), wireDocuments}, {QStringLiteral("marker"), wire::encodeMap(marker)}},
+        detail::toCloudError);
     co_await call;
 }
 

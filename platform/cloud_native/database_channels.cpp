@@ -94,9 +94,9 @@ void handleDemoDataCall(CloudServices& services, const QString& method, const QV
     QList<WriteOperation> documents;
     for (const QVariant& wire : arguments.value(QStringLiteral("documents")).toList()) {
         const QVariantMap document = wire.toMap();
-        documents.append(WriteOperation{WriteOperation::Kind::Set,
-                                        parseDocumentPath(document.value(QStringLiteral("path")).toString()),
-                                        cloud::wire::decodeMap(document.value(QStringLiteral("data")).toMap())});
+        documents.append(WriteOperation{
+            WriteOperation::Kind::Set, parseDocumentPath(document.value(QStringLiteral("path")).toString()),
+            cloud::wire::decodeMap(document.value(QStringLiteral("data")).toMap())});
     }
     demoData.replace(documents, cloud::wire::decodeMap(arguments.value(QStringLiteral("marker")).toMap()));
     reply.success();

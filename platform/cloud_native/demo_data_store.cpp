@@ -25,8 +25,9 @@ void DemoDataStore::replace(const QList<WriteOperation>& documents, const QVaria
     const QString below = root();
     for (const WriteOperation& document : documents) {
         if (document.kind != WriteOperation::Kind::Set || !document.path.full().startsWith(below)) {
-            throw cloud::CloudError(QStringLiteral("invalid-argument"),
-                                    QStringLiteral("The demo data may only set documents below %1.").arg(below));
+            throw cloud::CloudError(
+                QStringLiteral("invalid-argument"),
+                QStringLiteral("The demo data may only set documents below %1.").arg(below));
         }
     }
     if (!accounts_.holdsDemoAccount()) {

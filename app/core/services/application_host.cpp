@@ -61,9 +61,9 @@ QCoro::Task<> ApplicationHost::start() {
         if (!self)
             co_return;
         // Never fails the start: a demo data set that cannot be provisioned is logged.
-        auto provisioning = provisionDemoYear(context_.messenger(),
-                                              context_.assetsPath() + QStringLiteral("/demo/demo_school_year.json"),
-                                              Clock::current().today());
+        auto provisioning = provisionDemoYear(
+            context_.messenger(), context_.assetsPath() + QStringLiteral("/demo/demo_school_year.json"),
+            Clock::current().today());
         co_await provisioning;
         if (!self)
             co_return;

@@ -38,8 +38,10 @@ protected:
     QList<std::optional<QVariantMap>> everything() {
         return {stored(demoRoot + "/students/old"),
                 stored(demoRoot + "/years/2025/custom_holidays/holiday_20250505"),
-                stored(demoRoot + "/settings/demo_data"), stored("users/someone/students/s1"),
-                stored(demoRoot + "x/students/s1"), stored(demoRoot + "/students/new")};
+                stored(demoRoot + "/settings/demo_data"),
+                stored("users/someone/students/s1"),
+                stored(demoRoot + "x/students/s1"),
+                stored(demoRoot + "/students/new")};
     }
 
     QList<DemoDataDocument> newSet() { return {{demoRoot + "/students/new", {{"name", "새 학생"}}}}; }

@@ -88,8 +88,8 @@ QList<DemoDataObject> DemoDataObject::objects(const QString& field, const QStrin
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (!values[i].isObject())
             fail(QStringLiteral("%1[%2]").arg(field).arg(i), QStringLiteral("is not an object"));
-        result.append(DemoDataObject(values[i].toObject(), QStringLiteral("%1.%2[%3]").arg(where_, field).arg(i),
-                                     knownFields));
+        result.append(DemoDataObject(values[i].toObject(),
+                                     QStringLiteral("%1.%2[%3]").arg(where_, field).arg(i), knownFields));
     }
     return result;
 }

@@ -43,7 +43,8 @@ public:
         : root_(root), anchor_(anchor), year_(schoolYearOf(anchor)) {}
 
     DemoYear build() {
-        DemoYear result{root_.integer(QStringLiteral("version")), year_, DemoYearBuilder::weekOf(anchor_), {}};
+        DemoYear result{
+            root_.integer(QStringLiteral("version")), year_, DemoYearBuilder::weekOf(anchor_), {}};
         readStudents();
         readCalendar();
         addSettings();
@@ -63,9 +64,7 @@ private:
     }
 
     // A day counted from the anchor day, kept inside the school year.
-    QDate anchorDay(int offset) const {
-        return std::clamp(anchor_.addDays(offset), yearStart_, yearEnd_);
-    }
+    QDate anchorDay(int offset) const { return std::clamp(anchor_.addDays(offset), yearStart_, yearEnd_); }
 
     void add(const QString& path, const QVariantMap& fields) { documents_.append({path, fields}); }
 
@@ -134,8 +133,8 @@ private:
 
         const DemoDataObject holiday = root_.object(QStringLiteral("customHoliday"), {"name", "date"});
         const QDate holidayDate = day(holiday, QStringLiteral("date"));
-        holidays_.append(CustomHoliday{CustomHoliday::buildId(holidayDate), holiday.text(QStringLiteral("name")),
-                                       holidayDate, at(yearStart_, 9)});
+        holidays_.append(CustomHoliday{CustomHoliday::buildId(holidayDate),
+                                       holiday.text(QStringLiteral("name")), holidayDate, at(yearStart_, 9)});
         add(QStringLiteral("years/%1/custom_holidays/%2").arg(year_).arg(holidays_.first().id),
             holidays_.first().toFirestore());
 
@@ -155,11 +154,15 @@ private:
     void addSettings() {
         const DemoDataObject school = root_.object(
             QStringLiteral("school"), {"officeCode", "officeName", "schoolCode", "schoolName", "address"});
-        const NeisSchool neis{school.text(QStringLiteral("officeCode")), school.text(QStringLiteral("officeName")),
-                              school.text(QStringLiteral("schoolCode")), school.text(QStringLiteral("schoolName")),
-                              QStringLiteral("초등학교"), school.optionalText(QStringLiteral("address"))};
+        const NeisSchool neis{school.text(QStringLiteral("officeCode")),
+                              school.text(QStringLiteral("officeName")),
+                              school.text(QStringLiteral("schoolCode")),
+                              school.text(QStringLiteral("schoolName")),
+                              QStringLiteral("초등학교"),
+                              school.optionalText(QStringLiteral("address"))};
         add(QStringLiteral("settings/school"),
-            SchoolSettings{.schoolYear = year_, .school = neis, .teacherMode = TeacherMode::homeroom}.toJson());
+            SchoolSettings{.schoolYear = year_, .school = neis, .teacherMode = TeacherMode::homeroom}
+                .toJson());
         add(QStringLiteral("settings/work_log_categories"),
             {{QStringLiteral("items"), stored::textList(root_.texts(QStringLiteral("workLogCategories")))}});
     }
@@ -173,7 +176,8 @@ private:
                                .maxPeriods = info.integer(QStringLiteral("maxPeriods"))};
         add(QStringLiteral("classInfo/current"), classInfo_.toFirestore());
 
-        const DemoDataObject targets = root_.object(QStringLiteral("hourTargets"), {"semester1", "semester2"});
+        const DemoDataObject targets =
+            root_.object(QStringLiteral("hourTargets"), {"semester1", "semester2"});
         SubjectHoursTarget hours;
         hours.semester1 = subject_hours::parse(targets.raw().value(QStringLiteral("semester1")).toVariant());
         hours.semester2 = subject_hours::parse(targets.raw().value(QStringLiteral("semester2")).toVariant());
@@ -194,9 +198,9 @@ private:
         QMap<QString, Lessons> lessons;
         const auto subjects = root_.objects(QStringLiteral("lessons"), {"subject", "units", "activities"});
         for (const DemoDataObject& subject : subjects) {
-            lessons.insert(subject.text(QStringLiteral("subject")),
-                           Lessons{subject.texts(QStringLiteral("units")),
-                                   subject.texts(QStringLiteral("activities"))});
+            lessons.insert(
+                subject.text(QStringLiteral("subject")),
+                Lessons{subject.texts(QStringLiteral("units")), subject.texts(QStringLiteral("activities"))});
         }
         for (int weekday = 1; weekday <= kWeekdays; ++weekday) {
             const QJsonArray periods = days[weekday - 1].toArray();
@@ -215,9 +219,10 @@ private:
             }
         }
 
-        const DemoDataObject cleared = root_.object(QStringLiteral("clearedPeriod"), {"schoolDaysBefore", "period"});
-        const DemoDataObject extra = root_.object(QStringLiteral("extraPeriod"),
-                                                  {"schoolDaysBefore", "period", "subject", "unit", "activity"});
+        const DemoDataObject cleared =
+            root_.object(QStringLiteral("clearedPeriod"), {"schoolDaysBefore", "period"});
+        const DemoDataObject extra = root_.object(
+            QStringLiteral("extraPeriod"), {"schoolDaysBefore", "period", "subject", "unit", "activity"});
         const std::optional<QDate> clearedDay = schoolDayBefore(cleared);
         const int clearedPeriod = cleared.integer(QStringLiteral("period"));
         for (const QDate& d : lessonDays_) {
@@ -237,7 +242,8 @@ private:
         }
         if (const auto extraDay = schoolDayBefore(extra)) {
             const int period = extra.integer(QStringLiteral("period"));
-            if (period > classInfo_.effectiveMaxPeriods() || timetable_.value(extraDay->dayOfWeek()).contains(period))
+            if (period > classInfo_.effectiveMaxPeriods() ||
+                timetable_.value(extraDay->dayOfWeek()).contains(period))
                 extra.fail(QStringLiteral("period"), QStringLiteral("is no free period of the class"));
             const ClassLogEntry log{.date = midnight(*extraDay),
                                     .period = period,
@@ -259,14 +265,15 @@ private:
             byDay.insert(day(d), value);
             month.insert(student, byDay);
         };
-        for (const DemoDataObject& item :
-             root_.objects(QStringLiteral("attendance"), {"number", "schoolDaysBefore", "mark", "docs", "note"})) {
+        for (const DemoDataObject& item : root_.objects(
+                 QStringLiteral("attendance"), {"number", "schoolDaysBefore", "mark", "docs", "note"})) {
             const QString student = studentId(item);
             const auto mark = AttendanceMark::fromCode(item.text(QStringLiteral("mark")));
             if (!mark)
                 item.fail(QStringLiteral("mark"), QStringLiteral("is no attendance mark"));
             AttendanceDocs papers;
-            for (const QString& paper : item.has(QStringLiteral("docs")) ? item.texts(QStringLiteral("docs")) : QStringList()) {
+            for (const QString& paper :
+                 item.has(QStringLiteral("docs")) ? item.texts(QStringLiteral("docs")) : QStringList()) {
                 if (paper == QLatin1String("sickDoc"))
                     papers.sickDoc = true;
                 else if (paper == QLatin1String("applyDoc"))
@@ -285,15 +292,17 @@ private:
             if (const auto note = item.optionalText(QStringLiteral("note")))
                 insert(notes, *d, student, *note);
         }
-        for (const DemoDataObject& item : root_.objects(QStringLiteral("classDayNotes"), {"schoolDaysBefore", "note"})) {
+        for (const DemoDataObject& item :
+             root_.objects(QStringLiteral("classDayNotes"), {"schoolDaysBefore", "note"})) {
             if (const auto d = schoolDayBefore(item))
-                dayNotes[AttendanceMonth::formatYearMonth(*d)].insert(day(*d), item.text(QStringLiteral("note")));
+                dayNotes[AttendanceMonth::formatYearMonth(*d)].insert(day(*d),
+                                                                      item.text(QStringLiteral("note")));
         }
-        QSet<QString> months;
-        for (const auto* part : {&marks, &notes, &docs, &dayNotes}) {
-            for (auto it = part->cbegin(); it != part->cend(); ++it)
-                months.insert(it.key());
-        }
+        QStringList months;
+        for (const auto* part : {&marks, &notes, &docs, &dayNotes})
+            months += part->keys();
+        months.sort();
+        months.removeDuplicates();
         for (const QString& month : months) {
             QVariantMap fields{{QStringLiteral("updatedAt"), stored::timestamp(at(anchor_, 8))}};
             const QList<std::pair<QString, const QMap<QString, QVariantMap>*>> parts{
@@ -313,7 +322,8 @@ private:
         QList<SchoolEvent> events;
         for (const DemoDataObject& item :
              root_.objects(QStringLiteral("events"), {"title", "start", "end", "category", "memo"})) {
-            SchoolEvent event{.title = item.text(QStringLiteral("title")), .date = day(item, QStringLiteral("start"))};
+            SchoolEvent event{.title = item.text(QStringLiteral("title")),
+                              .date = day(item, QStringLiteral("start"))};
             if (item.has(QStringLiteral("end")))
                 event.endDate = day(item, QStringLiteral("end"));
             event.category = item.optionalText(QStringLiteral("category")).value_or(event.category);
@@ -339,7 +349,8 @@ private:
         int created = 0;
         // Distinct creation moments keep the order the file gives.
         const auto createdAt = [&](const DemoDataObject& item) {
-            return at(anchorDay(-item.integer(QStringLiteral("createdDaysBefore"))), 8).addSecs(60 * created++);
+            return at(anchorDay(-item.integer(QStringLiteral("createdDaysBefore"))), 8)
+                .addSecs(60 * created++);
         };
         for (const DemoDataObject& item :
              root_.objects(QStringLiteral("todos"), {"title", "createdDaysBefore", "deadlineDays", "done"})) {
@@ -353,8 +364,9 @@ private:
             add(QStringLiteral("todos/") + todo.id, todo.toFirestore());
         }
         const QStringList categories = root_.texts(QStringLiteral("workLogCategories"));
-        for (const DemoDataObject& item : root_.objects(
-                 QStringLiteral("workLogs"), {"title", "category", "content", "createdDaysBefore", "deadlineDays", "done"})) {
+        for (const DemoDataObject& item :
+             root_.objects(QStringLiteral("workLogs"),
+                           {"title", "category", "content", "createdDaysBefore", "deadlineDays", "done"})) {
             WorkLogEntry log{.title = item.text(QStringLiteral("title")),
                              .content = item.text(QStringLiteral("content")),
                              .createdAt = createdAt(item),
@@ -368,8 +380,9 @@ private:
                 log.deadline = at(anchor_.addDays(*deadline), 17);
             add(QStringLiteral("workLogs/") + log.id, log.toFirestore());
         }
-        for (const DemoDataObject& item : root_.objects(
-                 QStringLiteral("semesterTasks"), {"title", "memo", "category", "deadline", "done", "createdDaysBefore"})) {
+        for (const DemoDataObject& item :
+             root_.objects(QStringLiteral("semesterTasks"),
+                           {"title", "memo", "category", "deadline", "done", "createdDaysBefore"})) {
             SemesterTask task{.title = item.text(QStringLiteral("title")),
                               .memo = item.optionalText(QStringLiteral("memo")),
                               .isCompleted = item.flag(QStringLiteral("done")),
@@ -393,8 +406,8 @@ private:
 
     void addRecords() {
         int index = 0;
-        for (const DemoDataObject& item :
-             root_.objects(QStringLiteral("anecdotalRecords"), {"number", "schoolDaysBefore", "kind", "content"})) {
+        for (const DemoDataObject& item : root_.objects(QStringLiteral("anecdotalRecords"),
+                                                        {"number", "schoolDaysBefore", "kind", "content"})) {
             const QString student = studentId(item);
             const QString kindId = item.text(QStringLiteral("kind"));
             const AnecdotalRecordKind kind = AnecdotalRecordKind::fromId(kindId);
@@ -437,10 +450,11 @@ DemoYear DemoYearBuilder::build(const QByteArray& file, const QDate& anchorDay) 
     if (error.error != QJsonParseError::NoError || !json.isObject())
         throw DemoDataError(QStringLiteral("The demo data is no JSON object: ") + error.errorString());
     const DemoDataObject root(json.object(), QStringLiteral("demo"),
-                              {"version", "school", "classInfo", "students", "timetable", "lessons",
-                               "clearedPeriod", "extraPeriod", "semesters", "customHoliday", "hourTargets",
-                               "attendance", "classDayNotes", "events", "runningEvent", "todos",
-                               "workLogCategories", "workLogs", "semesterTasks", "endTermTicks",
+                              {"version",           "school",        "classInfo",     "students",
+                               "timetable",         "lessons",       "clearedPeriod", "extraPeriod",
+                               "semesters",         "customHoliday", "hourTargets",   "attendance",
+                               "classDayNotes",     "events",        "runningEvent",  "todos",
+                               "workLogCategories", "workLogs",      "semesterTasks", "endTermTicks",
                                "anecdotalRecords"});
     return Builder(root, anchorDay).build();
 }

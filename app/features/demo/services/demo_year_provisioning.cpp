@@ -51,8 +51,9 @@ QCoro::Task<DemoProvisioning> provisionDemoYear(engine::Messenger& messenger, QS
         const QString root = QStringLiteral("users/%1/").arg(uid);
         for (const DemoDocument& document : year.documents)
             documents.append({root + document.path, document.fields});
-        auto replacing = client.replace(std::move(documents),
-                                        {{kVersion, year.version}, {kAnchorWeek, year.anchorWeek.toString(Qt::ISODate)}});
+        auto replacing =
+            client.replace(std::move(documents),
+                           {{kVersion, year.version}, {kAnchorWeek, year.anchorWeek.toString(Qt::ISODate)}});
         co_await replacing;
         co_return DemoProvisioning::provisioned;
     } catch (const DemoDataError& error) {
