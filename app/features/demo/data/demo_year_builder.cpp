@@ -22,6 +22,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
