@@ -259,12 +259,12 @@ private:
     void addAttendance() {
         // month id -> its document's parts
         QMap<QString, QVariantMap> marks, notes, docs, dayNotes;
-        const auto day = [](const QDate& d) { return QString::number(d.day()); };
+        const auto dayKey = [](const QDate& d) { return QString::number(d.day()); };
         const auto insert = [&](QMap<QString, QVariantMap>& part, const QDate& d, const QString& student,
                                 const QVariant& value) {
             QVariantMap& month = part[AttendanceMonth::formatYearMonth(d)];
             QVariantMap byDay = month.value(student).toMap();
-            byDay.insert(day(d), value);
+            byDay.insert(dayKey(d), value);
             month.insert(student, byDay);
         };
         for (const DemoDataObject& item : root_.objects(
