@@ -297,7 +297,7 @@ private:
         for (const DemoDataObject& item :
              root_.objects(QStringLiteral("classDayNotes"), {"schoolDaysBefore", "note"})) {
             if (const auto d = schoolDayBefore(item))
-                dayNotes[AttendanceMonth::formatYearMonth(*d)].insert(day(*d),
+                dayNotes[AttendanceMonth::formatYearMonth(*d)].insert(dayKey(*d),
                                                                       item.text(QStringLiteral("note")));
         }
         QStringList months;

@@ -133,8 +133,9 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
         const QString collection = collectionOf(document.path);
         const std::string where =
             document.path.toStdString() + " " + anchor.day.toString(Qt::ISODate).toStdString();
-        if (const auto trip = roundTrips().constFind(collection); trip != roundTrips().cend())
+        if (const auto trip = roundTrips().constFind(collection); trip != roundTrips().cend()) {
             EXPECT_EQ((*trip)(idOf(document.path), document.fields), document.fields) << where;
+        }
         if (collection == "classLogs") {
             const ClassLogEntry log = ClassLogEntry::fromFirestore(document.fields);
             EXPECT_EQ(log.id(), idOf(document.path));
