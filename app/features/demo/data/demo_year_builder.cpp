@@ -242,18 +242,29 @@ private:
                 add(QStringLiteral("classLogs/") + log.id(), log.toFirestore());
             }
         }
-        if (const auto extraDay = schoolDayBefore(extra)) {
-            const int period = extra.integer(QStringLiteral("period"));
-            if (period > classInfo_.effectiveMaxPeriods() ||
-                timetable_.value(extraDay->dayOfWeek()).contains(period))
-                extra.fail(QStringLiteral("period"), QStringLiteral("is no free period of the class"));
-            const ClassLogEntry log{.date = midnight(*extraDay),
+        // The extra lesson goes to the first school day from the one named back whose period is free.
+        const int period = extra.integer(QStringLiteral("period"));
+        if (period < 1 || period > classInfo_.effectiveMaxPeriods())
+            extra.fail(QStringLiteral("period"), QStringLiteral("is no period of the class"));
+        for (std::optional<QDate> d = schoolDayBefore(extra); d && *d >= lessonDays_.first();
+             d = previousLessonDay(*d)) {
+            if (timetable_.value(d->dayOfWeek()).contains(period))
+                continue;
+            const ClassLogEntry log{.date = midnight(*d),
                                     .period = period,
                                     .subject = extra.text(QStringLiteral("subject")),
                                     .unit = extra.text(QStringLiteral("unit")),
                                     .activity = extra.text(QStringLiteral("activity"))};
             add(QStringLiteral("classLogs/") + log.id(), log.toFirestore());
+            break;
         }
+    }
+
+    std::optional<QDate> previousLessonDay(const QDate& day) const {
+        const qsizetype index = lessonDays_.indexOf(day);
+        if (index <= 0)
+            return std::nullopt;
+        return lessonDays_[index - 1];
     }
 
     void addAttendance() {

@@ -86,6 +86,10 @@ struct Anchor {
     bool longEventBeganEarlier;  // the running event can have begun more than 32 days before
 };
 
+void PrintTo(const Anchor& anchor, std::ostream* out) {
+    *out << anchor.name;
+}
+
 class DemoYearAnchorTest : public ::testing::TestWithParam<Anchor> {
 protected:
     static void SetUpTestSuite() { file_ = new QByteArray(shippedFile()); }
@@ -175,7 +179,7 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
 INSTANTIATE_TEST_SUITE_P(Anchors, DemoYearAnchorTest,
                          ::testing::Values(Anchor{"WednesdayInMay", QDate(2026, 5, 13), 2026, true, true},
                                            Anchor{"Sunday", QDate(2026, 6, 14), 2026, true, true},
-                                           Anchor{"SecondOfMarch", QDate(2026, 3, 2), 2026, false, false},
+                                           Anchor{"SecondOfMarch", QDate(2027, 3, 2), 2027, false, false},
                                            Anchor{"SummerVacation", QDate(2026, 8, 5), 2026, true, true},
                                            Anchor{"ChuseokWeek", QDate(2026, 9, 25), 2026, true, true},
                                            Anchor{"January", QDate(2027, 1, 20), 2026, true, true},
