@@ -72,6 +72,14 @@ void AccountService::ensureDemoAccount() {
     table_.save(Account{demo.uid, email, {}, {}, kPasswordProvider, hasher_.hash(demo.password), {}, false});
 }
 
+bool AccountService::holdsDemoAccount() {
+    const cloud::DemoAccount& demo = settings_.demo;
+    if (demo.uid.isEmpty())
+        return false;
+    const auto account = table_.findByUid(demo.uid);
+    return account && account->email == normalizedEmail(demo.email);
+}
+
 void AccountService::restoreSession() {
     const auto uid = session_.read();
     if (!uid)

@@ -35,6 +35,8 @@ public:
 
     std::optional<Account> currentUser() const { return currentUser_; }
     const cloud::DemoAccount& demoAccount() const { return settings_.demo; }
+    // Whether the stored account with the demo uid is the demo account (its e-mail address too).
+    bool holdsDemoAccount();
 
     SignInResult signInWithEmail(const QString& email, const QString& password);
     SignInResult createUser(const QString& email, const QString& password);

@@ -2,6 +2,7 @@
 #include "platform/cloud/wire_codec.h"
 #include "platform/cloud_native/cloud_channels.h"
 #include "platform/cloud_native/cloud_services.h"
+#include "platform/cloud_native/demo_data_store.h"
 #include "platform/engine/messenger.h"
 
 #include <QTimer>
@@ -82,6 +83,25 @@ void commit(CloudServices& services, engine::Messenger& messenger, const QVarian
     }
 }
 
+// The demo account's sample data: read past the access rules, and only below the demo account's document.
+void handleDemoDataCall(CloudServices& services, const QString& method, const QVariantMap& arguments,
+                        const engine::MethodReply& reply) {
+    DemoDataStore demoData(services.store(), services.accounts());
+    if (method == QLatin1String("demoDataMarker")) {
+        reply.success(documentToWire(demoData.marker()));
+        return;
+    }
+    QList<WriteOperation> documents;
+    for (const QVariant& wire : arguments.value(QStringLiteral("documents")).toList()) {
+        const QVariantMap document = wire.toMap();
+        documents.append(WriteOperation{
+            WriteOperation::Kind::Set, parseDocumentPath(document.value(QStringLiteral("path")).toString()),
+            cloud::wire::decodeMap(document.value(QStringLiteral("data")).toMap())});
+    }
+    demoData.replace(documents, cloud::wire::decodeMap(arguments.value(QStringLiteral("marker")).toMap()));
+    reply.success();
+}
+
 void handleDatabaseCall(CloudServices& services, engine::Messenger& messenger, const QString& method,
                         const QVariantMap& arguments, const engine::MethodReply& reply) {
     if (method == QLatin1String("get")) {
@@ -95,6 +115,8 @@ void handleDatabaseCall(CloudServices& services, engine::Messenger& messenger, c
         reply.success(queryResultToWire(documents, services.store().unreadableDocuments(query.collection)));
     } else if (method == QLatin1String("commit")) {
         commit(services, messenger, arguments, reply);
+    } else if (method == QLatin1String("demoDataMarker") || method == QLatin1String("replaceDemoData")) {
+        handleDemoDataCall(services, method, arguments, reply);
     } else {
         reply.notImplemented();
     }

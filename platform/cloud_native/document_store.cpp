@@ -34,6 +34,9 @@ DocumentStore::DocumentStore(SqliteDatabase& database) : database_(database) {
                                           " ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data");
     remove_ = std::make_unique<SqliteStatement>(database_.handle(),
                                                 "DELETE FROM documents WHERE collection = ? AND id = ?");
+    // Collections below a document share the prefix "path/"; '0' is the character after '/'.
+    selectBelow_ = std::make_unique<SqliteStatement>(
+        database_.handle(), "SELECT collection, id FROM documents WHERE collection >= ? AND collection < ?");
     listeners_ = std::make_shared<StoreListeners>([this](const QuerySpec& query) { return evaluate(query); });
 }
 
@@ -87,6 +90,20 @@ const DocumentStore::CachedDocument* DocumentStore::cached(const DocumentPath& p
     const Collection& documents = collection(path.collection);
     const auto it = documents.find(path.id);
     return it == documents.end() ? nullptr : &it->second;
+}
+
+QList<DocumentPath> DocumentStore::documentsBelow(const QString& documentPath) {
+    QList<DocumentPath> paths;
+    const StatementReset reset(*selectBelow_);
+    selectBelow_->bind(1, documentPath + QLatin1Char('/'));
+    selectBelow_->bind(2, documentPath + QLatin1Char('0'));
+    try {
+        while (selectBelow_->step())
+            paths.append(DocumentPath{selectBelow_->text(0), selectBelow_->text(1)});
+    } catch (const StorageError& error) {
+        throw cloud::CloudError(QStringLiteral("data-loss"), QString::fromUtf8(error.what()));
+    }
+    return paths;
 }
 
 QStringList DocumentStore::unreadableDocuments(const QString& collectionPath) {

@@ -56,6 +56,9 @@ public:
 
     std::optional<QVariantMap> get(const DocumentPath& path, cloud::Source source = cloud::Source::Default);
     QList<StoredDocument> query(const QuerySpec& query, cloud::Source source = cloud::Source::Default);
+    // Every stored document in the sub-collections of the document `documentPath`, at any depth, readable
+    // or not; the document itself is not among them.
+    QList<DocumentPath> documentsBelow(const QString& documentPath);
     // The full paths of the collection's documents that queries leave out because they cannot be read.
     QStringList unreadableDocuments(const QString& collection);
 
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<SqliteStatement> selectCollection_;
     std::unique_ptr<SqliteStatement> upsert_;
     std::unique_ptr<SqliteStatement> remove_;
+    std::unique_ptr<SqliteStatement> selectBelow_;
     std::unordered_map<QString, Collection> collections_;  // references stay valid as it grows
     QHash<QString, QSet<QString>> unreadable_;             // document ids by collection
     quint64 nextVersion_ = 1;

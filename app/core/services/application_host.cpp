@@ -8,8 +8,10 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/app_typography.h"
 #include "app/features/auth/providers/auth_providers.h"
+#include "app/features/demo/services/demo_year_provisioning.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "platform/cloud/cloud_app.h"
+#include "platform/core/clock.h"
 #include "platform/engine/app_entry.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/prefs/preferences_store.h"
@@ -56,6 +58,13 @@ QCoro::Task<> ApplicationHost::start() {
         cloud_ = std::make_unique<cloud::CloudApp>(context_.messenger());
         auto initializing = FirebaseService::initialize(cloud_.get());
         co_await initializing;
+        if (!self)
+            co_return;
+        // Never fails the start: a demo data set that cannot be provisioned is logged.
+        auto provisioning = provisionDemoYear(
+            context_.messenger(), context_.assetsPath() + QStringLiteral("/demo/demo_school_year.json"),
+            Clock::current().today());
+        co_await provisioning;
         if (!self)
             co_return;
 
