@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QList>
 
-class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -22,6 +21,7 @@ class BusyIndicator;
 class IconButton;
 class TextField;
 }  // namespace ui
+class ElidedLabel;
 class PupilCellKeys;
 class SpecialistPupilRow;
 
@@ -45,7 +45,7 @@ public:
     int step() const;
     ui::TextField* headCountField() const { return headCount_; }
     QList<SpecialistPupilRow*> rows() const { return rows_; }
-    QLabel* tableTitle() const { return tableTitle_; }
+    ElidedLabel* tableTitle() const { return tableTitle_; }
     ui::IconButton* backButton() const { return back_; }
     // Lays a pasted block over the table from the cell at (row, column).
     void paste(const QString& block, int row, int column);
@@ -77,7 +77,7 @@ private:
     QStackedWidget* pages_;
     ui::TextField* headCount_;
     ui::IconButton* back_;
-    QLabel* tableTitle_;
+    ElidedLabel* tableTitle_;
     QPushButton* addRow_;
     QScrollArea* rowsScroll_;
     QWidget* rowsBox_;

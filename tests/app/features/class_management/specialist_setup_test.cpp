@@ -13,6 +13,7 @@
 #include "app/features/class_management/widgets/subject_chip_wrap.h"
 #include "app/features/demo/providers/demo_providers.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/elided_label.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/drop_down.h"
 #include "platform/ui/icons.h"
@@ -383,7 +384,7 @@ TEST_F(SpecialistSetupTest, APupilListOpensOnItsTableOrOnTheHeadCount) {
     openPupils(QStringLiteral("3학년 2반"));
     EXPECT_EQ(pupilDialog()->step(), 2);
     EXPECT_EQ(rowTexts(), QStringList({"1|일|남", "2|이|여", "5|오|남"}));
-    EXPECT_EQ(pupilDialog()->tableTitle()->text(), QStringLiteral("3학년 2반 학생 명단 (3명)"));
+    EXPECT_EQ(pupilDialog()->tableTitle()->fullText(), QStringLiteral("3학년 2반 학생 명단 (3명)"));
     EXPECT_FALSE(pupilDialog()->backButton()->isVisible());
     EXPECT_TRUE(pupilDialog()->barrierDismissible());  // nothing typed yet
     click(QStringLiteral("취소"));
@@ -494,7 +495,7 @@ TEST_F(SpecialistSetupTest, RowsAreAddedRemovedAndNumberedAtSave) {
     EXPECT_EQ(cell(2, 1)->accessibleName(), QStringLiteral("3행 이름"));
     click(QStringLiteral("학생 추가"));
     EXPECT_EQ(cell(3, 0)->text(), QStringLiteral("3"));
-    EXPECT_EQ(pupilDialog()->tableTitle()->text(), QStringLiteral("2학년 5반 학생 명단 (4명)"));
+    EXPECT_EQ(pupilDialog()->tableTitle()->fullText(), QStringLiteral("2학년 5반 학생 명단 (4명)"));
 
     // Rows without a number beside 1 and 3 get 2 and 4, in table order.
     typeInto(cell(0, 1), QStringLiteral("가"));
@@ -574,6 +575,55 @@ TEST_F(SpecialistSetupTest, ANarrowWindowOpensThePupilDialogToo) {
     openPupils(QStringLiteral("2학년 1반"));
     EXPECT_EQ(pupilDialog()->step(), 1);
     EXPECT_LE(pupilDialog()->width(), 600);
+}
+
+// The pictures of docs/screenshots, taken when QUILLORY_SCREENSHOT_DIR names a folder.
+TEST_F(SpecialistSetupTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    openPage({1280, 1500});
+    cloud.seed("users/" + uid + "/settings/customSubjects",
+               {{"subjects", QStringList{QStringLiteral("코딩"), QStringLiteral("미디어")}}});
+    cloud.seed(yearPath() + "/specialistSettings/current",
+               {{"specialistSubjects", QStringList{QStringLiteral("영어"), QStringLiteral("코딩")}},
+                {"maxPeriods", 6}});
+    for (const auto& [grade, number] : {std::pair{3, 1}, {3, 2}, {4, 1}, {5, 3}})
+        storeClass(grade, number);
+    storeCustomClass(QStringLiteral("방과후 영어"));
+    storePupils(3, 2,
+                {{1, QStringLiteral("김하나")},
+                 {2, QStringLiteral("이두리")},
+                 {3, QStringLiteral("박세찬")},
+                 {4, QStringLiteral("최네온")},
+                 {5, QStringLiteral("정다섯")}});
+    expand<SpecialistSubjectSection>();
+    auto* classes = expand<SpecialistClassSection>();
+    expand<SpecialistStudentSection>();
+    ASSERT_TRUE(waitUntil([&] { return classes->tiles().size() == 5; }));
+    takeScreenshots(QStringLiteral("class-setup-specialist-sections"), [&] { return app.get(); });
+    takeScreenshots(QStringLiteral("class-setup-specialist-classes"),
+                    [&] { return onPage<SpecialistClassSection>(); });
+
+    app->resize(1280, 800);
+    click(QStringLiteral("커스텀 학급 생성"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("커스텀 학급 생성")));
+    typeInto(nameDialog()->nameField()->edit(), QStringLiteral("3학년2반"));
+    click(QStringLiteral("추가"));
+    takeScreenshots(QStringLiteral("class-name-dialog"), [&] { return app.get(); });
+    click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+
+    openPupils(QStringLiteral("3학년 2반"));
+    takeScreenshots(QStringLiteral("specialist-pupils-table"), [&] { return app.get(); });
+    click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    openPupils(QStringLiteral("3학년 1반"));
+    takeScreenshots(QStringLiteral("specialist-pupils-head-count"), [&] { return app.get(); });
+    click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+
+    app->resize(600, 1500);
+    takeScreenshots(QStringLiteral("class-setup-specialist-sections-600"), [&] { return app.get(); });
 }
 
 // The demo account: the guard before the number check when adding, before the dialog when renaming and
