@@ -41,7 +41,8 @@ TEST(SpecialistClassRulesTest, ACustomClassClashesWhenItsNameReadsLikeTheNewClas
     };
     for (const auto& c : cases) {
         const std::optional<SpecialistClass> clash = findCustomClassNameClash(c.classes, 3, 2);
-        EXPECT_EQ(clash ? std::optional(clash->id) : std::nullopt, c.clashingId) << c.what;
+        EXPECT_EQ(clash ? std::optional<QString>(clash->id) : std::optional<QString>(), c.clashingId)
+            << c.what;
     }
 }
 

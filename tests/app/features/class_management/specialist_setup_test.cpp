@@ -587,7 +587,7 @@ TEST_F(SpecialistSetupTest, Screenshots) {
     cloud.seed(yearPath() + "/specialistSettings/current",
                {{"specialistSubjects", QStringList{QStringLiteral("영어"), QStringLiteral("코딩")}},
                 {"maxPeriods", 6}});
-    for (const auto& [grade, number] : {std::pair{3, 1}, {3, 2}, {4, 1}, {5, 3}})
+    for (const auto& [grade, number] : {std::pair{3, 1}, std::pair{3, 2}, std::pair{4, 1}, std::pair{5, 3}})
         storeClass(grade, number);
     storeCustomClass(QStringLiteral("방과후 영어"));
     storePupils(3, 2,
