@@ -68,7 +68,11 @@ void SpecialistSubjectSection::refresh() {
 void SpecialistSubjectSection::toggle(const QString& subject) {
     if (!selection_.removeOne(subject))
         selection_.append(subject);
-    refresh();  // a name neither built-in, custom nor stored leaves the chips once it is switched off
+    showState();
+    // A name neither built-in, custom nor stored leaves the chips once it is switched off: on the next
+    // turn, when the tapped chip has finished with its press.
+    QMetaObject::invokeMethod(
+        this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void SpecialistSubjectSection::showState() {
