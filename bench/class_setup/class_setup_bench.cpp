@@ -1,7 +1,8 @@
 // Navigation to the set-up page: from go("/class-management") on the shown dashboard to the first painted
 // frame of the page, for a homeroom and a specialist teacher with a school year of records in the store.
 // The counter "loaded_ms" is the time to the first frame that shows the stored values (the class badge, the
-// enabled periods selector, the semester dates ready to save, the events' count). The whole program runs in
+// enabled periods selector, the semester dates ready to save, the events' count, and for the specialist the
+// chosen subjects and the rows of the 12 classes). The whole program runs in
 // this process on the offscreen platform unless another is set.
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
@@ -13,12 +14,16 @@
 #include "app/features/class_management/widgets/number_drop_down.h"
 #include "app/features/class_management/widgets/school_event_section.h"
 #include "app/features/class_management/widgets/semester_settings_section.h"
+#include "app/features/class_management/widgets/specialist_class_section.h"
+#include "app/features/class_management/widgets/specialist_student_section.h"
+#include "app/features/class_management/widgets/specialist_subject_section.h"
 #include "bench/startup/teacher_year.h"
 #include "tests/app/app_test_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +79,18 @@ void seedSetUp(Program& program, const QString& uid, TeacherMode mode) {
                                          semester));
             }
         }
+    }
+    // The specialist's 12 classes of 25 pupils.
+    for (int index = 0; index < 12; ++index) {
+        const int grade = 3 + index / 4;
+        const int classNumber = 1 + index % 4;
+        test::await(c.read(specialistClassRepositoryProvider)->addClass(grade, classNumber));
+        QList<SpecialistStudent> roster;
+        for (int number = 1; number <= 25; ++number) {
+            roster.append({SpecialistStudent::makeId(grade, classNumber, number), grade, classNumber, number,
+                           QStringLiteral("학생%1").arg(number), std::nullopt});
+        }
+        test::await(c.read(specialistStudentRepositoryProvider)->batchSet(roster));
     }
     for (int index = 0; index < 30; ++index) {
         SchoolEvent event;
@@ -132,7 +149,12 @@ void navigateToSetUp(benchmark::State& state, TeacherMode mode) {
             return false;
         if (mode == TeacherMode::specialist) {
             auto* section = screen->findChild<SpecialistMaxPeriodsSection*>();
-            return section && section->selector()->selector()->dropDown()->isEnabled();
+            auto* subjects = screen->findChild<SpecialistSubjectSection*>();
+            auto* classes = screen->findChild<SpecialistClassSection*>();
+            auto* pupils = screen->findChild<SpecialistStudentSection*>();
+            return section && section->selector()->selector()->dropDown()->isEnabled() && subjects &&
+                   subjects->saveButton()->isEnabled() && classes && classes->tiles().size() == 12 &&
+                   pupils && pupils->classRows().size() == 12;
         }
         auto* badge = screen->findChild<SavedBadge*>();
         return badge && badge->isVisible() && badge->text() == QStringLiteral("5학년 2반");

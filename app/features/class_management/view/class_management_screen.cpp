@@ -8,6 +8,9 @@
 #include "app/features/class_management/widgets/custom_subject_section.h"
 #include "app/features/class_management/widgets/school_event_section.h"
 #include "app/features/class_management/widgets/semester_settings_section.h"
+#include "app/features/class_management/widgets/specialist_class_section.h"
+#include "app/features/class_management/widgets/specialist_student_section.h"
+#include "app/features/class_management/widgets/specialist_subject_section.h"
 #include "app/features/class_management/widgets/specialist_timetable_section.h"
 #include "app/features/class_management/widgets/student_roster_table.h"
 #include "app/features/class_management/widgets/timetable_editor.h"
@@ -44,7 +47,10 @@ SetupPage* buildSpecialistSetupPage() {
         new SetupPage(ui::icons::classroom, &AppColorsExtension::pastelMint, QStringLiteral("전담설정"));
     page->addSection(new SemesterSettingsSection, kGapBelowHeader);
     page->addSection(new CustomSubjectSection(true));
+    page->addSection(new SpecialistSubjectSection);
     page->addSection(new SpecialistMaxPeriodsSection);
+    page->addSection(new SpecialistClassSection);
+    page->addSection(new SpecialistStudentSection);
     page->addSection(new SpecialistTimetableSection);
     page->addSection(new SchoolEventSection);
     return page;

@@ -8,11 +8,9 @@
 
 namespace quillory {
 
-namespace {}  // namespace
-
-SubjectChipWrap::SubjectChipWrap(IsSelected isSelected, QWidget* parent)
-    : QWidget(parent), isSelected_(std::move(isSelected)) {
-    new ui::FlowLayout(this, 4, 4);
+SubjectChipWrap::SubjectChipWrap(IsSelected isSelected, QWidget* parent, GlyphLabel::ColorPick tone, int gap)
+    : QWidget(parent), isSelected_(std::move(isSelected)), tone_(tone) {
+    new ui::FlowLayout(this, gap, gap);
 }
 
 void SubjectChipWrap::setSubjects(const QStringList& subjects) {
@@ -22,7 +20,7 @@ void SubjectChipWrap::setSubjects(const QStringList& subjects) {
     qDeleteAll(chips_);
     chips_.clear();
     for (const QString& subject : subjects) {
-        auto* chip = new ChoiceChip(subject, &AppColorsExtension::pastelLavender, this);
+        auto* chip = new ChoiceChip(subject, tone_, this);
         chip->setObjectName(QStringLiteral("custom-subject-chip-") + subject);
         chip->setSelected(isSelected_(subject));
         connect(chip, &QAbstractButton::clicked, this, [this, subject] { emit toggled(subject); });

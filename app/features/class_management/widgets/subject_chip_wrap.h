@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/theme/app_colors_extension.h"
+#include "app/shared/widgets/glyph_label.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -11,7 +14,8 @@ namespace quillory {
 
 class ChoiceChip;
 
-// One lavender choice chip per subject, in the given order, wrapping onto new lines 4 apart. A chip
+// One choice chip per subject in `tone` (lavender unless given), in the given order, wrapping onto new
+// lines `gap` apart (4 unless given). A chip
 // shows as selected when the owner's test holds for its subject; a tap emits `toggled` with it.
 // Each chip is named "custom-subject-chip-<subject>".
 class SubjectChipWrap : public QWidget {
@@ -19,7 +23,8 @@ class SubjectChipWrap : public QWidget {
 public:
     using IsSelected = std::function<bool(const QString&)>;
 
-    SubjectChipWrap(IsSelected isSelected, QWidget* parent = nullptr);
+    SubjectChipWrap(IsSelected isSelected, QWidget* parent = nullptr,
+                    GlyphLabel::ColorPick tone = &AppColorsExtension::pastelLavender, int gap = 4);
 
     // Replaces the chips when the list differs from the one shown.
     void setSubjects(const QStringList& subjects);
@@ -33,6 +38,7 @@ signals:
 
 private:
     IsSelected isSelected_;
+    GlyphLabel::ColorPick tone_;
     QStringList subjects_;
     QList<ChoiceChip*> chips_;
 };

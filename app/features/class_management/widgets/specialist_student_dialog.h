@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+#include <QCoroTask>
+#include <QList>
+
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class QLineEdit;
+
+namespace quillory {
+
+namespace state {
+class ProviderContainer;
+}
+namespace ui {
+class BusyIndicator;
+class IconButton;
+class TextField;
+}  // namespace ui
+class ElidedLabel;
+class PupilCellKeys;
+class SpecialistPupilRow;
+
+// The roster of one specialist class, typed or pasted as a table of number, name and gender and saved as
+// a whole: the stored roster is replaced in one commit, so a failed save leaves it as it was. Opens on the
+// table when the class has pupils, else on the head count. Ends with the number of pupils saved (0 after
+// emptying the class), or with nothing. Once the table has been edited, and while a save runs, only its
+// buttons close it.
+class SpecialistStudentManagementDialog : public ui::Dialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxWidth = 720;
+    static constexpr int kMaxHeight = 680;
+    static constexpr int kMaxHeadCount = 60;
+
+    SpecialistStudentManagementDialog(int grade, int classNumber, QString label,
+                                      state::ProviderContainer& container);
+
+    bool isLoading() const;
+    // 1: the head count, 2: the table.
+    int step() const;
+    ui::TextField* headCountField() const { return headCount_; }
+    QList<SpecialistPupilRow*> rows() const { return rows_; }
+    ElidedLabel* tableTitle() const { return tableTitle_; }
+    ui::IconButton* backButton() const { return back_; }
+    // Lays a pasted block over the table from the cell at (row, column).
+    void paste(const QString& block, int row, int column);
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildStep1();
+    QWidget* buildStep2();
+    QCoro::Task<> load();
+    void goToTable();
+    void appendRow(int number, const QString& name = {}, const QString& gender = {});
+    void addRow();
+    void removeRow(SpecialistPupilRow* row);
+    void moveToNextRow(QLineEdit* cell);
+    void showTable();
+    void markEdited();
+    void setSaving(bool saving);
+    void showMessage(const QString& text);
+    QCoro::Task<> save();
+    QCoro::Task<> saveEmpty();
+
+    int grade_;
+    int classNumber_;
+    QString label_;
+    state::ProviderContainer& container_;
+    QStackedWidget* pages_;
+    ui::TextField* headCount_;
+    ui::IconButton* back_;
+    ElidedLabel* tableTitle_;
+    QPushButton* addRow_;
+    QScrollArea* rowsScroll_;
+    QWidget* rowsBox_;
+    QVBoxLayout* rowsLayout_;
+    PupilCellKeys* keys_;
+    QPushButton* cancel_;
+    QPushButton* save_;
+    ui::BusyIndicator* busy_;
+    QList<SpecialistPupilRow*> rows_;
+    bool loadStarted_ = false;
+    bool hadStoredPupils_ = false;
+    bool edited_ = false;
+    bool saving_ = false;
+};
+
+// Opens the dialog over `context`; the number of pupils saved, or none when it was closed without a save.
+QCoro::Task<std::optional<int>> showSpecialistStudentDialog(QWidget* context, int grade, int classNumber,
+                                                            QString label);
+
+}  // namespace quillory
