@@ -137,8 +137,8 @@ EvaluationDetailPanel::EvaluationDetailPanel(const EvaluationSide& side, bool co
         noAreasColumn->addSpacing(12);
         auto* first = new QPushButton(QStringLiteral("첫 영역 추가"), noAreas_);
         first->setIcon(ui::glyphIcon(ui::icons::add, QColor(0x20, 0x21, 0x24), 18));
-        first->setStyleSheet(pastelButtonSheet(AppColorsExtension::colors(this).pastelYellow,
-                                               AppColorsExtension::colors(this)));
+        first->setStyleSheet(
+            pastelButtonSheet(AppColorsContext::colors(this).pastelYellow, AppColorsContext::colors(this)));
         first->setCursor(Qt::PointingHandCursor);
         connect(first, &QPushButton::clicked, this, [this] { addArea(); });
         noAreasColumn->addWidget(first, 0, Qt::AlignHCenter);
@@ -264,7 +264,8 @@ void EvaluationDetailPanel::showHomeroomPupils(const QString& subject, const std
     std::stable_sort(pupils.begin(), pupils.end(),
                      [](const Student& a, const Student& b) { return a.number < b.number; });
     QHash<QString, EvaluationResult> byPupil;
-    for (const EvaluationResult& result : consumer_->watch(*side_.results).currentValue().value_or({}))
+    for (const EvaluationResult& result :
+         consumer_->watch(*side_.results).currentValue().value_or(QList<EvaluationResult>()))
         byPupil.insert(result.studentId, result);
     state::ProviderContainer* container = &consumer_->container();
     QList<CommentTileList::Row> rows;
@@ -442,8 +443,8 @@ QCoro::Task<> EvaluationDetailPanel::deleteArea(EvaluationArea area) {
          .message = QStringLiteral("\"%1\" 영역을 삭제하시겠습니까?").arg(area.name) + side_.deleteWarning,
          .confirmText = QStringLiteral("삭제"),
          .destructive = true,
-         .confirmStyleSheet = pastelButtonSheet(AppColorsExtension::colors(this).pastelPink,
-                                                AppColorsExtension::colors(this))});
+         .confirmStyleSheet =
+             pastelButtonSheet(AppColorsContext::colors(this).pastelPink, AppColorsContext::colors(this))});
     const bool yes = co_await asked;
     if (!self || !yes)
         co_return;

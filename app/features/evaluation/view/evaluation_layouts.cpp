@@ -59,7 +59,7 @@ EvaluationWideLayout::EvaluationWideLayout(const EvaluationSide& side, QWidget* 
         auto* exportButton = new QPushButton(QStringLiteral("엑셀 내보내기"), this);
         exportButton->setProperty("variant", QStringLiteral("outlined"));
         exportButton->setIcon(
-            ui::glyphIcon(ui::icons::fileDownload, AppColorsExtension::colors(this).textSecondary, 18));
+            ui::glyphIcon(ui::icons::fileDownload, AppColorsContext::colors(this).textSecondary, 18));
         exportButton->setCursor(Qt::PointingHandCursor);
         connect(exportButton, &QPushButton::clicked, this,
                 [this] { exportEvaluationExcel(this, state::ProviderScope::container()); });
@@ -112,7 +112,7 @@ EvaluationNarrowLayout::EvaluationNarrowLayout(const EvaluationSide& side, QWidg
     auto* detailHead = new QHBoxLayout;
     auto* back = new QToolButton(detailStep_);
     back->setAutoRaise(true);
-    back->setIcon(ui::glyphIcon(ui::icons::arrowBack, AppColorsExtension::colors(this).textPrimary, 22));
+    back->setIcon(ui::glyphIcon(ui::icons::arrowBack, AppColorsContext::colors(this).textPrimary, 22));
     back->setToolTip(QStringLiteral("뒤로"));
     back->setAccessibleName(QStringLiteral("뒤로"));
     connect(back, &QToolButton::clicked, this, [this] { goBack(); });
@@ -125,7 +125,7 @@ EvaluationNarrowLayout::EvaluationNarrowLayout(const EvaluationSide& side, QWidg
         auto* exportButton = new QToolButton(detailStep_);
         exportButton->setAutoRaise(true);
         exportButton->setIcon(
-            ui::glyphIcon(ui::icons::fileDownload, AppColorsExtension::colors(this).textSecondary, 22));
+            ui::glyphIcon(ui::icons::fileDownload, AppColorsContext::colors(this).textSecondary, 22));
         exportButton->setToolTip(QStringLiteral("엑셀 내보내기"));
         exportButton->setAccessibleName(QStringLiteral("엑셀 내보내기"));
         connect(exportButton, &QToolButton::clicked, this,

@@ -53,7 +53,7 @@ void ClassChipBar::setClasses(const QList<SpecialistClass>& classes,
             const EvalClassKey key{c.classNumber, c.grade};
             auto* chip = new ui::Chip(SpecialistClass::labelFor(c.grade, c.classNumber, c.name), widget());
             chip->setObjectName(keyName(key));
-            chip->setTint(ui::ChipTint{.color = AppColorsExtension::colors(this).pastelBlue,
+            chip->setTint(ui::ChipTint{.color = AppColorsContext::colors(this).pastelBlue,
                                        .style = ui::ChipTint::Style::Tinted,
                                        .tintOpacity = 0.35});
             chip->setCursor(Qt::PointingHandCursor);

@@ -29,7 +29,7 @@ EvaluationAreaNamePromptDialog::EvaluationAreaNamePromptDialog(const QString& ti
     addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
     QPushButton* save = addButton(QStringLiteral("저장"), ButtonStyle::Filled);
     save->setStyleSheet(
-        pastelButtonSheet(AppColorsExtension::colors(this).pastelYellow, AppColorsExtension::colors(this)));
+        pastelButtonSheet(AppColorsContext::colors(this).pastelYellow, AppColorsContext::colors(this)));
     connect(save, &QPushButton::clicked, this, [this] { submit(); });
     connect(field_->edit(), &QLineEdit::returnPressed, this, [this] { submit(); });
     connect(field_, &ui::TextField::shownTextChanged, this, [this] { onEdited(); });

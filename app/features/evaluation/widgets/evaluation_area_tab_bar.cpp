@@ -49,7 +49,7 @@ void EvaluationAreaTabBar::setAreas(const QList<EvaluationArea>& areas,
     auto* add = new QPushButton(QStringLiteral("영역 추가"), widget());
     add->setProperty("variant", QStringLiteral("outlined"));
     add->setCursor(Qt::PointingHandCursor);
-    add->setIcon(ui::glyphIcon(ui::icons::add, AppColorsExtension::colors(this).textSecondary, 16));
+    add->setIcon(ui::glyphIcon(ui::icons::add, AppColorsContext::colors(this).textSecondary, 16));
     add->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 4px 12px; }"));
     connect(add, &QPushButton::clicked, this, &EvaluationAreaTabBar::addRequested);
     row_->addWidget(add);
@@ -63,7 +63,7 @@ QWidget* EvaluationAreaTabBar::makeChip(const EvaluationArea& area, bool selecte
     line->setSpacing(2);
     auto* chip = new ui::Chip(area.name, holder);
     chip->setObjectName(QStringLiteral("area_") + area.id);
-    chip->setTint(ui::ChipTint{.color = AppColorsExtension::colors(this).pastelYellow,
+    chip->setTint(ui::ChipTint{.color = AppColorsContext::colors(this).pastelYellow,
                                .style = ui::ChipTint::Style::Tinted,
                                .tintOpacity = 0.35});
     chip->setChecked(selected);
@@ -80,7 +80,7 @@ QWidget* EvaluationAreaTabBar::makeChip(const EvaluationArea& area, bool selecte
     more->setToolTip(QStringLiteral("영역 관리"));
     more->setAccessibleName(QStringLiteral("영역 관리"));
     more->setIcon(
-        ui::glyphIcon(evaluation_glyphs::moreVert, AppColorsExtension::colors(this).textSecondary, 16));
+        ui::glyphIcon(evaluation_glyphs::moreVert, AppColorsContext::colors(this).textSecondary, 16));
     more->setCursor(Qt::PointingHandCursor);
     const EvaluationArea copy = area;
     connect(more, &QToolButton::clicked, this, [this, more, copy] { openMenu(more, copy); });

@@ -38,7 +38,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(AppColorsExtension::colors(this).pastelYellow);
+        painter.setBrush(AppColorsContext::colors(this).pastelYellow);
         painter.drawEllipse(QRectF(6, 6, 8, 8));
     }
 };
@@ -204,9 +204,9 @@ QCoro::Task<> EvaluationCommentTile::saveOnRemoval(SaveAction onSave, QPointer<Q
         co_await save;
     } catch (...) {
         if (window)
-            MessageBar::show(window,
-                             {.text = QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                              .kind = ui::MessageKind::Failure});
+            ui::MessageBar::show(window,
+                                 {.text = QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
+                                  .kind = ui::MessageKind::Failure});
     }
 }
 

@@ -37,7 +37,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(AppColorsExtension::colors(this).pastelMint);
+        painter.setBrush(AppColorsContext::colors(this).pastelMint);
         painter.drawEllipse(rect());
     }
 };
@@ -126,7 +126,7 @@ void SubjectListPanel::refresh() {
 }
 
 QWidget* SubjectListPanel::makeTile(const QString& subject, bool chosen, bool hasPlan) {
-    const AppColorsExtension& colors = AppColorsExtension::colors(this);
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
     auto* tile = new QFrame;
     tile->setObjectName(QStringLiteral("subject_") + subject);
     tile->setAccessibleName(SubjectCatalog::displayFull(subject));

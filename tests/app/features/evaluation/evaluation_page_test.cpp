@@ -17,6 +17,7 @@
 #include "platform/plugins/channel_names.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/chip.h"
+#include "platform/ui/message_bar.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
@@ -402,6 +403,57 @@ TEST_F(EvaluationExportTest, NothingToExportWithoutAreas) {
     click(QStringLiteral("엑셀 내보내기"));
     EXPECT_TRUE(showsMessage(QStringLiteral("내보낼 평가 데이터가 없습니다")));
     EXPECT_EQ(saveDialogs, 0);
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+// Pictures for people to look at (only with QUILLORY_SCREENSHOT_DIR set): the homeroom page wide with the
+// three status signs and narrow in both steps, and the specialist page with its class chips.
+TEST_F(EvaluationPageTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP();
+    signIn();
+    seedPupils({"김하늘", "이바다", "박별", "최구름", "정햇살"});
+    openPage();
+    teach({"국어", "수학", "슬생", "도덕"});
+    const auto repository = container.read(evaluationRepositoryProvider);
+    await(repository->upsertEvaluation(
+        {.subject = "국어",
+         .areas = {{"area_1", "말하기", 0}, {"area_2", "듣기", 1}, {"area_3", "쓰기", 2}}}));
+    await(repository->upsertEvaluation({.subject = "슬생", .areas = {}}));
+    await(repository->updateAreaComment("area_1", "s1", "국어", "자신의 경험을 차례대로 또박또박 말함."));
+    await(repository->updateAreaComment("area_1", "s3", "국어", "친구의 말을 끝까지 듣고 알맞게 대답함."));
+    choose("국어");
+    ASSERT_TRUE(tilesShown(5));
+    cloud.faults().failCommit(1);
+    typeInto(QStringLiteral("2. 이바다"), QStringLiteral("발표할 때 목소리가 또렷함"));
+    ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("저장 실패")); }));
+    ui::MessageBar::hideCurrent(app.get());
+    takeScreenshots("evaluation-wide", [&] { return app.get(); });
+
+    app->resize(600, 800);
+    auto* narrow = app->findChild<EvaluationNarrowLayout*>();
+    ASSERT_TRUE(waitUntil([&] { return (narrow = app->findChild<EvaluationNarrowLayout*>()) != nullptr; }));
+    takeScreenshots("evaluation-narrow-subjects", [&] { return app.get(); });
+    emit narrow->subjectList()->subjectChosen(QStringLiteral("국어"));
+    ASSERT_TRUE(tilesShown(5));
+    takeScreenshots("evaluation-narrow-detail", [&] { return app.get(); });
+}
+
+TEST_F(SpecialistEvaluationPageTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP();
+    seedClassPupil(3, 1, 1, QStringLiteral("가온"));
+    seedClassPupil(3, 1, 2, QStringLiteral("나래"));
+    seedClassPupil(3, 1, 3, QStringLiteral("다솜"));
+    openPage();
+    choose("음악", true);
+    ASSERT_TRUE(tilesShown(3));
+    takeScreenshots("evaluation-specialist", [&] { return app.get(); });
 }
 
 }  // namespace
