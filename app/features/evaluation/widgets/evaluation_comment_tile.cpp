@@ -132,14 +132,11 @@ bool EvaluationCommentTile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_->edit()) {
         if (event->type() == QEvent::InputMethod) {
             const auto* input = static_cast<QInputMethodEvent*>(event);
-            const bool composing = !input->preeditString().isEmpty();
-            const bool edits = composing || !input->commitString().isEmpty() || !preedit_.isEmpty();
             preedit_ = input->preeditString();
-            if (edits && composing)
+            if (!preedit_.isEmpty())
                 onChanged(true);
         } else if (event->type() == QEvent::FocusOut) {
-            preedit_.clear();
-            QTimer::singleShot(0, this, [this] { flush(); });
+            preedit_.clear();  // the field commits the syllable as the focus leaves
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -18,8 +18,8 @@ namespace ui {
 class TextArea;
 }
 
-// One pupil's comment on one area. It saves itself 800 ms after the last change, when editing is complete,
-// and at once when it goes; a stored text arriving meanwhile never overwrites what the teacher is writing.
+// One pupil's comment on one area. It saves itself 800 ms after the last change and at once when it
+// goes; a stored text arriving meanwhile never overwrites what the teacher is writing.
 // A failed save keeps the changed sign and is tried again by the next change; a run of failures is reported
 // once.
 class EvaluationCommentTile : public QWidget {
@@ -47,7 +47,7 @@ public:
     // The sign shown, as last drawn (a composition marks the tile changed without drawing).
     Status shownStatus() const { return shown_; }
 
-    // Runs the save now, as editing-complete does.
+    // Saves now when the text is changed and no save runs.
     void flush();
 
 protected:

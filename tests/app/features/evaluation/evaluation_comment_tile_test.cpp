@@ -181,7 +181,6 @@ TEST_F(CommentTileTest, AnArrivingStoredValueOnlyReplacesAnUntouchedField) {
 }
 
 TEST_F(CommentTileTest, CompositionMarksChangedWithoutRedrawAndTheSaveKeepsIt) {
-    editor()->clear();
     tile->setInitialText(QString());
     ASSERT_EQ(tile->shownStatus(), Status::none);
     test::sendInputMethod(editor(), {{"", "ㄱ"}, {"", "가"}});

@@ -398,8 +398,10 @@ TEST_F(EvaluationExportTest, NothingToExportWithoutAreas) {
     signIn();
     openPage();
     await(container.read(evaluationRepositoryProvider)->upsertEvaluation({.subject = "도덕", .areas = {}}));
-    ASSERT_TRUE(waitUntil(
-        [&] { return container.read(allEvaluationsProvider).currentValue().value_or({}).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return container.read(allEvaluationsProvider).currentValue().value_or(QList<Evaluation>()).size() ==
+               1;
+    }));
     click(QStringLiteral("엑셀 내보내기"));
     EXPECT_TRUE(showsMessage(QStringLiteral("내보낼 평가 데이터가 없습니다")));
     EXPECT_EQ(saveDialogs, 0);

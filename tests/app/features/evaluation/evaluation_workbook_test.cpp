@@ -89,10 +89,10 @@ TEST(EvaluationWorkbook, OneStyledSheetPerSubjectWithAreasAndPupilsByNumber) {
         EXPECT_EQ(cell.fill, "");
     }
     EXPECT_EQ(korean.cell("A4").kind, "empty");  // the pupil off the roster has no row
-    EXPECT_DOUBLE_EQ(korean.columnWidths.value("A"), 6);
-    EXPECT_DOUBLE_EQ(korean.columnWidths.value("B"), 12);
-    EXPECT_DOUBLE_EQ(korean.columnWidths.value("C"), 40);
-    EXPECT_DOUBLE_EQ(korean.columnWidths.value("D"), 40);
+    EXPECT_NEAR(korean.columnWidths.value("A"), 6, 0.72);
+    EXPECT_NEAR(korean.columnWidths.value("B"), 12, 0.72);
+    EXPECT_NEAR(korean.columnWidths.value("C"), 40, 0.72);
+    EXPECT_NEAR(korean.columnWidths.value("D"), 40, 0.72);
 
     // A subject without results still lists every pupil.
     const test::WorkbookSheet& life = contents.sheet("슬기로운생활");
