@@ -9,7 +9,6 @@
 #include "platform/ui/text_area.h"
 #include "platform/ui/theme.h"
 
-#include <QCoroSignal>
 #include <QEvent>
 #include <QGridLayout>
 #include <QInputMethodEvent>
@@ -103,8 +102,14 @@ EvaluationCommentTile::~EvaluationCommentTile() {
     field_->commitComposition();
     if (changed_) {
         // The page may be going with the tile: messages go to the window, which outlives both.
-        saveOnRemoval(onSave_, QPointer<QWidget>(window() == this ? nullptr : window()), field_->text(),
-                      running_);
+        const QPointer<QWidget> messages(window() == this ? nullptr : window());
+        const QString pending = field_->text();
+        const SaveAction onSave = onSave_;
+        // After a running save of the same comment, so the newer text is the one that stays.
+        if (afterSave_)
+            *afterSave_ = [onSave, messages, pending] { saveOnRemoval(onSave, messages, pending); };
+        else
+            saveOnRemoval(onSave, messages, pending);
     }
 }
 
@@ -163,8 +168,8 @@ QCoro::Task<> EvaluationCommentTile::runFlush() {
     refreshStatus();
     const QString text = this->text();
     const SaveAction onSave = onSave_;
-    auto* running = new QObject;
-    running_ = running;
+    const auto after = std::make_shared<std::function<void()>>();
+    afterSave_ = after;
     std::exception_ptr failure;
     bool stored = false;
     try {
@@ -173,9 +178,11 @@ QCoro::Task<> EvaluationCommentTile::runFlush() {
     } catch (...) {
         failure = std::current_exception();
     }
-    delete running;
+    if (*after)
+        (*after)();
     if (!self)
         co_return;
+    afterSave_.reset();
     saving_ = false;
     if (failure) {
         reportFailure(this, failure);
@@ -189,13 +196,8 @@ QCoro::Task<> EvaluationCommentTile::runFlush() {
     refreshStatus();
 }
 
-QCoro::Task<> EvaluationCommentTile::saveOnRemoval(SaveAction onSave, QPointer<QWidget> window, QString text,
-                                                   QPointer<QObject> running) {
-    // After a running save of the same comment, so the newer text is the one that stays.
-    if (running) {
-        auto finished = qCoro(running.data(), &QObject::destroyed);
-        co_await finished;
-    }
+QCoro::Task<> EvaluationCommentTile::saveOnRemoval(SaveAction onSave, QPointer<QWidget> window,
+                                                   QString text) {
     try {
         auto save = onSave(window.data(), text);
         co_await save;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QLabel;
@@ -60,8 +61,7 @@ private:
     void refreshStatus();
     void placeForWidth(int width);
     void reportFailure(QWidget* context, std::exception_ptr error);
-    static QCoro::Task<> saveOnRemoval(SaveAction onSave, QPointer<QWidget> window, QString text,
-                                       QPointer<QObject> running);
+    static QCoro::Task<> saveOnRemoval(SaveAction onSave, QPointer<QWidget> window, QString text);
 
     SaveAction onSave_;
     QString initialText_;
@@ -70,7 +70,8 @@ private:
     ui::TextArea* field_;
     QStackedWidget* status_;
     QTimer* timer_;
-    QPointer<QObject> running_;  // lives while a flush's save runs, so a later save can wait its turn
+    // While a flush's save runs: what to do once it ends (the removal's save, issued after it).
+    std::shared_ptr<std::function<void()>> afterSave_;
     QString preedit_;
     bool changed_ = false;
     bool saving_ = false;

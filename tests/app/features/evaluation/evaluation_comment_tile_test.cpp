@@ -5,7 +5,7 @@
 #include "tests/support/input_method.h"
 #include "tests/support/wait.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -28,19 +28,17 @@ struct Recorder {
     bool fail = false;
     bool refuse = false;
     bool hold = false;
-    QTimer gate;
 
-    Recorder() { gate.setSingleShot(true); }
-    void release() { gate.start(0); }
+    void release() { hold = false; }
     EvaluationCommentTile::SaveAction action() {
         return [this](QWidget* context, QString text) { return save(this, context, std::move(text)); };
     }
     static QCoro::Task<bool> save(Recorder* recorder, QWidget* context, QString text) {
         recorder->saves.append(text);
         recorder->contexts.append(context);
-        if (recorder->hold) {
-            auto released = qCoro(&recorder->gate, &QTimer::timeout);
-            co_await released;
+        while (recorder->hold) {
+            auto wait = QCoro::sleepFor(std::chrono::milliseconds(10));
+            co_await wait;
         }
         ++recorder->finished;
         if (recorder->fail)
