@@ -7,6 +7,7 @@
 #include "app/features/class_log/view/class_log_screen.h"
 #include "app/features/class_management/view/class_management_screen.h"
 #include "app/features/dashboard/view/dashboard_screen.h"
+#include "app/features/evaluation/view/evaluation_screen.h"
 #include "app/features/ime_test/view/ime_test_screen.h"
 #include "app/features/semester_tasks/view/semester_tasks_screen.h"
 #include "app/features/settings/view/settings_screen.h"
@@ -87,7 +88,7 @@ const QList<AppPage>& appPages() {
         {.path = "/evaluation",
          .title = "학생평가",
          .leftSidebar = entry(icons::star, &C::pastelYellow, PageLabel{"전담 평가", icons::star}),
-         .createScreen = preparing},
+         .createScreen = screen<EvaluationScreen>},
         {.path = "/anecdotal-record",
          .title = "누가기록",
          .leftSidebar = entry(icons::historyEdu, &C::pastelPeach),
