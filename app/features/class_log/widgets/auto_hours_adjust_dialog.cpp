@@ -1,6 +1,7 @@
 #include "app/features/class_log/widgets/auto_hours_adjust_dialog.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/core/utils/holiday_lookup.h"
 #include "app/data/providers/semester_providers.h"
 #include "app/features/class_log/providers/auto_hours_adjust_providers.h"
 #include "app/features/class_log/widgets/auto_hours_adjust_preview_section.h"
@@ -261,6 +262,10 @@ QWidget* AutoHoursAdjustDialog::buildBody() {
     end_->setFocusPolicy(Qt::NoFocus);  // the end is always the semester's last day
     connect(start_, &QPushButton::clicked, this, [this] { pickStart(); });
     column->addLayout(fields);
+    holidayNotice_ = new ToneLabel(QString(), &AppColorsExtension::warning, body);
+    holidayNotice_->setWordWrap(true);
+    ui::setTextRole(holidayNotice_, ui::TextRole::BodySmall);
+    column->addWidget(holidayNotice_);
     gap();
 
     column->addWidget(blockLabel(QStringLiteral("수정금지 과목"), body));
@@ -393,14 +398,29 @@ void AutoHoursAdjustDialog::refresh() {
     end_->setText(fieldDate(state.adjustEnd));
     start_->setEnabled(state.mode == AutoAdjustMode::endTerm && !busy);
     end_->setEnabled(false);
+    // Beyond the built-in holiday table the adjuster would take unknown public holidays for school days.
+    QStringList notices;
+    for (const std::optional<QDate>& day : {state.adjustStart, state.adjustEnd}) {
+        if (!day)
+            continue;
+        if (const std::optional<QString> notice = holidayTableNotice(day->year());
+            notice && !notices.contains(*notice))
+            notices.append(*notice);
+    }
+    holidayNotice_->setText(notices.join(QLatin1Char('\n')));
+    holidayNotice_->setVisible(!notices.isEmpty());
 
     refreshSubjects(candidates, state.lockedSubjects, busy);
 
-    generate_->setText(state.preview ? QStringLiteral("미리보기 다시 생성")
-                                     : QStringLiteral("미리보기 생성"));
-    generate_->setIcon(ui::glyphIcon(hours_icons::preview, QColor(0x20, 0x21, 0x24), 16));
-    generate_->setAccessibleName(state.generating ? QStringLiteral("생성 중…") : generate_->text());
+    if (!state.generating) {
+        generate_->setText(state.preview ? QStringLiteral("미리보기 다시 생성")
+                                         : QStringLiteral("미리보기 생성"));
+        generate_->setIcon(ui::glyphIcon(hours_icons::preview, QColor(0x20, 0x21, 0x24), 16));
+    } else {
+        generate_->setIcon(QIcon());
+    }
     generateBusy_->setBusy(state.generating, QStringLiteral("생성 중…"));
+    generate_->setAccessibleName(state.generating ? QStringLiteral("생성 중…") : generate_->text());
     generate_->setEnabled(canGenerate);
     staleNote_->setVisible(state.stale && state.preview);
 

@@ -64,6 +64,7 @@ private:
     QLabel* rangeDescription_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* end_ = nullptr;
+    ToneLabel* holidayNotice_ = nullptr;
     QWidget* subjectChips_ = nullptr;
     ui::FlowLayout* subjectFlow_ = nullptr;
     QLabel* noSubjects_ = nullptr;
