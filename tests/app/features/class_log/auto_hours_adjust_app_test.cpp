@@ -5,6 +5,7 @@
 #include "app/features/class_log/widgets/class_log_right_sidebar.h"
 #include "app/features/class_log/widgets/hours_progress_row.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
+#include "app/features/settings/providers/settings_providers.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
 #include "tests/support/fake_clock.h"
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace quillory {
 namespace {

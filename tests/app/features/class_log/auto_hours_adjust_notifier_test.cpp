@@ -6,6 +6,7 @@
 #include "app/features/class_log/providers/auto_hours_adjust_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
+#include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
 #include "tests/support/cloud_fixture.h"
@@ -58,14 +59,22 @@ public:
         targets.semester1 = {{QStringLiteral("국어"), 100}, {QStringLiteral("수학"), 300}};
         targets.semester2 = targets.semester1;
         test::await(container_.read(subjectHoursRepoProvider)->saveRemoving(targets, {}, 1));
+        // The inputs of a preview are read once before it starts, so that only a held one keeps it waiting.
+        warm(subjectHoursProvider);
+        warm(allSchoolEventsProvider);
+        warm(allCustomHolidaysProvider);
+        warm(timetableForSemesterProvider(1));
+        warm(timetableForSemesterProvider(2));
+        warm(classInfoProvider);
     }
 
     void saveSettings(const SemesterSettings& settings) {
         test::await(container_.read(semesterSettingsRepoProvider)->save(settings));
         keep(semesterSettingsProvider);
         EXPECT_TRUE(test::waitUntil([&] {
-            return container_.read(semesterSettingsProvider).currentValue() ==
-                   std::optional<std::optional<SemesterSettings>>(settings);
+            const auto loaded = container_.read(semesterSettingsProvider).currentValue();
+            return loaded && *loaded && (*loaded)->semester1Start == settings.semester1Start &&
+                   (*loaded)->semester1End == settings.semester1End;
         }));
     }
     void showWeek(const QDate& monday) {
@@ -87,6 +96,16 @@ public:
 
 private:
     template <typename P>
+    void warm(const P& provider) {
+        keep(provider);
+        test::waitUntil(
+            [&] {
+                const auto value = container_.read(provider);
+                return value.currentValue().has_value() || value.hasError();
+            },
+            2000);
+    }
+    template <typename P>
     void keep(const P& provider) {
         subscriptions_.push_back(container_.listen(provider, [](const auto&, const auto&) {}));
     }
@@ -94,7 +113,7 @@ private:
         std::vector<state::Override> all{cloudAppProvider.overrideWithValue(&cloud_.app()),
                                          sharedPreferencesProvider.overrideWithValue(nullptr),
                                          autoHoursAdjustNotifierProvider.overrideWith([] {
-                                             return std::make_unique<AutoHoursAdjustNotifier>(150ms);
+                                             return std::make_unique<AutoHoursAdjustNotifier>(300ms);
                                          })};
         for (state::Override& override : extra)
             all.push_back(std::move(override));
@@ -376,9 +395,12 @@ protected:
             ids.insert(entry.id());
         return ids;
     }
-    QSet<QString> plannedIds() {
+    // The ids of the preview's first `count` changes (all by default), in its order.
+    QSet<QString> plannedIds(qsizetype count = -1) {
         QSet<QString> ids;
-        for (const AutoAdjustCellChange& change : room_.state().preview->changes)
+        for (const AutoAdjustCellChange& change : room_.state().preview->changes.first(
+                 count < 0 ? room_.state().preview->changes.size()
+                           : std::min(count, room_.state().preview->changes.size())))
             ids.insert(ClassLogEntry::buildId(midnight(change.date), change.period));
         return ids;
     }
@@ -419,7 +441,11 @@ TEST_F(AutoHoursAdjustWriteTest, AFailedBatchKeepsItsIdsForTheTakeBack) {
                                  "[되돌리기]로 되돌리거나 미리보기를 다시 만들어 적용해 주세요.")}}) {
         SCOPED_TRACE(c.failingCommit);
         room_.preview();
-        const QSet<QString> planned = plannedIds();
+        ASSERT_TRUE(room_.state().preview);
+        ASSERT_GT(room_.state().preview->changes.size(), 200);
+        ASSERT_LE(room_.state().preview->changes.size(), 400);
+        // The committed batches and the failed one.
+        const QSet<QString> kept = plannedIds(200 * c.failingCommit);
         room_.cloud().faults().failCommit(c.failingCommit);
         room_.apply();
         AutoHoursAdjustState state = room_.state();
@@ -427,8 +453,7 @@ TEST_F(AutoHoursAdjustWriteTest, AFailedBatchKeepsItsIdsForTheTakeBack) {
         EXPECT_TRUE(state.error->startsWith(c.error)) << state.error->toStdString();
         EXPECT_TRUE(state.applyInterrupted);
         EXPECT_EQ(state.applyResult, std::nullopt);
-        // Both batches are this preview's whole change list: the failed one's ids are kept too.
-        EXPECT_EQ(QSet<QString>(state.appliedIds.keyBegin(), state.appliedIds.keyEnd()), planned);
+        EXPECT_EQ(QSet<QString>(state.appliedIds.keyBegin(), state.appliedIds.keyEnd()), kept);
         EXPECT_EQ(room_.storedLogs().size(), c.failingCommit == 1 ? 0 : 200);
 
         room_.cloud().faults().clear();

@@ -34,7 +34,7 @@ TEST(HoursProgressRowTest, ColourAndCountFollowTheShareOfTheTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count.toStdString());
-        EXPECT_EQ(hoursRowColor(c.summary), c.color);
+        EXPECT_TRUE(hoursRowColor(c.summary) == c.color);
         EXPECT_EQ(hoursCountText(c.summary), c.count);
         EXPECT_EQ(HoursProgressRow(c.summary).accessibleName(), c.summary.subject + " " + c.count);
     }
