@@ -2,6 +2,7 @@
 
 #include "app/core/utils/local_days.h"
 #include "app/data/providers/shared_data_providers.h"
+#include "app/data/providers/stored_semester_range.h"
 
 namespace quillory {
 
@@ -22,14 +23,7 @@ std::optional<SemesterRange> computeCurrentSemesterRange(state::Ref& ref) {
     const int semester = ref.watch(currentSemesterProvider);
     if (!settings)
         return std::nullopt;
-    const SemesterRange range = semester == 2
-                                    ? SemesterRange{settings->semester2Start, settings->semester2End}
-                                    : SemesterRange{settings->semester1Start, settings->semester1End};
-    if (range.start.toMSecsSinceEpoch() == 0 || range.end.toMSecsSinceEpoch() == 0 ||
-        range.end < range.start) {
-        return std::nullopt;
-    }
-    return range;
+    return storedSemesterRange(*settings, semester);
 }
 
 void selectCurrentWeek(state::ProviderContainer& container) {

@@ -1,6 +1,7 @@
 #include "app/shared/widgets/right_sidebar/right_sidebar.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/features/class_log/widgets/class_log_right_sidebar.h"
 #include "app/features/dashboard/widgets/specialist_dashboard_right_sidebar.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/right_sidebar/default_right_sidebar.h"
@@ -47,6 +48,9 @@ void RightSidebar::showContent(RightSidebarContent content) {
         case RightSidebarContent::specialistDashboardWithQuickAdd:
             current_ = new SpecialistDashboardRightSidebar(
                 content == RightSidebarContent::specialistDashboardWithQuickAdd, this);
+            break;
+        case RightSidebarContent::homeroomClassLog:
+            current_ = new ClassLogRightSidebar(this);
             break;
         default:
             // Loading, or a panel of a page not built yet: the bare surface.

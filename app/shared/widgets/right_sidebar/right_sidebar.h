@@ -17,8 +17,8 @@ class Consumer;
 // The right-hand panel of the desktop shell. Its content follows the school settings' state, the teacher
 // mode and the page: an offer to retry when the settings failed, nothing while they load, and for a
 // homeroom teacher the shell's own panel (class summary, work log, upcoming dates, student search,
-// missing papers). The class log's and the specialist dashboard's panels come with their pages; until
-// then those places are empty.
+// missing papers); beside the homeroom class log its hours panel. The specialist pages' panels come
+// with their pages; until then those places are empty.
 class RightSidebar : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,158 @@
+#include "app/features/class_log/widgets/class_log_right_sidebar.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/data/providers/semester_providers.h"
+#include "app/features/class_log/providers/subject_hours_providers.h"
+#include "app/features/class_log/utils/quick_add_initial_date.h"
+#include "app/features/class_log/widgets/auto_hours_adjust_dialog.h"
+#include "app/features/class_log/widgets/hours_icons.h"
+#include "app/features/class_log/widgets/hours_progress_row.h"
+#include "app/features/class_management/widgets/quick_event_add_row.h"
+#include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/right_sidebar/sidebar_parts.h"
+#include "platform/core/clock.h"
+#include "platform/state/consumer.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
+#include "platform/ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillory {
+
+namespace {
+
+QWidget* sectionLabel(const QString& title, int semester, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* heading = new QLabel(title, row);
+    ui::setTextRole(heading, ui::TextRole::LabelStrong);
+    ui::setTextColor(heading, ui::TextColor::Secondary);
+    auto* suffix = new QLabel(QStringLiteral("(%1학기)").arg(semester), row);
+    ui::setTextRole(suffix, ui::TextRole::BodySmall);
+    ui::setTextColor(suffix, ui::TextColor::Tertiary);
+    layout->addWidget(heading, 0, Qt::AlignBaseline);
+    layout->addWidget(suffix, 0, Qt::AlignBaseline);
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* emptyState(char16_t icon, const QString& text, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(8);
+    layout->addWidget(new GlyphLabel(icon, 14, glyph_colors::secondary, row), 0, Qt::AlignTop);
+    auto* label = new QLabel(text, row);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    ui::setTextRole(label, ui::TextRole::Body);
+    ui::setTextColor(label, ui::TextColor::Secondary);
+    layout->addWidget(label, 1, Qt::AlignTop);
+    return row;
+}
+
+bool hasTargets(const QList<SubjectHoursSummary>& summaries) {
+    return std::any_of(summaries.cbegin(), summaries.cend(),
+                       [](const SubjectHoursSummary& summary) { return summary.target != 0; });
+}
+
+void addSection(QVBoxLayout* column, const QList<SubjectHoursSummary>& summaries, char16_t emptyIcon,
+                QWidget* parent) {
+    if (!hasTargets(summaries)) {
+        column->addWidget(emptyState(emptyIcon, QStringLiteral("학급구성 → 기준시수 입력 → 반영"), parent));
+        return;
+    }
+    for (const SubjectHoursSummary& summary : summaries)
+        column->addWidget(new HoursProgressRow(summary, parent));
+}
+
+}  // namespace
+
+ClassLogRightSidebar::ClassLogRightSidebar(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("수업 시수"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(new QuickEventAddRow([this] { return resolveInitialDate(); }, this));
+
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(12, 8, 12, 8);
+    column_->setSpacing(0);
+    layout->addWidget(ui::scrollPage(content, this), 1);
+
+    consumer_ = new state::Consumer(this, [this] { refresh(); });
+    refresh();
+}
+
+QWidget* ClassLogRightSidebar::buildHeader() {
+    auto* header = new QWidget(this);
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(16, 12, 16, 8);
+    layout->setSpacing(8);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    titleRow->addWidget(new GlyphLabel(hours_icons::barChart, 18, glyph_colors::accent, header));
+    auto* title = new QLabel(QStringLiteral("수업 시수"), header);
+    ui::setTextRole(title, ui::TextRole::Subtitle);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    titleRow->addWidget(title, 1);
+    layout->addLayout(titleRow);
+
+    auto* adjust = new QPushButton(QStringLiteral("수업시수 자동 조절"), header);
+    adjust->setProperty("variant", QStringLiteral("outlined"));
+    adjust->setIcon(ui::glyphIcon(ui::icons::tune, AppColorsContext::colors(this).textSecondary, 14));
+    adjust->setAccessibleName(QStringLiteral("수업시수 자동 조절"));
+    ui::setTextRole(adjust, ui::TextRole::Caption);
+    connect(adjust, &QPushButton::clicked, this, [this] { openAutoAdjust(); });
+    layout->addWidget(adjust, 0, Qt::AlignLeft);
+    return header;
+}
+
+QDate ClassLogRightSidebar::resolveInitialDate() const {
+    return quickAddInitialDate(consumer_->read(selectedWeekProvider).date(), Clock::current().today());
+}
+
+void ClassLogRightSidebar::openAutoAdjust() {
+    if (DemoGuard::blockWrite(this, consumer_->container()))
+        return;
+    AutoHoursAdjustDialog::show(this);
+}
+
+void ClassLogRightSidebar::refresh() {
+    const auto settings = consumer_->watch(semesterSettingsProvider).value().value_or(std::nullopt);
+    const int semester = consumer_->watch(currentSemesterProvider);
+    const QList<SubjectHoursSummary> homeroom = consumer_->watch(subjectHoursSummaryProvider);
+    const QList<SubjectHoursSummary> specialist = consumer_->watch(specialistHoursSummaryProvider);
+
+    QWidget* content = column_->parentWidget();
+    sidebar_parts::clear(column_);
+    if (!settings) {
+        column_->addWidget(emptyState(
+            ui::icons::eventNote,
+            QStringLiteral("학기 설정이 비어있어요. 학급구성에서 1·2학기 기간을 입력해주세요."), content));
+    } else {
+        column_->addWidget(sectionLabel(QStringLiteral("우리반 시수"), semester, content));
+        column_->addSpacing(8);
+        addSection(column_, homeroom, hours_icons::menuBook, content);
+        column_->addSpacing(16);
+        column_->addWidget(sectionLabel(QStringLiteral("전담 시간"), semester, content));
+        column_->addSpacing(8);
+        addSection(column_, specialist, ui::icons::school, content);
+    }
+    column_->addSpacing(16);
+    column_->addStretch(1);
+}
+
+}  // namespace quillory
