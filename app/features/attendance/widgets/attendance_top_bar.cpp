@@ -31,8 +31,6 @@ namespace quillory {
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int kMessageMs = 4000;
 constexpr char16_t kNoteIcon = ui::icons::stickyNote;
 constexpr char16_t kDownloadIcon = ui::icons::fileDownload;
@@ -136,6 +134,7 @@ void AttendanceTopBar::paintEvent(QPaintEvent*) {
 }
 
 QCoro::Task<> AttendanceTopBar::exportXlsx() {
+    using namespace std::chrono_literals;
     state::ProviderContainer& container = consumer_->container();
     if (DemoGuard::blockExport(this, container))
         co_return;
