@@ -2,10 +2,9 @@
 
 #include "app/features/attendance/providers/attendance_month_providers.h"
 #include "app/features/attendance/utils/attendance_entry_date.h"
-#include "app/features/attendance/widgets/attendance_grid.h"
+#include "app/features/attendance/view/attendance_desktop_body.h"
 #include "app/features/attendance/widgets/attendance_header.h"
 #include "app/features/attendance/widgets/attendance_input_dialog.h"
-#include "app/features/attendance/widgets/attendance_mark_legend.h"
 #include "app/features/attendance/widgets/mobile_card_view.h"
 #include "platform/core/clock.h"
 #include "platform/state/provider_scope.h"
@@ -39,14 +38,10 @@ QWidget* AttendanceScreen::buildWide() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new AttendanceHeader(page));
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
-    body->setSpacing(8);
-    body->addWidget(new AttendanceGrid([this](const Student& student, int day) { onCellTap(student, day); },
-                                       [this](const Student& student) { onStudentNameTap(student); }, page),
-                    1);
-    body->addWidget(new AttendanceMarkLegend(page));
-    column->addLayout(body, 1);
+    column->addWidget(
+        new AttendanceDesktopBody([this](const Student& student, int day) { onCellTap(student, day); },
+                                  [this](const Student& student) { onStudentNameTap(student); }, page),
+        1);
     return page;
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/stream_controller.h"
 #include "tests/support/workbook_reader.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -146,6 +147,7 @@ TEST_F(AttendancePageTest, KeysChangeTheMonthOnceWhileThePageHoldsTheFocus) {
 TEST_F(AttendancePageTest, TheBarTurnsToIconsBelow440AndTheListTakesOverAt600) {
     openPage();
     AttendanceTopBar bar;
+    bar.show();
     bar.resize(439, 60);
     EXPECT_TRUE(bar.isCompact());
     bar.resize(440, 60);
@@ -294,6 +296,57 @@ TEST_F(AttendancePageTest, TheGridIsAnAccessibleTableOfNamedCells) {
     EXPECT_EQ(name->text(QAccessible::Name), QStringLiteral("김하늘 출결 입력"));
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_NE(entryDialog(1), nullptr);
+}
+
+// Pictures of the page for people to look at (only with QUILLORY_SCREENSHOT_DIR set): a month of marks,
+// notes and papers with today's column, wide, then the list and a pupil's sheet at 600 pixels.
+TEST_F(AttendancePageTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    openPage();
+    const QStringList more{"최보람", "정우주", "강나래", "윤슬기", "한가람", "오하람", "서누리"};
+    for (int index = 0; index < more.size(); ++index)
+        cloud.seed(QStringLiteral("%1/students/s%2").arg(yearPath()).arg(4 + index),
+                   {{"name", more[index]}, {"grade", 3}, {"classNumber", 2}, {"number", 4 + index}});
+    const struct {
+        int number;
+        int first;
+        int last;
+        AttendanceMark mark;
+        const char* note;
+        AttendanceDocs docs;
+    } marks[] = {
+        {1, 2, 4, AttendanceMark::sickAbsent, "독감", {.sickDoc = true}},
+        {2, 9, 9, AttendanceMark::unauthorizedLate, "", {}},
+        {3, 15, 15, AttendanceMark::sickEarlyLeave, "복통으로 조퇴", {.sickDoc = true, .applyDoc = true}},
+        {5,
+         10,
+         11,
+         AttendanceMark::acknowledgedAbsent,
+         "가족 여행 (체험학습)",
+         {.applyDoc = true, .reportDoc = true}},
+        {7, 14, 14, AttendanceMark::otherLate, "", {}},
+        {8, 21, 23, AttendanceMark::sickResult, "병원 진료", {}},
+    };
+    for (const auto& mark : marks) {
+        test::await(container.read(attendanceRepositoryProvider)
+                        ->setRangeForStudent(QStringLiteral("s%1").arg(mark.number),
+                                             QDate(kYear, 9, mark.first), QDate(kYear, 9, mark.last),
+                                             mark.mark, QString::fromUtf8(mark.note), mark.docs));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return grid() && grid()->layout() && grid()->layout()->students().size() == 10 &&
+               gridMark(7, 21) == AttendanceMark::sickResult;
+    }));
+    takeScreenshots(QStringLiteral("attendance-1280"), [&] { return app.get(); });
+    app->resize(600, 800);
+    ASSERT_TRUE(waitUntil([&] { return visible<MobileCardView>() != nullptr; }));
+    takeScreenshots(QStringLiteral("attendance-list-600"), [&] { return app.get(); });
+    QAbstractButton* row = shown<QAbstractButton>(QStringLiteral("1. ") + kNames[0]);
+    ASSERT_NE(row, nullptr);
+    row->click();
+    ASSERT_TRUE(dialogOpens(kNames[0] + QStringLiteral(" 출결")));
+    takeScreenshots(QStringLiteral("attendance-sheet-600"), [&] { return app.get(); });
 }
 
 // The export, through the real save service: the save dialog is answered on the file selector's channel.
