@@ -369,6 +369,11 @@ protected:
         answerSaveDialog([path](const engine::MethodReply& reply) { reply.success(path); });
     }
     void pressExport() { click(QStringLiteral("xlsx")); }
+    bool holidaysLoaded(int month) {
+        return waitUntil([&] {
+            return container.read(customHolidaysForMonthProvider(QDate(kYear, month, 1))).hasValue();
+        });
+    }
     test::WorkbookContents written(const QString& name) {
         QFile file(files.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -385,6 +390,7 @@ TEST_F(AttendanceExportTest, SavesTheMonthAndNamesTheFileWritten) {
     openPage();
     write(1, QDate(kYear, 9, 16), AttendanceMark::unauthorizedLate);
     ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(holidaysLoaded(9));
     saveAs(QStringLiteral("9월 출결.xlsx"));
     pressExport();
     EXPECT_TRUE(showsMessage(QStringLiteral("내보내기 완료: 9월 출결.xlsx")));
@@ -398,6 +404,7 @@ TEST_F(AttendanceExportTest, SavesTheMonthAndNamesTheFileWritten) {
 TEST_F(AttendanceExportTest, ACancelledSaveSaysNothingAndAFailedOneSaysWhy) {
     openPage();
     ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(holidaysLoaded(9));
     answerSaveDialog([](const engine::MethodReply& reply) { reply.success(QVariant()); });
     pressExport();
     ASSERT_TRUE(waitUntil([&] { return saveDialogs == 1; }));
@@ -416,6 +423,7 @@ TEST_F(AttendanceExportTest, AWorkbookThatCannotBeBuiltIsNeitherOfferedNorWritte
     cloud.seed(yearPath() + "/students/s9", {{"name", QString(40000, QChar(u'가'))}, {"number", 9}});
     ASSERT_TRUE(
         waitUntil([&] { return grid() && grid()->layout() && grid()->layout()->students().size() == 4; }));
+    ASSERT_TRUE(holidaysLoaded(9));
     saveAs(QStringLiteral("출결.xlsx"));
     pressExport();
     EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("내보내기 실패: ")); }));
@@ -427,6 +435,7 @@ TEST_F(AttendanceExportTest, NoPupilsNoWorkbook) {
     openPage({1280, 800}, false);
     saveAs(QStringLiteral("출결.xlsx"));
     ASSERT_TRUE(waitUntil([&] { return container.read(studentsProvider).hasValue(); }));
+    ASSERT_TRUE(holidaysLoaded(9));
     pressExport();
     EXPECT_TRUE(showsMessage(QStringLiteral("학생이 등록되지 않았습니다")));
     EXPECT_EQ(saveDialogs, 0);
@@ -438,6 +447,7 @@ TEST_F(AttendanceExportTest, APressRightAfterAMonthChangeNeverExportsTheOldMonth
     write(1, QDate(kYear, 10, 16), AttendanceMark::sickAbsent);
     ASSERT_TRUE(gridReady());
     ASSERT_TRUE(waitUntil([&] { return gridMark(0, 16) == AttendanceMark::sickAbsent; }));
+    ASSERT_TRUE(holidaysLoaded(10));  // only the month's marks are late
     cloud.faults().delaySnapshots(monthPath(QStringLiteral("2026-10")), 3s);
     saveAs(QStringLiteral("10월.xlsx"));
     select(kYear, 10);
