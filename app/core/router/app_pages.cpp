@@ -1,6 +1,7 @@
 #include "app/core/router/app_pages.h"
 
 #include "app/features/anecdotal_record/view/anecdotal_record_screen.h"
+#include "app/features/attendance/view/attendance_screen.h"
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/auth/view/signup_screen.h"
 #include "app/features/calendar/view/calendar_screen.h"
@@ -78,7 +79,7 @@ const QList<AppPage>& appPages() {
          .title = "출결관리",
          .leftSidebar = entry(icons::checkCircleOutline, &C::pastelPink),
          .homeroomOnly = true,
-         .createScreen = preparing},
+         .createScreen = screen<AttendanceScreen>},
         {.path = "/class-log",
          .title = "수업일지",
          .leftSidebar =

@@ -1,0 +1,508 @@
+#include "app/data/models/school_settings.h"
+#include "app/data/providers/shared_data_providers.h"
+#include "app/features/attendance/providers/attendance_month_providers.h"
+#include "app/features/attendance/view/attendance_screen.h"
+#include "app/features/attendance/widgets/attendance_grid.h"
+#include "app/features/attendance/widgets/attendance_input_dialog.h"
+#include "app/features/attendance/widgets/attendance_top_bar.h"
+#include "app/features/attendance/widgets/mobile_card_view.h"
+#include "app/features/attendance/widgets/student_detail_sheet.h"
+#include "app/features/class_management/providers/school_event_providers.h"
+#include "app/features/demo/services/demo_guard.h"
+#include "platform/plugins/channel_names.h"
+#include "platform/ui/icons.h"
+#include "tests/app/app_test_fixture.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/stream_controller.h"
+#include "tests/support/workbook_reader.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+namespace quillory {
+namespace {
+
+using namespace std::chrono_literals;
+using test::waitUntil;
+using Layout = AttendanceGridLayout;
+
+constexpr int kYear = 2026;
+const QStringList kNames{"김하늘", "이바다", "박별"};
+
+class AttendancePageTest : public test::AppTest {
+protected:
+    explicit AttendancePageTest(std::vector<state::Override> overrides = {})
+        : test::AppTest(std::move(overrides)) {}
+
+    // A homeroom teacher of 3학년 2반 on Tuesday 15 September 2026.
+    void openPage(QSize size = {1280, 800}, bool withPupils = true) {
+        uid = cloud.signInNewUser().uid;
+        skipLegacyMigration(uid);
+        cloud.seed("users/" + uid + "/settings/school",
+                   SchoolSettings{kYear, std::nullopt, TeacherMode::homeroom}.toJson());
+        cloud.seed(yearPath() + "/classInfo/current", {{"grade", 3}, {"classNumber", 2}});
+        if (withPupils) {
+            for (int number = 1; number <= kNames.size(); ++number)
+                cloud.seed(
+                    QStringLiteral("%1/students/s%2").arg(yearPath()).arg(number),
+                    {{"name", kNames[number - 1]}, {"grade", 3}, {"classNumber", 2}, {"number", number}});
+        }
+        startApp(QStringLiteral("/attendance"), size);
+        ASSERT_TRUE(reaches("/attendance"));
+        ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
+    }
+
+    QString yearPath() const { return QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear); }
+    QString monthPath(const QString& month) const { return yearPath() + "/attendance/" + month; }
+    void write(int number, const QDate& day, AttendanceMark mark, const QString& note = {}) {
+        test::await(
+            container.read(attendanceRepositoryProvider)
+                ->setRangeForStudent(QStringLiteral("s%1").arg(number), day, day, mark, note, std::nullopt));
+    }
+
+    template <typename W>
+    W* visible() {
+        for (W* widget : app->findChildren<W*>()) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+    AttendanceScreen* screen() { return visible<AttendanceScreen>(); }
+    AttendanceGrid* grid() { return visible<AttendanceGrid>(); }
+    AttendanceMonthSelection selected() { return container.read(selectedAttendanceMonthProvider); }
+    void select(int year, int month) {
+        container.read(selectedAttendanceMonthProvider.notifier).setState({year, month});
+    }
+    bool gridReady() {
+        return waitUntil(
+            [&] { return grid() && grid()->layout() && grid()->layout()->students().size() == 3; });
+    }
+    void clickAt(QPoint point) { QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, point); }
+    int columnOf(int day) const {
+        const auto& days = const_cast<AttendancePageTest*>(this)->grid()->layout()->teachingDays();
+        return int(days.indexOf(QDate(selectedYear(), selectedMonth(), day)));
+    }
+    int selectedYear() const { return const_cast<AttendancePageTest*>(this)->selected().year(); }
+    int selectedMonth() const { return const_cast<AttendancePageTest*>(this)->selected().month(); }
+    QPoint dayCellCentre(int row, int day) {
+        return grid()
+            ->layout()
+            ->dayCellRect(row, columnOf(day), grid()->horizontalOffset(), grid()->verticalOffset())
+            .center();
+    }
+    std::optional<AttendanceMark> gridMark(int row, int day) {
+        return grid()->layout()->cell(row, columnOf(day)).mark;
+    }
+    AttendanceInputDialog* entryDialog(int number) {
+        const QString title = QStringLiteral("%1. %2 출결 입력").arg(number).arg(kNames[number - 1]);
+        if (!dialogOpens(title))
+            return nullptr;
+        auto* dialog = qobject_cast<AttendanceInputDialog*>(topDialog());
+        return waitUntil([&] { return dialog->isLoaded(); }) ? dialog : nullptr;
+    }
+    void sendKey(int key, bool autoRepeat = false) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(screen(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(screen(), &release);
+    }
+
+    test::FakeClock clock{QDateTime(QDate(kYear, 9, 15), QTime(9, 0))};
+    QString uid;
+};
+
+TEST_F(AttendancePageTest, KeysChangeTheMonthOnceWhileThePageHoldsTheFocus) {
+    openPage();
+    select(kYear, 9);
+    screen()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return screen()->hasFocus(); }));
+    sendKey(Qt::Key_Right);
+    for (int repeat = 0; repeat < 5; ++repeat)
+        sendKey(Qt::Key_Right, true);  // held down
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 10));
+    sendKey(Qt::Key_Left);
+    sendKey(Qt::Key_Left);
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 8));
+    sendKey(Qt::Key_Home);
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
+
+    // While another control holds the focus the keys are its own.
+    ASSERT_TRUE(gridReady());
+    grid()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return grid()->hasFocus(); }));
+    sendKey(Qt::Key_Right);
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
+    // A click on the page's free space gives them back.
+    QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(screen()->width() - 4, screen()->height() - 4));
+    EXPECT_TRUE(waitUntil([&] { return screen()->hasFocus(); }));
+}
+
+TEST_F(AttendancePageTest, TheBarTurnsToIconsBelow440AndTheListTakesOverAt600) {
+    openPage();
+    AttendanceTopBar bar;
+    bar.show();
+    bar.resize(439, 60);
+    EXPECT_TRUE(bar.isCompact());
+    bar.resize(440, 60);
+    EXPECT_FALSE(bar.isCompact());
+
+    AttendanceScreen page;
+    page.resize(600, 700);
+    page.show();
+    EXPECT_TRUE(waitUntil([&] { return !page.findChildren<MobileCardView*>().isEmpty(); }));
+    EXPECT_TRUE(page.findChildren<AttendanceGrid*>().isEmpty());
+    page.resize(601, 700);
+    EXPECT_TRUE(waitUntil([&] { return !page.findChildren<AttendanceGrid*>().isEmpty(); }));
+    EXPECT_TRUE(page.findChildren<MobileCardView*>().isEmpty());
+}
+
+TEST_F(AttendancePageTest, ANameOpensTheEntryOnTodayOrOnTheFirstOfAnotherMonth) {
+    openPage();
+    const struct {
+        int month;
+        QDate opens;
+    } cases[] = {
+        {9, QDate(kYear, 9, 15)},  // the current month: today
+        {8, QDate(kYear, 8, 1)},   // a past month: its first day, a Saturday
+    };
+    for (const auto& c : cases) {
+        select(kYear, c.month);
+        ASSERT_TRUE(gridReady());
+        test::drainEvents();
+        clickAt(grid()->layout()->nameRect(1, grid()->verticalOffset()).center());
+        AttendanceInputDialog* dialog = entryDialog(2);
+        ASSERT_NE(dialog, nullptr) << c.month;
+        EXPECT_EQ(dialog->startDate(), c.opens);
+        dialog->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    }
+}
+
+TEST_F(AttendancePageTest, GridTapsReachTheirPupilAndDay) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    std::vector<std::pair<QString, int>> cellTaps;
+    QStringList nameTaps;
+    AttendanceGrid own([&](const Student& student, int day) { cellTaps.emplace_back(student.name, day); },
+                       [&](const Student& student) { nameTaps << student.name; });
+    own.resize(900, 400);
+    own.show();
+    ASSERT_TRUE(waitUntil([&] { return own.layout() && own.layout()->students().size() == 3; }));
+    const Layout& layout = *own.layout();
+    const int column = int(layout.teachingDays().indexOf(QDate(kYear, 9, 16)));
+    QTest::mouseClick(own.viewport(), Qt::LeftButton, {}, layout.dayCellRect(2, column, 0, 0).center());
+    QTest::mouseClick(own.viewport(), Qt::LeftButton, {}, layout.nameRect(0, 0).center());
+    QTest::mouseClick(own.viewport(), Qt::LeftButton, {}, layout.numberRect(1, 0).center());
+    ASSERT_EQ(cellTaps.size(), 1u);
+    EXPECT_EQ(cellTaps[0], std::make_pair(kNames[2], 16));
+    EXPECT_EQ(nameTaps, QStringList{kNames[0]});
+
+    // A press that moves past the drag distance scrolls and taps nothing.
+    own.resize(500, 46 + 38 + 20);
+    ASSERT_TRUE(waitUntil([&] { return own.verticalScrollBar()->maximum() > 0; }));
+    const QPoint from = own.layout()->dayCellRect(0, 3, 0, 0).center();
+    QTest::mousePress(own.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(own.viewport(), from - QPoint(40, 30));
+    QTest::mouseRelease(own.viewport(), Qt::LeftButton, {}, from - QPoint(40, 30));
+    EXPECT_EQ(own.horizontalOffset(), 40);
+    EXPECT_EQ(own.verticalOffset(), 30);
+    EXPECT_EQ(cellTaps.size(), 1u);
+    // Down one row: the name beside the first visible row belongs to the second pupil, like its cells.
+    own.verticalScrollBar()->setValue(38);
+    own.horizontalScrollBar()->setValue(0);
+    QTest::mouseClick(own.viewport(), Qt::LeftButton, {}, QPoint(60, 46 + 10));
+    QTest::mouseClick(own.viewport(), Qt::LeftButton, {}, QPoint(120, 46 + 10));
+    EXPECT_EQ(nameTaps.last(), kNames[1]);
+    EXPECT_EQ(cellTaps.back().first, kNames[1]);
+    // A drag never scrolls past either end.
+    QTest::mousePress(own.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(own.viewport(), from + QPoint(300, 300));
+    QTest::mouseRelease(own.viewport(), Qt::LeftButton, {}, from + QPoint(300, 300));
+    EXPECT_EQ(own.horizontalOffset(), 0);
+    EXPECT_EQ(own.verticalOffset(), 0);
+}
+
+TEST_F(AttendancePageTest, AMarkArrivingKeepsTheScrollPosition) {
+    openPage({900, 400});
+    ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(waitUntil([&] { return grid()->horizontalScrollBar()->maximum() > 0; }));
+    grid()->horizontalScrollBar()->setValue(50);
+    grid()->verticalScrollBar()->setValue(grid()->verticalScrollBar()->maximum());
+    const QPoint offsets(grid()->horizontalOffset(), grid()->verticalOffset());
+    write(1, QDate(kYear, 9, 16), AttendanceMark::sickAbsent, "감기");
+    ASSERT_TRUE(waitUntil([&] { return gridMark(0, 16) == AttendanceMark::sickAbsent; }));
+    EXPECT_EQ(QPoint(grid()->horizontalOffset(), grid()->verticalOffset()), offsets);
+}
+
+TEST_F(AttendancePageTest, ASavedEntryShowsAtOnceInTheGridTheListAndTheSheet) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    clickAt(dayCellCentre(0, 16));
+    ASSERT_NE(entryDialog(1), nullptr);
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_EQ(gridMark(0, 16), AttendanceMark::sickAbsent);
+
+    app->resize(560, 800);
+    ASSERT_TRUE(waitUntil([&] { return visible<MobileCardView>() != nullptr; }));
+    QAbstractButton* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        row = shown<QAbstractButton>(QStringLiteral("1. ") + kNames[0]);
+        return row && row->accessibleDescription() == QStringLiteral("09/16질병결석");
+    }));
+    row->click();
+    ASSERT_TRUE(dialogOpens(kNames[0] + QStringLiteral(" 출결")));
+    auto* sheet = qobject_cast<StudentDetailSheet*>(topDialog());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(shown<QAbstractButton>(QStringLiteral("16일 질병결석")), nullptr);
+
+    // A tile opens the entry dialog over the sheet; its save shows in the sheet as it closes.
+    click(QStringLiteral("출결 추가"));
+    ASSERT_NE(entryDialog(1), nullptr);
+    EXPECT_EQ(qobject_cast<AttendanceInputDialog*>(topDialog())->startDate(), QDate(kYear, 9, 15));
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == sheet; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return shown<QAbstractButton>(QStringLiteral("15일 질병결석")) != nullptr; }));
+
+    // The handle keeps the sheet between 40 % and 95 % of the window.
+    sheet->dragBy(-2000);
+    EXPECT_NEAR(sheet->heightFraction(), StudentDetailSheet::kMaxFraction, 0.01);
+    sheet->dragBy(4000);
+    EXPECT_NEAR(sheet->heightFraction(), StudentDetailSheet::kMinFraction, 0.01);
+}
+
+TEST_F(AttendancePageTest, TheGridIsAnAccessibleTableOfNamedCells) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    write(2, QDate(kYear, 9, 16), AttendanceMark::sickAbsent, "<b>감기</b>");
+    ASSERT_TRUE(waitUntil([&] { return gridMark(1, 16) == AttendanceMark::sickAbsent; }));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    QAccessibleInterface* day = cells->cellAt(1, 1 + columnOf(16));
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->text(QAccessible::Name), QStringLiteral("2. 이바다 16일"));
+    EXPECT_EQ(day->text(QAccessible::Description), QStringLiteral("질병결석 · <b>감기</b>"));
+    QAccessibleInterface* name = cells->cellAt(0, 0);
+    EXPECT_EQ(name->text(QAccessible::Name), QStringLiteral("김하늘 출결 입력"));
+    name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_NE(entryDialog(1), nullptr);
+}
+
+// Pictures of the page for people to look at (only with QUILLORY_SCREENSHOT_DIR set): a month of marks,
+// notes and papers with today's column, wide, then the list and a pupil's sheet at 600 pixels.
+TEST_F(AttendancePageTest, Screenshots) {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
+    openPage();
+    const QStringList more{"최보람", "정우주", "강나래", "윤슬기", "한가람", "오하람", "서누리"};
+    for (int index = 0; index < more.size(); ++index)
+        cloud.seed(QStringLiteral("%1/students/s%2").arg(yearPath()).arg(4 + index),
+                   {{"name", more[index]}, {"grade", 3}, {"classNumber", 2}, {"number", 4 + index}});
+    const struct {
+        int number;
+        int first;
+        int last;
+        AttendanceMark mark;
+        const char* note;
+        AttendanceDocs docs;
+    } marks[] = {
+        {1, 2, 4, AttendanceMark::sickAbsent, "독감", {.sickDoc = true}},
+        {2, 9, 9, AttendanceMark::unauthorizedLate, "", {}},
+        {3, 15, 15, AttendanceMark::sickEarlyLeave, "복통으로 조퇴", {.sickDoc = true, .applyDoc = true}},
+        {5,
+         10,
+         11,
+         AttendanceMark::acknowledgedAbsent,
+         "가족 여행 (체험학습)",
+         {.applyDoc = true, .reportDoc = true}},
+        {7, 14, 14, AttendanceMark::otherLate, "", {}},
+        {8, 21, 23, AttendanceMark::sickResult, "병원 진료", {}},
+    };
+    for (const auto& mark : marks) {
+        test::await(container.read(attendanceRepositoryProvider)
+                        ->setRangeForStudent(QStringLiteral("s%1").arg(mark.number),
+                                             QDate(kYear, 9, mark.first), QDate(kYear, 9, mark.last),
+                                             mark.mark, QString::fromUtf8(mark.note), mark.docs));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return grid() && grid()->layout() && grid()->layout()->students().size() == 10 &&
+               gridMark(7, 21) == AttendanceMark::sickResult;
+    }));
+    takeScreenshots(QStringLiteral("attendance-1280"), [&] { return app.get(); });
+    app->resize(600, 800);
+    ASSERT_TRUE(waitUntil([&] { return visible<MobileCardView>() != nullptr; }));
+    takeScreenshots(QStringLiteral("attendance-list-600"), [&] { return app.get(); });
+    QAbstractButton* row = shown<QAbstractButton>(QStringLiteral("1. ") + kNames[0]);
+    ASSERT_NE(row, nullptr);
+    row->click();
+    ASSERT_TRUE(dialogOpens(kNames[0] + QStringLiteral(" 출결")));
+    takeScreenshots(QStringLiteral("attendance-sheet-600"), [&] { return app.get(); });
+}
+
+// The export, through the real save service: the save dialog is answered on the file selector's channel.
+class AttendanceExportTest : public AttendancePageTest {
+protected:
+    explicit AttendanceExportTest(std::vector<state::Override> overrides = {})
+        : AttendancePageTest(std::move(overrides)) {}
+
+    void answerSaveDialog(std::function<void(const engine::MethodReply&)> answer) {
+        cloud.messenger().setMethodHandler(
+            plugins::channels::fileSelector,
+            [this, answer](const QString&, const QVariant& arguments, const engine::MethodReply& reply) {
+                ++saveDialogs;
+                suggestedName = arguments.toMap().value("suggestedName").toString();
+                answer(reply);
+            });
+    }
+    void saveAs(const QString& name) {
+        const QString path = files.filePath(name);
+        answerSaveDialog([path](const engine::MethodReply& reply) { reply.success(path); });
+    }
+    void pressExport() { click(QStringLiteral("xlsx")); }
+    bool holidaysLoaded(int month) {
+        return waitUntil([&] {
+            return container.read(customHolidaysForMonthProvider(QDate(kYear, month, 1))).hasValue();
+        });
+    }
+    test::WorkbookContents written(const QString& name) {
+        QFile file(files.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("no file");
+        return test::readWorkbook(file.readAll());
+    }
+
+    QTemporaryDir files;
+    int saveDialogs = 0;
+    QString suggestedName;
+};
+
+TEST_F(AttendanceExportTest, SavesTheMonthAndNamesTheFileWritten) {
+    openPage();
+    write(1, QDate(kYear, 9, 16), AttendanceMark::unauthorizedLate);
+    ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(holidaysLoaded(9));
+    saveAs(QStringLiteral("9월 출결.xlsx"));
+    pressExport();
+    EXPECT_TRUE(showsMessage(QStringLiteral("내보내기 완료: 9월 출결.xlsx")));
+    EXPECT_EQ(suggestedName, QStringLiteral("3학년2반_출결_2026-09.xlsx"));
+    const test::WorkbookContents contents = written(QStringLiteral("9월 출결.xlsx"));
+    const test::WorkbookSheet& grid = contents.sheet(QStringLiteral("월별 그리드"));
+    EXPECT_EQ(grid.cell("A1").value, QStringLiteral("3학년 2반 출결 현황 (2026-09)"));
+    EXPECT_EQ(grid.cell("B5").value, kNames[0]);
+}
+
+TEST_F(AttendanceExportTest, ACancelledSaveSaysNothingAndAFailedOneSaysWhy) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(holidaysLoaded(9));
+    answerSaveDialog([](const engine::MethodReply& reply) { reply.success(QVariant()); });
+    pressExport();
+    ASSERT_TRUE(waitUntil([&] { return saveDialogs == 1; }));
+    test::drainEvents();
+    EXPECT_EQ(messageBarText(), QString());
+
+    answerSaveDialog([this](const engine::MethodReply& reply) {
+        reply.success(files.filePath(QStringLiteral("없는 폴더/출결.xlsx")));
+    });
+    pressExport();
+    EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("내보내기 실패: ")); }));
+}
+
+TEST_F(AttendanceExportTest, AWorkbookThatCannotBeBuiltIsNeitherOfferedNorWritten) {
+    openPage();
+    cloud.seed(yearPath() + "/students/s9", {{"name", QString(40000, QChar(u'가'))}, {"number", 9}});
+    ASSERT_TRUE(
+        waitUntil([&] { return grid() && grid()->layout() && grid()->layout()->students().size() == 4; }));
+    ASSERT_TRUE(holidaysLoaded(9));
+    saveAs(QStringLiteral("출결.xlsx"));
+    pressExport();
+    EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("내보내기 실패: ")); }));
+    EXPECT_EQ(saveDialogs, 0);
+    EXPECT_FALSE(QFile::exists(files.filePath(QStringLiteral("출결.xlsx"))));
+}
+
+TEST_F(AttendanceExportTest, NoPupilsNoWorkbook) {
+    openPage({1280, 800}, false);
+    saveAs(QStringLiteral("출결.xlsx"));
+    ASSERT_TRUE(waitUntil([&] { return container.read(studentsProvider).hasValue(); }));
+    ASSERT_TRUE(holidaysLoaded(9));
+    pressExport();
+    EXPECT_TRUE(showsMessage(QStringLiteral("학생이 등록되지 않았습니다")));
+    EXPECT_EQ(saveDialogs, 0);
+}
+
+TEST_F(AttendanceExportTest, APressRightAfterAMonthChangeNeverExportsTheOldMonth) {
+    openPage();
+    write(1, QDate(kYear, 9, 16), AttendanceMark::sickAbsent);
+    write(1, QDate(kYear, 10, 16), AttendanceMark::sickAbsent);
+    ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(waitUntil([&] { return gridMark(0, 16) == AttendanceMark::sickAbsent; }));
+    ASSERT_TRUE(holidaysLoaded(10));  // only the month's marks are late
+    cloud.faults().delaySnapshots(monthPath(QStringLiteral("2026-10")), 3s);
+    saveAs(QStringLiteral("10월.xlsx"));
+    select(kYear, 10);
+    pressExport();
+    ASSERT_TRUE(showsMessage(QStringLiteral("내보내기 완료: 10월.xlsx")));
+    const test::WorkbookSheet detail =
+        written(QStringLiteral("10월.xlsx")).sheet(QStringLiteral("학생별 상세"));
+    EXPECT_EQ(detail.cell("C2").value, 0.0);  // September's mark is not October's
+    EXPECT_EQ(suggestedName, QStringLiteral("3학년2반_출결_2026-10.xlsx"));
+}
+
+TEST_F(AttendanceExportTest, TheDemoAccountDoesNotExport) {
+    uid = cloud.signInDemo().uid;
+    cloud.seed("users/" + uid + "/students/p1", {{"name", "체험"}, {"number", 1}});
+    skipLegacyMigration(uid);
+    startApp(QStringLiteral("/attendance"));
+    ASSERT_TRUE(reaches("/attendance"));
+    ASSERT_TRUE(waitUntil([&] { return screen() != nullptr; }));
+    saveAs(QStringLiteral("출결.xlsx"));
+    pressExport();
+    EXPECT_TRUE(showsText(DemoGuard::kExportMessage));
+    EXPECT_EQ(saveDialogs, 0);
+}
+
+// The school's holidays of the month come from a stream the test drives.
+class AttendanceHolidayExportTest : public AttendanceExportTest {
+protected:
+    AttendanceHolidayExportTest()
+        : AttendanceExportTest({customHolidaysForMonthProvider.overrideWith(
+              [this](state::Ref&, const QDate&) { return holidays.stream(); })}) {}
+
+    test::StreamController<QList<CustomHoliday>> holidays;
+};
+
+TEST_F(AttendanceHolidayExportTest, WaitsForTheHolidaysAndSaysWhenTheyFailed) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    saveAs(QStringLiteral("출결.xlsx"));
+    pressExport();
+    EXPECT_TRUE(showsMessage(QStringLiteral("공휴일 데이터 로딩 중입니다. 잠시 후 다시 시도해주세요.")));
+    EXPECT_EQ(saveDialogs, 0);
+
+    holidays.addError(std::make_exception_ptr(std::runtime_error("read failed")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return container.read(customHolidaysForMonthProvider(QDate(kYear, 9, 1))).hasError(); }));
+    pressExport();
+    EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("내보내기 실패: ")); }));
+    EXPECT_EQ(saveDialogs, 0);
+
+    holidays.add({});
+    ASSERT_TRUE(waitUntil(
+        [&] { return container.read(customHolidaysForMonthProvider(QDate(kYear, 9, 1))).hasValue(); }));
+    pressExport();
+    EXPECT_TRUE(showsMessage(QStringLiteral("내보내기 완료: 출결.xlsx")));
+}
+
+}  // namespace
+}  // namespace quillory
