@@ -31,11 +31,6 @@ QWidget* screen(const AppPage&) {
     return new Screen;
 }
 
-// A page whose screen comes later: its name and "준비 중".
-QWidget* preparing(const AppPage& page) {
-    return new PreparingPage(page.title);
-}
-
 LeftSidebarPlace entry(char16_t icon, QColor C::*accent, std::optional<PageLabel> specialist = std::nullopt) {
     return {icon, accent, std::move(specialist)};
 }

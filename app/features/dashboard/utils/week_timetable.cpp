@@ -7,7 +7,7 @@ namespace {
 constexpr int kMostPeriods = 8;
 
 WeekCell subjectCell(const QString& subject) {
-    return {WeekCellKind::subject, subject};
+    return {TimetableCellKind::subject, subject};
 }
 
 // The event's cell when one of the day's events covers the period: its detail's title for the period,
@@ -26,7 +26,7 @@ std::optional<WeekCell> eventCell(const DayStatusInfo& status, int period) {
                 title = detail.title;
         }
         if (applies)
-            return WeekCell{WeekCellKind::event, title.isEmpty() ? event.title : title};
+            return WeekCell{TimetableCellKind::event, title.isEmpty() ? event.title : title};
     }
     return std::nullopt;
 }

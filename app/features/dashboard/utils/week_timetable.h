@@ -22,15 +22,15 @@ QString weekPlaceKey(int weekday, int period);
 QDate shownWeekMonday(const QDate& today);
 int todayColumn(const QDate& today);
 
-enum class WeekCellKind { empty, subject, event };
+enum class TimetableCellKind { empty, subject, event };
 
 struct WeekCell {
-    WeekCellKind kind = WeekCellKind::empty;
+    TimetableCellKind kind = TimetableCellKind::empty;
     QString text;
 
     // Cells of one run: equal and not empty.
     bool sameAs(const WeekCell& other) const {
-        return kind == other.kind && text == other.text && kind != WeekCellKind::empty;
+        return kind == other.kind && text == other.text && kind != TimetableCellKind::empty;
     }
     friend bool operator==(const WeekCell&, const WeekCell&) = default;
 };

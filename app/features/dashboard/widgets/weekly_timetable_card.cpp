@@ -8,7 +8,7 @@
 #include "app/features/class_log/providers/day_status_provider.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
-#include "app/features/dashboard/widgets/week_grid_view.h"
+#include "app/features/dashboard/widgets/timetable_week_view.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -52,8 +52,8 @@ Parts buildParts(const QString& emptyText) {
     emptyColumn->addWidget(text);
     emptyColumn->addStretch(1);
     pages->insertWidget(emptyPage, empty);
-    auto* grid = new WeekGridView(pages);
-    QObject::connect(grid, &WeekGridView::tapped, grid, &openClassLog);
+    auto* grid = new TimetableWeekView(pages);
+    QObject::connect(grid, &TimetableWeekView::tapped, grid, &openClassLog);
     pages->insertWidget(gridPage, grid);
     return {pages, grid};
 }
@@ -70,15 +70,15 @@ DashboardCard::Options cardOptions(QWidget* body) {
 }
 
 // A holiday or vacation fills its day with one block; other days show their periods.
-std::optional<WeekGridBlock> dayBlock(const DayStatusInfo& status) {
+std::optional<TimetableWeekBlock> dayBlock(const DayStatusInfo& status) {
     if (status.status == DayStatus::holiday)
-        return WeekGridBlock{&C::pastelPink, status.holidayName.value_or(QString()).isEmpty()
-                                                 ? QStringLiteral("공휴일")
-                                                 : *status.holidayName};
+        return TimetableWeekBlock{&C::pastelPink, status.holidayName.value_or(QString()).isEmpty()
+                                                      ? QStringLiteral("공휴일")
+                                                      : *status.holidayName};
     if (status.status == DayStatus::vacation)
-        return WeekGridBlock{&C::pastelBlue, status.label.value_or(QString()).isEmpty()
-                                                 ? QStringLiteral("방학")
-                                                 : *status.label};
+        return TimetableWeekBlock{&C::pastelBlue, status.label.value_or(QString()).isEmpty()
+                                                      ? QStringLiteral("방학")
+                                                      : *status.label};
     return std::nullopt;
 }
 
@@ -118,10 +118,10 @@ void WeeklyTimetableCard::refresh() {
     const QDate monday = shownWeekMonday(today);
     const HomeroomWeek week =
         buildHomeroomWeek(monday, consumer_->watch(homeroomMaxPeriodsProvider), *timetable.value(), logs);
-    WeekGridContent content{.periods = week.periods, .todayColumn = todayColumn(today)};
+    TimetableWeekContent content{.periods = week.periods, .todayColumn = todayColumn(today)};
     for (int weekday = 1; weekday <= 5; ++weekday) {
         const DayStatusInfo status = consumer_->watch(dayStatusProvider(monday.addDays(weekday - 1)));
-        WeekGridColumn column{.block = dayBlock(status)};
+        TimetableWeekColumn column{.block = dayBlock(status)};
         for (int period = 1; !column.block && period <= week.periods; ++period) {
             const WeekCell cell = homeroomCell(week, weekday, period, status);
             const WeekNeighbours neighbours = homeroomNeighbours(week, weekday, period, status);
@@ -156,13 +156,13 @@ void SpecialistWeeklyTimetableCard::refresh() {
     }
     const int periods = consumer_->watch(specialistMaxPeriodsProvider);
     const SpecialistPlaces places = specialistPlaces(*entries.value(), periods);
-    WeekGridContent content{.periods = periods, .todayColumn = todayColumn(Clock::current().today())};
+    TimetableWeekContent content{.periods = periods, .todayColumn = todayColumn(Clock::current().today())};
     for (int weekday = 1; weekday <= 5; ++weekday) {
-        WeekGridColumn column;
+        TimetableWeekColumn column;
         for (int period = 1; period <= periods; ++period) {
             const SpecialistCell cell = specialistCell(places, weekday, period, periods);
             const bool filled = cell.subject && !cell.subject->isEmpty();
-            column.cells.append({WeekCell{filled ? WeekCellKind::subject : WeekCellKind::empty,
+            column.cells.append({WeekCell{filled ? TimetableCellKind::subject : TimetableCellKind::empty,
                                           filled ? *cell.subject : QString()},
                                  cell.sameAsAbove, cell.sameAsBelow});
         }

@@ -6,7 +6,7 @@ class QStackedWidget;
 
 namespace quillory {
 
-class WeekGridView;
+class TimetableWeekView;
 
 namespace state {
 class Consumer;
@@ -19,18 +19,18 @@ class WeeklyTimetableCard : public DashboardCard {
 public:
     explicit WeeklyTimetableCard(QWidget* parent = nullptr);
 
-    WeekGridView* grid() const { return grid_; }
+    TimetableWeekView* grid() const { return grid_; }
 
 private:
     struct Parts {
         QStackedWidget* pages;
-        WeekGridView* grid;
+        TimetableWeekView* grid;
     };
     WeeklyTimetableCard(Parts parts, QWidget* parent);
     void refresh();
 
     QStackedWidget* pages_;
-    WeekGridView* grid_;
+    TimetableWeekView* grid_;
     state::Consumer* consumer_;
 };
 
@@ -41,18 +41,18 @@ class SpecialistWeeklyTimetableCard : public DashboardCard {
 public:
     explicit SpecialistWeeklyTimetableCard(QWidget* parent = nullptr);
 
-    WeekGridView* grid() const { return grid_; }
+    TimetableWeekView* grid() const { return grid_; }
 
 private:
     struct Parts {
         QStackedWidget* pages;
-        WeekGridView* grid;
+        TimetableWeekView* grid;
     };
     SpecialistWeeklyTimetableCard(Parts parts, QWidget* parent);
     void refresh();
 
     QStackedWidget* pages_;
-    WeekGridView* grid_;
+    TimetableWeekView* grid_;
     state::Consumer* consumer_;
 };
 

@@ -29,10 +29,10 @@ DayStatusInfo eventDay(QList<SchoolEvent> events) {
 
 const WeekCell kEmpty{};
 WeekCell subject(const QString& text) {
-    return {WeekCellKind::subject, text};
+    return {TimetableCellKind::subject, text};
 }
 WeekCell eventCell(const QString& text) {
-    return {WeekCellKind::event, text};
+    return {TimetableCellKind::event, text};
 }
 
 TEST(WeekTimetableTest, CellRulesInTheirOrder) {

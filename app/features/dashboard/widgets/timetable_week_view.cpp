@@ -1,4 +1,4 @@
-#include "app/features/dashboard/widgets/week_grid_view.h"
+#include "app/features/dashboard/widgets/timetable_week_view.h"
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
@@ -42,7 +42,7 @@ QPainterPath blockPath(const QRectF& rect, bool squareTop, bool squareBottom) {
 
 }  // namespace
 
-WeekGridView::WeekGridView(QWidget* parent) : ui::PaintedGrid(parent) {
+TimetableWeekView::TimetableWeekView(QWidget* parent) : ui::PaintedGrid(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,48 +51,48 @@ WeekGridView::WeekGridView(QWidget* parent) : ui::PaintedGrid(parent) {
     setCells(this);
 }
 
-void WeekGridView::setContent(WeekGridContent content) {
+void TimetableWeekView::setContent(TimetableWeekContent content) {
     content_ = std::move(content);
     cellsChanged();
     viewport()->update();
 }
 
-QString WeekGridView::rowHeader(int row) const {
+QString TimetableWeekView::rowHeader(int row) const {
     return QStringLiteral("%1교시").arg(row + 1);
 }
 
-QString WeekGridView::columnHeader(int column) const {
+QString TimetableWeekView::columnHeader(int column) const {
     return kDays.value(column);
 }
 
-QString WeekGridView::cellText(ui::GridCell cell) const {
-    const WeekGridColumn& column = content_.columns.value(cell.column);
+QString TimetableWeekView::cellText(ui::GridCell cell) const {
+    const TimetableWeekColumn& column = content_.columns.value(cell.column);
     if (column.block)
         return column.block->text;
     return column.cells.value(cell.row).content.text;
 }
 
-QRectF WeekGridView::columnRect(int column) const {
+QRectF TimetableWeekView::columnRect(int column) const {
     const double width = (viewport()->width() - kLead) / 5.0;
     return {kLead + column * width, kLead, width, viewport()->height() - kLead};
 }
 
-QRect WeekGridView::cellRect(ui::GridCell cell) const {
+QRect TimetableWeekView::cellRect(ui::GridCell cell) const {
     const QRectF column = columnRect(cell.column);
     const double height = content_.periods > 0 ? column.height() / content_.periods : 0;
     return QRectF(column.left(), column.top() + cell.row * height, column.width(), height).toAlignedRect();
 }
 
-void WeekGridView::pressCell(ui::GridCell) {
+void TimetableWeekView::pressCell(ui::GridCell) {
     emit tapped();
 }
 
-void WeekGridView::paintEvent(QPaintEvent*) {
+void TimetableWeekView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
     paintHeader(painter);
     for (int column = 0; column < content_.columns.size() && column < 5; ++column) {
-        const WeekGridColumn& day = content_.columns[column];
+        const TimetableWeekColumn& day = content_.columns[column];
         if (day.block) {
             paintBlock(painter, columnRect(column).adjusted(1, 1, -1, -1), *day.block);
             continue;
@@ -104,7 +104,7 @@ void WeekGridView::paintEvent(QPaintEvent*) {
     paintFocusRect(painter);
 }
 
-void WeekGridView::paintHeader(QPainter& painter) const {
+void TimetableWeekView::paintHeader(QPainter& painter) const {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
     for (int column = 0; column < 5; ++column) {
@@ -130,7 +130,8 @@ void WeekGridView::paintHeader(QPainter& painter) const {
     }
 }
 
-void WeekGridView::paintBlock(QPainter& painter, const QRectF& area, const WeekGridBlock& block) const {
+void TimetableWeekView::paintBlock(QPainter& painter, const QRectF& area,
+                                   const TimetableWeekBlock& block) const {
     const QColor color = AppColorsContext::colors(this).*block.color;
     painter.setPen(QPen(withAlpha(color, 0.45), 1));
     painter.setBrush(withAlpha(color, 0.18));
@@ -147,20 +148,20 @@ void WeekGridView::paintBlock(QPainter& painter, const QRectF& area, const WeekG
                      Qt::AlignCenter | Qt::TextWordWrap, block.text);
 }
 
-void WeekGridView::paintCell(QPainter& painter, const QRectF& rect, const WeekGridCell& cell,
-                             bool today) const {
+void TimetableWeekView::paintCell(QPainter& painter, const QRectF& rect, const TimetableWeekCell& cell,
+                                  bool today) const {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     const QRectF box = rect.adjusted(1, cell.sameAsAbove ? 0 : 1, -1, cell.sameAsBelow ? 0 : -1);
     const QPainterPath path = blockPath(box, cell.sameAsAbove, cell.sameAsBelow);
     const WeekCell& content = cell.content;
-    if (content.kind == WeekCellKind::empty) {
+    if (content.kind == TimetableCellKind::empty) {
         painter.fillPath(path, today ? withAlpha(colors.pastelBlue, 0.06) : colors.surface);
         return;
     }
     QColor fill;
     QColor text;
     QPen outline = Qt::NoPen;
-    if (content.kind == WeekCellKind::event) {
+    if (content.kind == TimetableCellKind::event) {
         fill = withAlpha(colors.pastelPeach, 0.32);
         text = colors.pastelPeach;
         outline = QPen(withAlpha(colors.pastelPeach, 0.55), 1);
@@ -181,12 +182,12 @@ void WeekGridView::paintCell(QPainter& painter, const QRectF& rect, const WeekGr
         return;
     QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
     font.setBold(true);
-    font.setPixelSize(content.kind == WeekCellKind::event ? 9 : 10);
+    font.setPixelSize(content.kind == TimetableCellKind::event ? 9 : 10);
     painter.setFont(font);
     painter.setPen(text);
     const QFontMetricsF metrics(font);
     const QRectF area = box.adjusted(2, 1, -2, -1);
-    if (content.kind == WeekCellKind::event) {
+    if (content.kind == TimetableCellKind::event) {
         const double height = std::min(area.height(), metrics.lineSpacing() * 2);
         painter.drawText(
             QRectF(area.left(), area.top(), area.width(), std::max(height, metrics.lineSpacing())),

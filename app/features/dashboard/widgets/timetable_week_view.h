@@ -8,38 +8,38 @@
 namespace quillory {
 
 // One cell as drawn: its content and whether it continues the run above or below.
-struct WeekGridCell {
+struct TimetableWeekCell {
     WeekCell content;
     bool sameAsAbove = false;
     bool sameAsBelow = false;
 };
 
 // A whole-day block in place of a day's periods (a holiday, a vacation).
-struct WeekGridBlock {
+struct TimetableWeekBlock {
     GlyphLabel::ColorPick color = nullptr;
     QString text;
 };
 
-struct WeekGridColumn {
-    std::optional<WeekGridBlock> block;
-    QList<WeekGridCell> cells;  // one per period
+struct TimetableWeekColumn {
+    std::optional<TimetableWeekBlock> block;
+    QList<TimetableWeekCell> cells;  // one per period
 };
 
-struct WeekGridContent {
+struct TimetableWeekContent {
     int periods = 0;
-    int todayColumn = 0;            // 1..5, 0 for none
-    QList<WeekGridColumn> columns;  // Monday to Friday
+    int todayColumn = 0;                 // 1..5, 0 for none
+    QList<TimetableWeekColumn> columns;  // Monday to Friday
 };
 
 // The dashboard's painted week: day labels over five columns of periods, runs of equal cells drawn as
 // one block with their label on the first cell. Any tap on it is reported once.
-class WeekGridView : public ui::PaintedGrid, private ui::GridCells {
+class TimetableWeekView : public ui::PaintedGrid, private ui::GridCells {
     Q_OBJECT
 public:
-    explicit WeekGridView(QWidget* parent = nullptr);
+    explicit TimetableWeekView(QWidget* parent = nullptr);
 
-    void setContent(WeekGridContent content);
-    const WeekGridContent& content() const { return content_; }
+    void setContent(TimetableWeekContent content);
+    const TimetableWeekContent& content() const { return content_; }
 
 signals:
     void tapped();
@@ -58,10 +58,10 @@ private:
 
     QRectF columnRect(int column) const;
     void paintHeader(QPainter& painter) const;
-    void paintBlock(QPainter& painter, const QRectF& area, const WeekGridBlock& block) const;
-    void paintCell(QPainter& painter, const QRectF& rect, const WeekGridCell& cell, bool today) const;
+    void paintBlock(QPainter& painter, const QRectF& area, const TimetableWeekBlock& block) const;
+    void paintCell(QPainter& painter, const QRectF& rect, const TimetableWeekCell& cell, bool today) const;
 
-    WeekGridContent content_;
+    TimetableWeekContent content_;
 };
 
 }  // namespace quillory
