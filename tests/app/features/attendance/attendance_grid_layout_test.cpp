@@ -178,8 +178,9 @@ TEST(AttendanceGridLayoutTest, TapsReachNamesAndDayCellsOnly) {
         const auto hit = layout.hitAt(c.point, c.dx, c.dy, height);
         EXPECT_EQ(hit.part, c.part) << c.point.x() << "," << c.point.y();
         EXPECT_EQ(hit.row, c.row) << c.point.x() << "," << c.point.y();
-        if (c.part == Layout::Part::day)
+        if (c.part == Layout::Part::day) {
             EXPECT_EQ(hit.column, c.column) << c.point.x() << "," << c.point.y();
+        }
     }
 }
 
