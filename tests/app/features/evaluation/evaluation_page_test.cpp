@@ -40,6 +40,8 @@ constexpr int kYear = 2026;
 
 class EvaluationPageTest : public test::AppTest {
 protected:
+    QString uid;
+
     void signIn(TeacherMode mode = TeacherMode::homeroom) {
         uid = cloud.signInNewUser(QStringLiteral("kim@school.kr")).uid;
         skipLegacyMigration(uid);

@@ -73,7 +73,7 @@ TEST(EvaluationWorkbook, OneStyledSheetPerSubjectWithAreasAndPupilsByNumber) {
     EXPECT_EQ(korean.cell("A3").value.toInt(), 2);
     EXPECT_EQ(korean.cell("B3").value.toString(), "이바다");
     EXPECT_EQ(korean.cell("C3").value.toString(), "또박또박 말함");
-    for (const QString& reference : {"A2", "B3"}) {
+    for (const QString& reference : QStringList{"A2", "B3"}) {
         const test::WorkbookCell cell = korean.cell(reference);
         EXPECT_EQ(cell.fill, "#F5F5F5");
         EXPECT_EQ(cell.horizontal, "center");
@@ -82,7 +82,7 @@ TEST(EvaluationWorkbook, OneStyledSheetPerSubjectWithAreasAndPupilsByNumber) {
         EXPECT_FALSE(cell.bold);
     }
     // An empty comment stays a blank cell that keeps its border; no fill, no alignment.
-    for (const QString& reference : {"C2", "D2", "D3"}) {
+    for (const QString& reference : QStringList{"C2", "D2", "D3"}) {
         const test::WorkbookCell cell = korean.cell(reference);
         EXPECT_TRUE(cell.value.isNull()) << reference.toStdString();
         EXPECT_EQ(cell.borders.all(), "thin");
