@@ -2,6 +2,7 @@
 #include "app/core/router/router_provider.h"
 #include "app/core/services/platform_clients.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/attendance/view/attendance_screen.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/view/login_screen.h"
 #include "app/features/calendar/view/calendar_screen.h"
@@ -91,9 +92,12 @@ TEST_F(QuilloryAppTest, ASignedInUserGetsTheShellAndEveryMenuEntryNavigates) {
         entry->click();
         ASSERT_TRUE(waitUntil([&] { return location() == entry->path(); }));
         test::drainEvents();
-        // The calendar's header is its tab chips and the dashboard's its date bar, without a title.
+        // The calendar's header is its tab chips, the dashboard's its date bar and the attendance page's its
+        // month, without a title.
         if (entry->path() == "/calendar") {
             EXPECT_NE(app->findChild<CalendarScreen*>(), nullptr);
+        } else if (entry->path() == "/attendance") {
+            EXPECT_NE(app->findChild<AttendanceScreen*>(), nullptr);
         } else if (entry->path() == "/dashboard") {
             EXPECT_NE(app->findChild<DashboardScreen*>(), nullptr);
         } else {

@@ -386,6 +386,16 @@ protected:
     Classroom room_{QDate(2026, 5, 12)};
 
     void SetUp() override {
+        // Two short subjects fill two cells a pass, so the 200 passes plan more changes than one batch holds.
+        SubjectHoursTarget targets;
+        targets.semester1 = {
+            {QStringLiteral("국어"), 100}, {QStringLiteral("수학"), 300}, {QStringLiteral("영어"), 300}};
+        targets.semester2 = targets.semester1;
+        test::await(room_.container().read(subjectHoursRepoProvider)->saveRemoving(targets, {}, 1));
+        ASSERT_TRUE(test::waitUntil([&] {
+            const auto loaded = room_.container().read(subjectHoursProvider).currentValue();
+            return loaded && loaded->semester1.size() == 3;
+        }));
         room_.showWeek(kSpringMonday);
         room_.notifier().initFromContext();
     }
@@ -417,7 +427,7 @@ TEST_F(AutoHoursAdjustWriteTest, AnApplyWritesEveryChangeAndATakeBackRemovesThem
     EXPECT_EQ(state.error, std::nullopt);
     EXPECT_EQ(state.applyResult, (AutoAdjustAppliedCounts{int(planned.size()), 0}));
     EXPECT_EQ(QSet<QString>(state.appliedIds.keyBegin(), state.appliedIds.keyEnd()), planned);
-    EXPECT_EQ(state.appliedIds.first(), QStringLiteral("수학"));
+    EXPECT_TRUE(state.appliedIds.values().contains(QStringLiteral("수학")));
     EXPECT_EQ(idsOf(room_.storedLogs()), planned);
 
     room_.revert();

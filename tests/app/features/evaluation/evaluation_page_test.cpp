@@ -121,7 +121,7 @@ protected:
         EvaluationCommentTile* target = tile(label);
         ASSERT_NE(target, nullptr) << label.toStdString();
         target->field()->edit()->setFocus();
-        QTest::keyClicks(target->field()->edit(), text);
+        target->field()->edit()->insertPlainText(text);  // typed Hangul arrives as inserted text
     }
     QList<EvaluationResult> storedResults(const QString& subject) {
         return await(container.read(evaluationRepositoryProvider)->getResults(subject));

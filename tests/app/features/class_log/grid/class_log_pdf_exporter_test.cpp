@@ -46,10 +46,12 @@ TEST_F(ClassLogPdfExporterTest, OnePageAWeekWithRecordsClearedAndEmptyCells) {
     const test::PdfContents read = test::readPdf(pdf.bytes);
     ASSERT_EQ(read.pageCount(), 1);
     const QString text = read.pages.first().text;
+    // The reader may split or join a right-aligned run's spaces, so spaces are left out of the comparison.
+    const QString compact = QString(text).remove(QLatin1Char(' '));
     for (const char* expected :
          {"5학년 3반 수업일지", "1 / 1", "2026.03.02 ~ 2026.03.06", "전체 기간", "2026-03-02 ~ 2026-03-06",
           "국어", "2단원", "시 낭송하기", "수업 안 함", "—", "<b>과학</b>", "출력 2026-03-03 09:30"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+        EXPECT_TRUE(compact.contains(QString::fromUtf8(expected).remove(QLatin1Char(' ')))) << expected;
     }
     // Period 7 of a six-period class adds a seventh row.
     EXPECT_TRUE(text.contains("7"));

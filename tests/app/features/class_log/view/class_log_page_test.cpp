@@ -195,6 +195,7 @@ TEST_F(ClassLogPageTest, AnExtraPeriodKeepsItsRowOnceSaved) {
     ASSERT_TRUE(waitUntil([&] { return days().first().date == kMonday && grid()->shownRowCount() == 7; }));
     EXPECT_NE(button("8교시를 이번 주에만 추가"), nullptr);
     click("다음 주");
+    ASSERT_TRUE(waitUntil([&] { return days().first().date == kMonday.addDays(7); }));
     click("다음 주");
     ASSERT_TRUE(waitUntil([&] { return days().first().date == kMonday.addDays(14); }));
     click("이번 주");
@@ -311,7 +312,10 @@ TEST_F(ClassLogPageTest, TheWeekExportsAsAPdfUnderTheChosenName) {
     ASSERT_EQ(pdf.pageCount(), 1);
     for (const char* text :
          {"5학년 3반 수업일지", "1 / 1", "2026.04.13 ~ 2026.04.17", "수업 안 함", "—", "국어", "수학"})
-        EXPECT_TRUE(pdf.pages.first().text.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(QString(pdf.pages.first().text)
+                        .remove(QLatin1Char(' '))
+                        .contains(QString::fromUtf8(text).remove(QLatin1Char(' '))))
+            << text;
 
     // A cancel writes nothing and says nothing.
     ui::MessageBar::hideCurrent(app.get());
