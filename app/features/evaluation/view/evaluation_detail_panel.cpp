@@ -341,13 +341,16 @@ void EvaluationDetailPanel::showSpecialistPupils(const QString& subject,
     }
     const QString prefix = QStringLiteral("%1_%2_").arg(classKey->grade).arg(classKey->classNumber);
     QHash<QString, EvaluationResult> byId;
-    for (const EvaluationResult& result : *results.currentValue()) {
+    // Held here: the loops would otherwise read lists kept by temporaries already gone.
+    const QList<EvaluationResult> storedResults = *results.currentValue();
+    for (const EvaluationResult& result : storedResults) {
         if (result.studentId.startsWith(prefix))
             byId.insert(result.studentId, result);
     }
     state::ProviderContainer* container = &consumer_->container();
     QList<CommentTileList::Row> rows;
-    for (const SpecialistStudent& pupil : *pupils.currentValue()) {
+    const QList<SpecialistStudent> classPupils = *pupils.currentValue();
+    for (const SpecialistStudent& pupil : classPupils) {
         const QString area = *areaId;
         const QString resultId = SpecialistStudent::makeId(pupil.grade, pupil.classNumber, pupil.number);
         rows.append({.key = QStringLiteral("%1_%2_%3_%4_%5")
