@@ -301,8 +301,9 @@ TEST_F(SpecialistEvaluationPageTest, ClassChipsCommentsUnderTheClassPupilIdAndAC
     EXPECT_EQ(detail()->headText(), QStringLiteral("· 학급 6개 · 영역 1개"));
 
     container.read(selectedSpecialistEvalClassProvider.notifier).setState(EvalClassKey{2, 3});
+    // The other class's one tile stays until the new class's pupils arrive.
+    ASSERT_TRUE(waitUntil([&] { return tile(QStringLiteral("15. 나래")) != nullptr; }));
     ASSERT_TRUE(tilesShown(1));
-    ASSERT_NE(tile(QStringLiteral("15. 나래")), nullptr);
     typeInto(QStringLiteral("15. 나래"), QStringLiteral("고운 목소리"));
     // Switching the class before the pause saves the pending text at once.
     container.read(selectedSpecialistEvalClassProvider.notifier).setState(EvalClassKey{1, 3});
