@@ -77,6 +77,8 @@ TEST_F(DashboardScreenshots, Homeroom) {
     takeScreenshots(QStringLiteral("dashboard-narrow"), [&] { return app.get(); });
     app->resize(1280, 800);
     ASSERT_TRUE(waitUntil([&] { return screen()->showsWideArrangement(); }));
+    // The wide arrangement's cards show from the event loop.
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("할 일 추가")) != nullptr; }));
     click(QStringLiteral("할 일 추가"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("할 일 추가")));
     takeScreenshots(QStringLiteral("dashboard-todo-dialog"), [&] { return app.get(); });
