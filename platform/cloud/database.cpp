@@ -92,7 +92,8 @@ QCoro::Task<QuerySnapshot> runQuery(CloudDatabase* database, QString collectionP
     auto call = callDatabase(
         database, QStringLiteral("query"),
         {{QStringLiteral("query"), query}, {QStringLiteral("source"), wire::sourceName(source)}});
-    const QVariantMap reply = (co_await call).toMap();
+    const QVariant answer = co_await call;
+    const QVariantMap reply = answer.toMap();
     database->unreadableDocuments().report(skippedIn(reply));
     co_return queryFromWire(database, collectionPath, reply);
 }

@@ -9,7 +9,8 @@ namespace quillory::cloud {
 QCoro::Task<std::optional<QVariantMap>> DemoDataClient::marker() const {
     auto call = detail::callChannel(messenger_, channels::kDatabase, QStringLiteral("demoDataMarker"), {},
                                     detail::toCloudError);
-    const QVariantMap reply = (co_await call).toMap();
+    const QVariant answer = co_await call;
+    const QVariantMap reply = answer.toMap();
     if (!reply.value(QStringLiteral("exists")).toBool())
         co_return std::nullopt;
     co_return wire::decodeMap(reply.value(QStringLiteral("data")).toMap());

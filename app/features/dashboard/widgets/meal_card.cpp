@@ -3,6 +3,7 @@
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/calendar/providers/calendar_providers.h"
+#include "app/features/calendar/utils/day_lists.h"
 #include "app/features/dashboard/utils/meal_nutrients.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -56,30 +57,6 @@ private:
     double opacity_;
     double radius_;
 };
-
-QString mealMark(MealType type) {
-    switch (type) {
-        case MealType::breakfast:
-            return QStringLiteral("🌅");
-        case MealType::lunch:
-            return QStringLiteral("🍱");
-        case MealType::dinner:
-            return QStringLiteral("🌙");
-    }
-    return {};
-}
-
-QString mealName(MealType type) {
-    switch (type) {
-        case MealType::breakfast:
-            return QStringLiteral("조식");
-        case MealType::lunch:
-            return QStringLiteral("중식");
-        case MealType::dinner:
-            return QStringLiteral("석식");
-    }
-    return {};
-}
 
 QWidget* dishLine(const QString& dish, QWidget* parent) {
     auto* line = new QWidget(parent);
