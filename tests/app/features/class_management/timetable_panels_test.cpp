@@ -1,3 +1,4 @@
+#include "app/core/utils/user_year_doc.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -53,7 +54,7 @@ protected:
                        SchoolSettings{kYear, std::nullopt, mode}.toJson());
     }
     void seedClassInfo(int grade = 3, int classNumber = 2) {
-        cloud.seed(QStringLiteral("users/%1/years/%2/classInfo/current").arg(uid).arg(kYear),
+        cloud.seed(userYearDocPath(uid, kYear) + QStringLiteral("/classInfo/current"),
                    {{"grade", grade}, {"classNumber", classNumber}});
     }
     void seedSpecialist(const QStringList& subjects, const QList<std::pair<int, int>>& classes) {
@@ -253,12 +254,19 @@ TEST_F(TimetablePanelsTest, AnOlderFlatTimetableShowsAsSemesterOneAndMovesThereO
     EXPECT_EQ(moved.docs().size(), 2);
 }
 
-TEST_F(TimetablePanelsTest, DISABLED_APanelFollowsTodaysSemesterUntilItsToggleIsUsed) {
+TEST_F(TimetablePanelsTest, APanelFollowsTodaysSemesterUntilItsToggleIsUsed) {
+    clock.set(QDateTime(QDate(kYear, 9, 10), QTime(9, 0)));
     signIn(TeacherMode::homeroom);
     seedClassInfo();
+    SemesterSettings dates;
+    dates.academicYear = kYear;
+    dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
+    dates.semester1End = QDateTime(QDate(kYear, 7, 20), QTime(0, 0));
+    dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
+    dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
+    test::await(container.read(semesterSettingsRepoProvider)->save(dates));
     store(homeroomCell(1, 1, "국어"), 1);
     store(homeroomCell(1, 1, "음악"), 2);
-    clock.set(QDateTime(QDate(kYear, 9, 10), QTime(9, 0)));
     auto* editor = openPage<TimetableEditor>();
     ASSERT_TRUE(waitUntil([&] { return editor->shownSemester() == 2; }));
     EXPECT_TRUE(gridShows(editor, 1, 1, QStringLiteral("음악")));
@@ -266,7 +274,9 @@ TEST_F(TimetablePanelsTest, DISABLED_APanelFollowsTodaysSemesterUntilItsToggleIs
 
     showSemester(editor, 1);
     ASSERT_TRUE(gridShows(editor, 1, 1, QStringLiteral("국어")));
+    // The next day (as the midnight timer would) leaves the chosen semester alone.
     clock.set(QDateTime(QDate(kYear, 9, 11), QTime(9, 0)));
+    container.invalidate(todayProvider);
     test::drainEvents();
     EXPECT_EQ(editor->shownSemester(), 1);
 
@@ -463,10 +473,11 @@ TEST_F(TimetablePanelsTest, TheSpecialistCopyUsesItsOwnTextsAndSkipsCellsAboveTh
     EXPECT_EQ(specialistCells(2), QList<SpecialistTimetableEntry>{specialistCell(1, 1, "음악", 3, 2)});
 }
 
-TEST_F(TimetablePanelsTest, DISABLED_TheDemoAccountWritesAndCopiesNothing) {
+TEST_F(TimetablePanelsTest, TheDemoAccountWritesAndCopiesNothing) {
     signIn(TeacherMode::homeroom, true);
     seedClassInfo();
-    cloud.seed(QStringLiteral("users/%1/years/%2/timetable/1_1").arg(uid).arg(kYear),
+    // The demo account keeps its year's data on the user document itself, in the old one-semester layout.
+    cloud.seed(userYearDocPath(uid, kYear) + QStringLiteral("/timetable/1_1"),
                homeroomCell(1, 1, "국어").toFirestore());
     auto* editor = openPage<TimetableEditor>();
     ASSERT_TRUE(gridShows(editor, 1, 1, QStringLiteral("국어")));
