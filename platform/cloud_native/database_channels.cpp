@@ -140,6 +140,8 @@ std::function<void(const QVariant&)> snapshotSink(CloudServices& services, const
 // it ends with "permission-denied".
 engine::StreamCancel listen(CloudServices& services, const QVariantMap& arguments,
                             const engine::EventSink& sink) {
+    if (const auto code = services.store().faults().listenerFailure())
+        throw CloudError(*code, QStringLiteral("Listeners are failing."));
     ListenerHandle handle;
     QString path;
     if (arguments.value(QStringLiteral("kind")).toString() == QLatin1String("document")) {

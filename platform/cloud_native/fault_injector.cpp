@@ -18,7 +18,12 @@ void FaultInjector::delaySnapshots(const QString& path, std::chrono::millisecond
     snapshotDelays_.insert(path, delay);
 }
 
+void FaultInjector::failListeners(const QString& code) {
+    failingListeners_ = code;
+}
+
 void FaultInjector::clear() {
+    failingListeners_.reset();
     plannedCommits_.clear();
     failingSources_.clear();
     snapshotDelays_.clear();

@@ -27,18 +27,22 @@ public:
     // Live listeners started from now on for this document or collection path deliver every snapshot this
     // much later: a slow first read.
     void delaySnapshots(const QString& path, std::chrono::milliseconds delay);
+    // Live listeners started from now on end at once with this error: a failed first read of a stream.
+    void failListeners(const QString& code = QStringLiteral("unavailable"));
     void clear();
 
     // Called once per commit by the store.
     CommitFault nextCommit();
     std::optional<QString> readFailure(cloud::Source source) const;
     std::chrono::milliseconds snapshotDelay(const QString& path) const;
+    std::optional<QString> listenerFailure() const { return failingListeners_; }
 
 private:
     qint64 commitsSeen_ = 0;
     QHash<qint64, CommitFault> plannedCommits_;
     QHash<int, QString> failingSources_;
     QHash<QString, std::chrono::milliseconds> snapshotDelays_;
+    std::optional<QString> failingListeners_;
 };
 
 }  // namespace quillory::cloud_native

@@ -407,13 +407,12 @@ TEST_F(SpecialistSetupTest, APupilListOpensOnItsTableOrOnTheHeadCount) {
     EXPECT_EQ(cell(59, 1)->accessibleName(), QStringLiteral("60행 이름"));
 }
 
-TEST_F(SpecialistSetupTest, DISABLED_AFailedReadStartsANewList) {
+TEST_F(SpecialistSetupTest, AFailedReadStartsANewList) {
     openPage();
     storeClass(3, 2);
     expand<SpecialistStudentSection>();
     ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("3학년 2반")) != nullptr; }));
-    cloud.faults().failReads(cloud::Source::Default, QStringLiteral("unavailable"));
-    cloud.faults().failReads(cloud::Source::Server, QStringLiteral("unavailable"));
+    cloud.faults().failListeners();
     click(QStringLiteral("3학년 2반"));
     // Over a dialog the message shows inside it.
     EXPECT_TRUE(waitUntil([&] {
