@@ -75,6 +75,12 @@ function(quillory_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillory_test_support ${ARG_LIBS})
+  # The sanitizers' static data gives a test program millions of pointers that a position-independent program
+  # relocates at every start; ctest starts one program per test case, so a fixed address saves most of a second
+  # each time.
+  if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
   target_precompile_headers(${name} REUSE_FROM quillory_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
