@@ -17,7 +17,7 @@ constexpr int kDot = 6;
 constexpr int kTooltipDelayMs = 400;
 constexpr int kChangeMs = 180;
 
-QColor mix(const QColor& from, const QColor& to, double t) {
+QColor mixOpaque(const QColor& from, const QColor& to, double t) {
     return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
                             from.greenF() + (to.greenF() - from.greenF()) * t,
                             from.blueF() + (to.blueF() - from.blueF()) * t);
@@ -103,7 +103,7 @@ void SidebarEntry::paintEvent(QPaintEvent*) {
         painter.drawPath(shape);
     }
 
-    const QColor iconColor = mix(colors.textSecondary, colors.accent, emphasis_);
+    const QColor iconColor = mixOpaque(colors.textSecondary, colors.accent, emphasis_);
     const QRect iconBox =
         collapsed_ ? QRect((width() - kIconSize) / 2, (height() - kIconSize) / 2, kIconSize, kIconSize)
                    : QRect(kPadding, (height() - kIconSize) / 2, kIconSize, kIconSize);

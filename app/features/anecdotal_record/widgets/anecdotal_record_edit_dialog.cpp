@@ -8,6 +8,7 @@
 #include "app/features/anecdotal_record/utils/anecdotal_kind_style.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/core/clock.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/consumer.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int kMaxSize = 640;
 constexpr int kDateBoxWidth = 170;
 constexpr int kNarrowWindow = 600;
-constexpr int kMessageMs = 4000;
 const QString kContentHint = QStringLiteral(
     "관찰/상담/행동 기록을 입력하세요.\n\n예: 수학 시간에 문제를 끝까지 푸는 집중력이 향상됨.");
 
@@ -264,7 +264,7 @@ void AnecdotalRecordEditDialog::setBusy(bool busy) {
 }
 
 void AnecdotalRecordEditDialog::showMessage(const QString& text) {
-    ui::MessageBar::show(this, ui::Message{text, ui::MessageKind::Information, kMessageMs});
+    ui::MessageBar::show(this, ui::Message{text, ui::MessageKind::Information, kLongMessageMs});
 }
 
 QCoro::Task<> AnecdotalRecordEditDialog::pickDate() {

@@ -16,7 +16,7 @@ namespace quillory {
 
 namespace {
 
-constexpr int kNumberWidth = 28;
+constexpr int kNumberColumnWidth = 28;
 constexpr double kSelectedTint = 0.22;
 
 }  // namespace
@@ -38,7 +38,7 @@ PupilRow::PupilRow(std::optional<int> number, const QString& name, bool chevron,
     } else {
         lead = new GlyphLabel(ui::icons::group, 18, kAnecdotalAccent, this);
     }
-    lead->setFixedWidth(kNumberWidth);
+    lead->setFixedWidth(kNumberColumnWidth);
     row->addWidget(lead);
     name_ = new ElidedLabel(name, this);
     ui::setTextRole(name_, ui::TextRole::Body);

@@ -8,6 +8,7 @@
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/color_math.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -28,11 +29,6 @@ const QStringList kSummaryHeaders{QStringLiteral("수업"), QStringLiteral("결�
                                   QStringLiteral("조퇴"), QStringLiteral("기타")};
 constexpr double kTodayHeaderOpacity = 0.22;
 constexpr double kSoftBorderOpacity = 0.35;
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 // Text drawn on one line inside `rect`, scaled down (never up) until it fits.
 void drawFitted(QPainter& painter, const QRectF& rect, const QString& text, QFont font, int flags) {
@@ -171,7 +167,7 @@ void AttendanceGrid::paintHeader(QPainter& painter, const QRect& exposed) const 
             break;
         const QDate day = layout.teachingDays().at(column);
         painter.fillRect(rect, layout.todayColumn() == column
-                                   ? withAlpha(colors.pastelPink, kTodayHeaderOpacity)
+                                   ? ui::withAlpha(colors.pastelPink, kTodayHeaderOpacity)
                                    : colors.surfaceAlt);
         drawLines(painter, rect, colors.border);
         if (layout.startsWeek(column))
@@ -259,7 +255,7 @@ void AttendanceGrid::paintBody(QPainter& painter, const QRect& exposed) const {
             const QRect rect = layout.summaryRect(row, column, dy);
             painter.fillRect(rect, colors.surface);
             painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()),
-                             column == 0 ? colors.border : withAlpha(colors.border, kSoftBorderOpacity));
+                             column == 0 ? colors.border : ui::withAlpha(colors.border, kSoftBorderOpacity));
             painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colors.border);
             const bool strong = column > 0 && summary[column].value > 0;
             painter.setPen(strong ? summary[column].strong : colors.textSecondary);

@@ -11,6 +11,7 @@
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/services/export_service.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/icons.h"
@@ -31,7 +32,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 4000;
 constexpr char16_t kNoteIcon = ui::icons::stickyNote;
 constexpr char16_t kDownloadIcon = ui::icons::fileDownload;
 const QString kToday = QStringLiteral("오늘");
@@ -46,7 +46,7 @@ QPushButton* labelledButton(const QString& text, char16_t glyph, QWidget* parent
 }
 
 void showMessage(QWidget* context, const QString& text, ui::MessageKind kind) {
-    ui::MessageBar::show(context, {text, kind, kMessageMs});
+    ui::MessageBar::show(context, {text, kind, kLongMessageMs});
 }
 
 }  // namespace

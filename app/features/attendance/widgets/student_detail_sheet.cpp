@@ -8,6 +8,7 @@
 #include "app/shared/widgets/elided_label.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -30,11 +31,6 @@ namespace quillory {
 namespace {
 
 constexpr int kBottomRoom = 72;  // the last tile scrolls clear of the floating button
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 // The grip on top of the sheet; dragging it resizes the sheet.
 class DragHandle : public QWidget {
@@ -86,7 +82,7 @@ public:
         badge->setStyleSheet(
             QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 2px 6px;"
                            "font-weight: 700; font-size: 12px;")
-                .arg(color_.name(QColor::HexArgb), withAlpha(color_, 0.2).name(QColor::HexArgb)));
+                .arg(color_.name(QColor::HexArgb), ui::withAlpha(color_, 0.2).name(QColor::HexArgb)));
         row->addWidget(badge, 0, Qt::AlignTop);
         auto* note = new ElidedLabel(issue.note.isEmpty() ? QStringLiteral("—") : issue.note, this);
         note->setMaxLines(3);

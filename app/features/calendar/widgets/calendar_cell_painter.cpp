@@ -5,6 +5,7 @@
 #include "app/features/calendar/utils/event_color_palette.h"
 #include "app/features/calendar/widgets/calendar_tab_selector.h"
 #include "app/features/calendar/widgets/painted_text.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -23,11 +24,6 @@ constexpr double kInset = 2;    // between neighbouring cells
 constexpr double kPadding = 6;  // inside a cell
 constexpr double kGap = 3;      // between the lines of a cell
 constexpr double kBar = 2;      // a schedule block's left bar
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 enum class CellState { normal, today, selected };
 
@@ -60,15 +56,15 @@ void CalendarCellPainter::paintDay(QPainter& painter, const QRectF& rect, const 
     QFont number = ui::themeOf(view).font(ui::TextRole::Label);
     if (!day.inMonth) {
         painter.setFont(number);
-        painter.setPen(withAlpha(colors.textSecondary, 0.4));
+        painter.setPen(ui::withAlpha(colors.textSecondary, 0.4));
         painter.drawText(cell.adjusted(kPadding, kPadding, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                          QString::number(day.date.day()));
         return;
     }
     const CellState state = stateOf(day, selected);
-    const QColor background = state == CellState::selected ? withAlpha(colors.pastelMint, 0.85)
-                              : state == CellState::today  ? withAlpha(colors.pastelMint, 0.18)
-                                                           : withAlpha(colors.surface, 0.4);
+    const QColor background = state == CellState::selected ? ui::withAlpha(colors.pastelMint, 0.85)
+                              : state == CellState::today  ? ui::withAlpha(colors.pastelMint, 0.18)
+                                                           : ui::withAlpha(colors.surface, 0.4);
     painter.setPen(QPen(colors.border, 1));
     painter.setBrush(background);
     painter.drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
@@ -119,7 +115,7 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
         const QColor tone = labelColor(labels[index].kind, colors);
         const QRectF strip(area.left(), top, area.width(), line + 2);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(tone, 0.18));
+        painter.setBrush(ui::withAlpha(tone, 0.18));
         painter.drawRoundedRect(strip, 4, 4);
         painter.setPen(selected ? kDarkOnPastel : tone);
         drawLines(painter, strip.adjusted(4, 1, -4, 0),
@@ -140,9 +136,9 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
         const double height = (title.size() + location.size() + memo.size()) * line + 4;
         const QRectF block(area.left(), top, area.width(), height);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(selected ? withAlpha(kDarkOnPastel, 0.18) : withAlpha(tone, 0.28));
+        painter.setBrush(selected ? ui::withAlpha(kDarkOnPastel, 0.18) : ui::withAlpha(tone, 0.28));
         painter.drawRoundedRect(block, 4, 4);
-        painter.setBrush(selected ? withAlpha(kDarkOnPastel, 0.65) : tone);
+        painter.setBrush(selected ? ui::withAlpha(kDarkOnPastel, 0.65) : tone);
         painter.drawRect(QRectF(block.left(), block.top(), kBar, block.height()));
         double y = block.top() + 2;
         const double x = block.left() + kBar + 4;
@@ -150,7 +146,7 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
         painter.setPen(selected ? kDarkOnPastel : colors.textPrimary);
         drawLines(painter, QRectF(x, y, width, title.size() * line), title, line);
         y += title.size() * line;
-        const QColor secondary = selected ? withAlpha(kDarkOnPastel, 0.78) : colors.textSecondary;
+        const QColor secondary = selected ? ui::withAlpha(kDarkOnPastel, 0.78) : colors.textSecondary;
         painter.setPen(secondary);
         if (!location.isEmpty()) {
             painter.setFont(ui::iconFont(int(line * 0.8)));

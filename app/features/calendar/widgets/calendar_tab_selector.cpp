@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kIconSize = 16;
 constexpr int kPaddingX = 14;
-constexpr int kHeight = 36;
+constexpr int kTabHeight = 36;
 constexpr int kAnimationMs = 180;
 
 // One chip: pale in its tab's colour with an outline while active, plain otherwise; the change fades.
@@ -45,7 +45,7 @@ public:
     QSize sizeHint() const override {
         QFont font = labelFont();
         font.setBold(true);
-        return {2 * kPaddingX + kIconSize + 6 + QFontMetrics(font).horizontalAdvance(text()), kHeight};
+        return {2 * kPaddingX + kIconSize + 6 + QFontMetrics(font).horizontalAdvance(text()), kTabHeight};
     }
 
 protected:

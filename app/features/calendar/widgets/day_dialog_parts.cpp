@@ -16,8 +16,8 @@ namespace quillory {
 
 namespace {
 
-constexpr int kBar = 3;
-constexpr int kRadius = 10;
+constexpr int kAccentBarWidth = 3;
+constexpr int kPartRadius = 10;
 
 // A glyph of the icon font in a tone.
 class ToneGlyph : public QWidget {
@@ -116,7 +116,7 @@ QWidget* dayDialogHeader(ui::Dialog* dialog, char16_t icon, ToneOf tone, const Q
 DayEntryTile::DayEntryTile(ToneOf tone, double backgroundOpacity, QWidget* parent)
     : QFrame(parent), tone_(std::move(tone)), backgroundOpacity_(backgroundOpacity) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kBar + 10, 8, 6, 8);
+    row->setContentsMargins(kAccentBarWidth + 10, 8, 6, 8);
     row->setSpacing(6);
     auto* content = new QWidget(this);
     lines_ = new QVBoxLayout(content);
@@ -187,10 +187,10 @@ void DayEntryTile::paintEvent(QPaintEvent*) {
     QColor background = colors.surfaceAlt;
     background.setAlphaF(background.alphaF() * backgroundOpacity_);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    shape.addRoundedRect(QRectF(rect()), kPartRadius, kPartRadius);
     painter.setClipPath(shape);
     painter.fillRect(rect(), background);
-    painter.fillRect(QRectF(0, 0, kBar, height()), tone_(colors));
+    painter.fillRect(QRectF(0, 0, kAccentBarWidth, height()), tone_(colors));
 }
 
 void DayEntryTile::mouseReleaseEvent(QMouseEvent* event) {

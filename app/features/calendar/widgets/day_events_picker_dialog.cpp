@@ -21,8 +21,8 @@ namespace quillory {
 
 namespace {
 
-constexpr int kWidth = 460;
-constexpr int kHeight = 560;
+constexpr int kPickerWidth = 460;
+constexpr int kPickerHeight = 560;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ DayEventsPickerDialog::DayEventsPickerDialog(QColor accent, QDate date, const QL
     : ui::Dialog(QString(), parent) {
     const QString title = intl::formatDate(date, QStringLiteral("M월 d일 (E)"));
     setAccessibleName(title);
-    setMaximumSize(kWidth, kHeight);
+    setMaximumSize(kPickerWidth, kPickerHeight);
     contentLayout()->setSpacing(12);
     contentLayout()->addWidget(dayDialogHeader(this, ui::icons::eventNote, fixedTone(accent), title));
 
@@ -113,7 +113,7 @@ DayEventsPickerDialog::DayEventsPickerDialog(QColor accent, QDate date, const QL
 }
 
 QSize DayEventsPickerDialog::sizeHint() const {
-    return {kWidth, std::min(kHeight, ui::Dialog::sizeHint().height())};
+    return {kPickerWidth, std::min(kPickerHeight, ui::Dialog::sizeHint().height())};
 }
 
 void DayEventsPickerDialog::choose(DayPickerAction action) {

@@ -23,8 +23,8 @@ namespace quillory {
 
 namespace {
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 600;
+constexpr int kDetailWidth = 480;
+constexpr int kDetailHeight = 600;
 
 QString failureText(const std::exception_ptr& error) {
     try {
@@ -45,7 +45,7 @@ QCoro::Task<> NeisDayDetailDialog::show(QWidget* context, QDate date, NeisDayMod
 
 NeisDayDetailDialog::NeisDayDetailDialog(QDate date, QWidget* parent) : ui::Dialog(QString(), parent) {
     setAccessibleName(QStringLiteral("급식"));
-    setMaximumSize(kWidth, kHeight);
+    setMaximumSize(kDetailWidth, kDetailHeight);
     contentLayout()->setSpacing(12);
     contentLayout()->addWidget(
         dayDialogHeader(this, ui::icons::restaurant, toneOf(&AppColorsExtension::pastelPeach),
@@ -73,7 +73,7 @@ NeisDayDetailDialog::NeisDayDetailDialog(QDate date, QWidget* parent) : ui::Dial
 }
 
 QSize NeisDayDetailDialog::sizeHint() const {
-    return {kWidth, std::min(kHeight, ui::Dialog::sizeHint().height())};
+    return {kDetailWidth, std::min(kDetailHeight, ui::Dialog::sizeHint().height())};
 }
 
 QString NeisDayDetailDialog::message() const {

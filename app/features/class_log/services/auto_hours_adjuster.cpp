@@ -18,7 +18,7 @@ namespace quillory {
 namespace {
 
 const QString kService = QStringLiteral("봉사");
-const QString kCreativeActivities = QStringLiteral("창체");
+const QString kCreativeActivitiesName = QStringLiteral("창체");
 
 // The resolver asked at most once per day in one run.
 DayStatusResolver onceADay(const DayStatusResolver& resolve) {
@@ -147,8 +147,8 @@ private:
         std::vector<std::pair<int, int>> targets;
         for (auto target = input_.targets.cbegin(); target != input_.targets.cend(); ++target) {
             const QString& name = target.key();
-            if (target.value() > 0 && !name.isEmpty() && name != kService && name != kCreativeActivities &&
-                !input_.lockedSubjects.contains(name)) {
+            if (target.value() > 0 && !name.isEmpty() && name != kService &&
+                name != kCreativeActivitiesName && !input_.lockedSubjects.contains(name)) {
                 targets.emplace_back(subjects_.idOf(name), target.value());
             }
         }
@@ -349,7 +349,7 @@ QList<AutoAdjustEligibleCell> buildEligibleCells(const QDate& start, const QDate
                 continue;
             const TimetableEntry* cell = week.at(day.dayOfWeek(), period);
             if (!cell || cell->subject.isEmpty() || cell->subject == kService ||
-                cell->subject == kCreativeActivities || lockedSubjects.contains(cell->subject)) {
+                cell->subject == kCreativeActivitiesName || lockedSubjects.contains(cell->subject)) {
                 continue;
             }
             cells.append({day, period, cell->subject});

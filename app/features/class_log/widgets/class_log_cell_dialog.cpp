@@ -12,6 +12,7 @@
 #include "app/features/class_management/utils/homeroom_subjects.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -41,10 +42,8 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
-
 void showMessage(QWidget* context, const QString& text, ui::MessageKind kind) {
-    ui::MessageBar::show(context, {.text = text, .kind = kind, .durationMs = kMessageMs});
+    ui::MessageBar::show(context, {.text = text, .kind = kind, .durationMs = kShortMessageMs});
 }
 
 QLabel* noteLabel(char16_t glyph, const QString& text, QWidget* parent) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kSubjectWidth = 48;
 constexpr int kCountWidth = 56;
-constexpr int kGap = 8;
+constexpr int kRowGap = 8;
 constexpr int kBarHeight = 6;
 constexpr int kVerticalPadding = 4;
 
@@ -54,11 +54,11 @@ HoursProgressRow::HoursProgressRow(SubjectHoursSummary summary, QWidget* parent)
 QSize HoursProgressRow::sizeHint() const {
     const int line = std::max(QFontMetrics(AppTypography::notionBody().font()).height(),
                               QFontMetrics(AppTypography::notionBodySmall().font()).height());
-    return {kSubjectWidth + kCountWidth + 2 * kGap + 60, line + 2 * kVerticalPadding};
+    return {kSubjectWidth + kCountWidth + 2 * kRowGap + 60, line + 2 * kVerticalPadding};
 }
 
 QSize HoursProgressRow::minimumSizeHint() const {
-    return {kSubjectWidth + kCountWidth + 2 * kGap + 20, sizeHint().height()};
+    return {kSubjectWidth + kCountWidth + 2 * kRowGap + 20, sizeHint().height()};
 }
 
 void HoursProgressRow::paintEvent(QPaintEvent*) {
@@ -80,8 +80,8 @@ void HoursProgressRow::paintEvent(QPaintEvent*) {
     painter.setPen(isOverTarget(summary_) ? colors.error : colors.textSecondary);
     painter.drawText(countRect, Qt::AlignRight | Qt::AlignVCenter, hoursCountText(summary_));
 
-    const int barLeft = subjectRect.right() + 1 + kGap;
-    const int barWidth = std::max(0, countRect.left() - kGap - barLeft);
+    const int barLeft = subjectRect.right() + 1 + kRowGap;
+    const int barWidth = std::max(0, countRect.left() - kRowGap - barLeft);
     const QRectF track(barLeft, line.center().y() - kBarHeight / 2.0, barWidth, kBarHeight);
     QPainterPath clip;
     clip.addRoundedRect(track, 8, 8);

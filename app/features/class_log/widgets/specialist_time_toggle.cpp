@@ -12,7 +12,7 @@ namespace quillory {
 
 namespace {
 
-const QString kTitle = QStringLiteral("전담 시간 (전담 교사가 진행)");
+const QString kToggleTitle = QStringLiteral("전담 시간 (전담 교사가 진행)");
 
 }  // namespace
 
@@ -23,11 +23,11 @@ SpecialistTimeToggle::SpecialistTimeToggle(bool value, QWidget* parent) : QWidge
     check_ = new QCheckBox(this);
     check_->setFixedSize(24, 24);
     check_->setChecked(value);
-    check_->setAccessibleName(kTitle);
+    check_->setAccessibleName(kToggleTitle);
     row->addWidget(check_, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = new QLabel(kTitle, this);
+    auto* title = new QLabel(kToggleTitle, this);
     title->setTextFormat(Qt::PlainText);
     ui::setTextRole(title, ui::TextRole::Body);
     auto* help = new QLabel(

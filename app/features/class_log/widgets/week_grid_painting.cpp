@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
 
 #include <QFontMetricsF>
@@ -20,11 +21,6 @@ namespace {
 constexpr double kCellRadius = 12;
 constexpr double kSideMargin = 2;
 const QColor kDarkOnPastel(0xFF202124);
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 QFont pixelFont(const QWidget* view, double pixels, int weight = QFont::Normal) {
     QFont font = view->font();
@@ -124,12 +120,12 @@ void paintLessonContent(QPainter& painter, const QRectF& inner, const WeekGridCe
     double y = inner.top() + subjectHeight;
     if (unitLines > 0) {
         y += 4;
-        y += drawLines(painter, cell.unit, unitFont, withAlpha(foreground, 0.88),
+        y += drawLines(painter, cell.unit, unitFont, ui::withAlpha(foreground, 0.88),
                        QRectF(inner.left(), y, w, inner.bottom() - y), unitLines, 1.25);
     }
     if (showActivity) {
         y += 3;
-        drawLines(painter, cell.activity, activityFont, withAlpha(foreground, 0.72),
+        drawLines(painter, cell.activity, activityFont, ui::withAlpha(foreground, 0.72),
                   QRectF(inner.left(), y, w, inner.bottom() - y), 4, 1.3);
     }
 }
@@ -152,7 +148,7 @@ void paintEventContent(QPainter& painter, const QRectF& inner, const WeekGridCel
     if (inner.height() >= 50 && !cell.unit.isEmpty()) {
         const QFont unitFont = pixelFont(view, 10);
         drawElided(painter, QRectF(inner.left(), y + 1, inner.width(), QFontMetricsF(unitFont).height()),
-                   cell.unit, unitFont, withAlpha(foreground, 0.72), Qt::AlignLeft | Qt::AlignVCenter);
+                   cell.unit, unitFont, ui::withAlpha(foreground, 0.72), Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -164,7 +160,7 @@ void paintSpecialistMark(QPainter& painter, const QRectF& cellRect, const QColor
     const QSizeF size(metrics.horizontalAdvance(mark) + 8, metrics.height() + 2);
     const QRectF badge(cellRect.right() - 4 - size.width(), cellRect.top() + 2, size.width(), size.height());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(accent, 0.9));
+    painter.setBrush(ui::withAlpha(accent, 0.9));
     painter.drawRoundedRect(badge, 8, 8);
     painter.setFont(font);
     painter.setPen(kDarkOnPastel);
@@ -201,7 +197,7 @@ void paintDayHeader(QPainter& painter, const QRectF& rect, const QDate& date, bo
                     const QWidget* view) {
     const AppColorsExtension& colors = AppColorsContext::colors(view);
     painter.setPen(today ? QPen(colors.accent, 1.2) : Qt::NoPen);
-    painter.setBrush(today ? withAlpha(colors.accent, 0.12) : colors.surfaceAlt);
+    painter.setBrush(today ? ui::withAlpha(colors.accent, 0.12) : colors.surfaceAlt);
     painter.drawRoundedRect(rect.adjusted(0.6, 0.6, -0.6, -0.6), 8, 8);
     const QFont letterFont = pixelFont(view, 15, QFont::Bold);
     const QFont dateFont = pixelFont(view, 12);
@@ -220,8 +216,8 @@ void paintDayHeader(QPainter& painter, const QRectF& rect, const QDate& date, bo
 void paintStatusBlock(QPainter& painter, const QRectF& rect, const QString& label, const QColor& color,
                       const QWidget* view) {
     const QRectF block = rect.adjusted(kSideMargin, 0.5, -kSideMargin, -0.5);
-    painter.setPen(QPen(withAlpha(color, 0.4), 1));
-    painter.setBrush(withAlpha(color, 0.15));
+    painter.setPen(QPen(ui::withAlpha(color, 0.4), 1));
+    painter.setBrush(ui::withAlpha(color, 0.15));
     painter.drawRoundedRect(block, kCellRadius, kCellRadius);
     const QFont font = pixelFont(view, 15, QFont::Bold);
     painter.setFont(font);
@@ -249,8 +245,8 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
         return;
     }
     if (cell.kind == WeekCellKind::adhocEmpty) {
-        painter.setPen(QPen(withAlpha(colors.border, 0.5), 1));
-        painter.setBrush(withAlpha(colors.surface, 0.5));
+        painter.setPen(QPen(ui::withAlpha(colors.border, 0.5), 1));
+        painter.setBrush(ui::withAlpha(colors.surface, 0.5));
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCellRadius, kCellRadius);
         paintCenteredNote(painter, box, QStringLiteral("추가"), colors.textTertiary, ui::icons::add, view);
         return;
@@ -259,18 +255,18 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
     const SubjectColorSet subject = SubjectColors::of(view, cell.subject);
     QColor fill = colors.surface;
     if (cell.fill == WeekCellFill::recorded)
-        fill = withAlpha(subject.background, 0.9);
+        fill = ui::withAlpha(subject.background, 0.9);
     else if (cell.fill == WeekCellFill::planned)
-        fill = withAlpha(subject.background, 0.32);
+        fill = ui::withAlpha(subject.background, 0.32);
     const QPainterPath shape =
         cellShape(box, cell.joinsUp ? 0 : kCellRadius, cell.joinsDown ? 0 : kCellRadius);
     painter.setPen(Qt::NoPen);
     painter.fillPath(shape, fill);
     if (cell.eventPeriod) {
-        painter.fillPath(shape, withAlpha(colors.accent, 0.08));
+        painter.fillPath(shape, ui::withAlpha(colors.accent, 0.08));
         painter.save();
         painter.setClipPath(shape);
-        painter.fillRect(QRectF(box.left(), box.top(), 4, box.height()), withAlpha(colors.accent, 0.8));
+        painter.fillRect(QRectF(box.left(), box.top(), 4, box.height()), ui::withAlpha(colors.accent, 0.8));
         painter.restore();
     }
 
@@ -285,7 +281,7 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
     }
     if (!cell.showsContent)
         return;
-    const QColor foreground = cell.plannedText ? withAlpha(colors.textPrimary, 0.72) : subject.foreground;
+    const QColor foreground = cell.plannedText ? ui::withAlpha(colors.textPrimary, 0.72) : subject.foreground;
     // A block's texts use the height of its first cell only.
     if (cell.eventPeriod)
         paintEventContent(painter, inner, cell, subject.foreground, colors.accent, view);

@@ -11,6 +11,7 @@
 #include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/settings/providers/settings_providers.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
@@ -30,7 +31,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
 const QString kStillLoading = QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요");
 
 // The compact controls of the card's row: 32 high.
@@ -200,8 +200,8 @@ void ClassInfoSection::setBusy(bool busy) {
 }
 
 void ClassInfoSection::showMessage(const QString& text, bool failure) {
-    ui::MessageBar::show(this,
-                         {text, failure ? ui::MessageKind::Failure : ui::MessageKind::Success, kMessageMs});
+    ui::MessageBar::show(
+        this, {text, failure ? ui::MessageKind::Failure : ui::MessageKind::Success, kShortMessageMs});
 }
 
 QCoro::Task<> ClassInfoSection::save() {

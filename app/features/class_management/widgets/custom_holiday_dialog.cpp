@@ -5,6 +5,7 @@
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/class_management/widgets/date_button.h"
 #include "app/features/class_management/widgets/dialog_rows.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/core/clock.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/date_picker_dialog.h"
@@ -20,11 +21,7 @@ Q_DECLARE_METATYPE(quillory::CustomHoliday)
 
 namespace quillory {
 
-namespace {
-
-constexpr int kMessageMs = 4000;
-
-}  // namespace
+namespace {}  // namespace
 
 CustomHolidayDialog::CustomHolidayDialog(std::optional<QDate> initialDay, state::ProviderContainer& container)
     : ui::Dialog(QStringLiteral("공휴일 추가")),
@@ -64,7 +61,7 @@ void CustomHolidayDialog::submit() {
     name_->commitComposition();
     const QString name = name_->text().trimmed();
     const auto refuse = [this](const QString& message) {
-        ui::MessageBar::show(this, {message, ui::MessageKind::Failure, kMessageMs});
+        ui::MessageBar::show(this, {message, ui::MessageKind::Failure, kLongMessageMs});
     };
     if (name.isEmpty()) {
         refuse(QStringLiteral("공휴일 이름을 입력해주세요"));

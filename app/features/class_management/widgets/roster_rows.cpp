@@ -9,6 +9,7 @@
 #include "app/features/class_management/widgets/student_edit_dialog.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
@@ -24,8 +25,6 @@
 namespace quillory {
 
 namespace {
-
-constexpr int kMessageMs = 2000;
 
 ElidedLabel* cell(QWidget* parent, ui::TextRole role = ui::TextRole::Body) {
     auto* label = new ElidedLabel({}, parent);
@@ -170,8 +169,8 @@ void RosterRow::paintEvent(QPaintEvent*) {
 }
 
 void RosterRow::snack(const QString& text, bool failure) {
-    ui::MessageBar::show(this,
-                         {text, failure ? ui::MessageKind::Failure : ui::MessageKind::Success, kMessageMs});
+    ui::MessageBar::show(
+        this, {text, failure ? ui::MessageKind::Failure : ui::MessageKind::Success, kShortMessageMs});
 }
 
 QCoro::Task<> RosterRow::edit() {
@@ -218,7 +217,7 @@ QCoro::Task<> RosterRow::remove() {
     }
     if (window) {
         ui::MessageBar::show(
-            window, {message, failed ? ui::MessageKind::Failure : ui::MessageKind::Success, kMessageMs});
+            window, {message, failed ? ui::MessageKind::Failure : ui::MessageKind::Success, kShortMessageMs});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/features/class_management/widgets/event_editor_pieces.h"
 #include "app/features/class_management/widgets/event_period_line.h"
 #include "app/features/settings/providers/settings_providers.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -35,7 +36,6 @@ namespace {
 
 const QString kAllDay = QStringLiteral("allDay");
 const QString kPeriods = QStringLiteral("periods");
-constexpr int kMessageMs = 4000;
 
 }  // namespace
 
@@ -222,8 +222,8 @@ void SchoolEventEditDialog::submit() {
     }
     const QString title = title_->text().trimmed();
     if (title.isEmpty()) {
-        ui::MessageBar::show(this,
-                             {QStringLiteral("제목을 입력해주세요"), ui::MessageKind::Failure, kMessageMs});
+        ui::MessageBar::show(
+            this, {QStringLiteral("제목을 입력해주세요"), ui::MessageKind::Failure, kLongMessageMs});
         return;
     }
     finish(QVariant::fromValue(

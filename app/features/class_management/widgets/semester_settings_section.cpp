@@ -9,6 +9,7 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/tone_pill.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -25,8 +26,6 @@
 namespace quillory {
 
 namespace {
-
-constexpr int kMessageMs = 4000;
 
 QLabel* wrapped(QLabel* label) {
     label->setWordWrap(true);
@@ -193,7 +192,7 @@ QCoro::Task<> SemesterSettingsSection::save() {
         co_return;
     if (const std::optional<QString> error = validateSemesterDates(
             dates_.semester1Start, dates_.semester1End, dates_.semester2Start, dates_.semester2End)) {
-        ui::MessageBar::show(this, {*error, ui::MessageKind::Failure, kMessageMs});
+        ui::MessageBar::show(this, {*error, ui::MessageKind::Failure, kLongMessageMs});
         co_return;
     }
     const int year = container_.read(activeSchoolYearProvider);

@@ -15,7 +15,7 @@ QStringList offeredSubjects(QStringList subjects, const std::optional<Specialist
     return subjects;
 }
 
-QStringList classLabels(const QList<SpecialistClass>& classes) {
+QStringList chipLabels(const QList<SpecialistClass>& classes) {
     QStringList labels;
     for (const SpecialistClass& schoolClass : classes)
         labels.append(
@@ -43,7 +43,7 @@ SpecialistCellSheet::SpecialistCellSheet(int weekday, int period,
         subject_ = subjects_[index];
         showSelection();
     });
-    classChips_ = addChipGroup(QStringLiteral("학급"), classLabels(classes_), [this](int index) {
+    classChips_ = addChipGroup(QStringLiteral("학급"), chipLabels(classes_), [this](int index) {
         classId_ = classes_[index].id;
         showSelection();
     });

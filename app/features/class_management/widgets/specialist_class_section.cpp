@@ -9,6 +9,7 @@
 #include "app/features/class_management/widgets/specialist_class_tile.h"
 #include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
@@ -30,11 +31,9 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 4000;
-
 void tell(QWidget* context, const QString& text, ui::MessageKind kind = ui::MessageKind::Failure) {
     if (context)
-        ui::MessageBar::show(context, {text, kind, kMessageMs});
+        ui::MessageBar::show(context, {text, kind, kLongMessageMs});
 }
 
 QString labelOf(const SpecialistClass& specialistClass) {

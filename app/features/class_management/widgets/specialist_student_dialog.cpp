@@ -13,6 +13,7 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
@@ -41,7 +42,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
 enum Page { loadingPage = 0, headCountPage = 1, tablePage = 2 };
 
 QPushButton* textButton(const QString& text, const char* variant, char16_t glyph, QWidget* parent) {
@@ -376,7 +376,7 @@ void SpecialistStudentManagementDialog::setSaving(bool saving) {
 }
 
 void SpecialistStudentManagementDialog::showMessage(const QString& text) {
-    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kMessageMs});
+    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kShortMessageMs});
 }
 
 QCoro::Task<> SpecialistStudentManagementDialog::save() {

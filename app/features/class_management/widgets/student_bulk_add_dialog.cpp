@@ -10,6 +10,7 @@
 #include "app/features/class_management/widgets/student_edit_dialog.h"
 #include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/after_first_paint.h"
 #include "platform/ui/busy_indicator.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr qsizetype kRowsUpFront = 16;
 constexpr qsizetype kRowsPerBatch = 8;
 
-constexpr int kMessageMs = 2000;
 const QString kTitle = QStringLiteral("학생 일괄 추가");
 
 QPushButton* iconTextButton(const QString& text, ui::Dialog::ButtonStyle style, char16_t glyph,
@@ -332,7 +332,7 @@ void StudentBulkAddDialog::setSaving(bool saving) {
 }
 
 void StudentBulkAddDialog::showMessage(const QString& text) {
-    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kMessageMs});
+    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kShortMessageMs});
 }
 
 QCoro::Task<> StudentBulkAddDialog::pickBirth(std::shared_ptr<BulkRowState> row) {

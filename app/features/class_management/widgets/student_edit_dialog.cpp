@@ -9,6 +9,7 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/dialogs.h"
@@ -31,7 +32,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
 const QString kNoBirthDate = QStringLiteral("생년월일 선택 (선택)");
 QLabel* fieldCaption(const QString& text, QWidget* parent) {
     return setupLabel(text, ui::TextRole::Label, ui::TextColor::Secondary, parent);
@@ -175,7 +175,7 @@ void StudentEditDialog::setSaving(bool saving) {
 }
 
 void StudentEditDialog::showMessage(const QString& text) {
-    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kMessageMs});
+    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kShortMessageMs});
 }
 
 QCoro::Task<> StudentEditDialog::pickBirth() {

@@ -11,6 +11,7 @@
 #include "app/features/class_management/widgets/tone_pill.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/services/export_service.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/dialogs.h"
@@ -30,22 +31,21 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
-const QString kTitle = QStringLiteral("학생 명렬표");
+const QString kRosterTitle = QStringLiteral("학생 명렬표");
 const QString kExport = QStringLiteral("xlsx 내보내기");
 
 }  // namespace
 
 StudentRosterDialog::StudentRosterDialog(QList<Student> given, state::ProviderContainer& container)
     : given_(std::move(given)), container_(container) {
-    setAccessibleName(kTitle);
+    setAccessibleName(kRosterTitle);
     setMaximumSize(kMaxWidth, kMaxHeight);
     setMaximumDialogWidth(kMaxWidth);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new GlyphLabel(ui::icons::group, 20, &AppColorsExtension::pastelMint, this));
-    header->addWidget(setupLabel(kTitle, ui::TextRole::Subtitle, ui::TextColor::Primary, this));
+    header->addWidget(setupLabel(kRosterTitle, ui::TextRole::Subtitle, ui::TextColor::Primary, this));
     count_ = new TonePill({}, &AppColorsExtension::pastelMint, TonePill::Style::badge, this);
     header->addWidget(count_);
     header->addStretch(1);
@@ -113,7 +113,7 @@ QCoro::Task<> StudentRosterDialog::exportXlsx() {
     QPointer<StudentRosterDialog> self(this);
     const auto failed = [this](std::exception_ptr error) {
         ui::MessageBar::show(this, {QStringLiteral("내보내기 실패: ") + errorText(error),
-                                    ui::MessageKind::Failure, kMessageMs});
+                                    ui::MessageKind::Failure, kShortMessageMs});
     };
     RosterXlsxExporter::Built built;
     try {
@@ -127,7 +127,7 @@ QCoro::Task<> StudentRosterDialog::exportXlsx() {
         const std::optional<QString> path = co_await saving;
         if (self && path) {
             ui::MessageBar::show(this, {QStringLiteral("내보내기 완료: ") + QFileInfo(*path).fileName(),
-                                        ui::MessageKind::Success, kMessageMs});
+                                        ui::MessageKind::Success, kShortMessageMs});
         }
     } catch (...) {
         if (self)

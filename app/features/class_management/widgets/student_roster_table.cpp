@@ -10,6 +10,7 @@
 #include "app/features/class_management/widgets/student_edit_dialog.h"
 #include "app/features/class_management/widgets/student_roster_dialog.h"
 #include "app/features/class_management/widgets/themed_icon.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
@@ -26,7 +27,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
 const QString kStillLoading = QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요");
 
 }  // namespace
@@ -112,8 +112,8 @@ QList<Student> StudentRosterTable::currentStudents() {
 }
 
 void StudentRosterTable::snack(const QString& text, bool failure) {
-    ui::MessageBar::show(this,
-                         {text, failure ? ui::MessageKind::Failure : ui::MessageKind::Success, kMessageMs});
+    ui::MessageBar::show(
+        this, {text, failure ? ui::MessageKind::Failure : ui::MessageKind::Success, kShortMessageMs});
 }
 
 QCoro::Task<> StudentRosterTable::openRosterDialog() {

@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
 #include "app/shared/widgets/middle_ellipsis.h"
+#include "platform/ui/color_math.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -23,11 +24,6 @@ const QColor kBadgeText(0x20, 0x21, 0x24);
 
 const QString kDayLetters[] = {QStringLiteral("월"), QStringLiteral("화"), QStringLiteral("수"),
                                QStringLiteral("목"), QStringLiteral("금")};
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 // A rectangle whose top and bottom corners have their own radii.
 QPainterPath cellPath(const QRectF& rect, double top, double bottom) {
@@ -167,7 +163,7 @@ void TimetableGrid::paintCell(QPainter& painter, const QRectF& rect, const Timet
     painter.save();
     if (!look.filled) {
         painter.setPen(QPen(colors.border, 1));
-        painter.setBrush(withAlpha(colors.surfaceAlt, 0.35));
+        painter.setBrush(ui::withAlpha(colors.surfaceAlt, 0.35));
         painter.drawPath(path);
         painter.setPen(colors.textTertiary);
         painter.setFont(sized(font(), 14, QFont::Normal));
@@ -177,7 +173,7 @@ void TimetableGrid::paintCell(QPainter& painter, const QRectF& rect, const Timet
     }
     const SubjectColorSet set = SubjectColors::of(this, look.subject);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(set.background, 0.85));
+    painter.setBrush(ui::withAlpha(set.background, 0.85));
     painter.drawPath(path);
     if (look.accentBar) {
         painter.setClipPath(path);
@@ -209,7 +205,7 @@ void TimetableGrid::paintCell(QPainter& painter, const QRectF& rect, const Timet
                 return detailMetrics.horizontalAdvance(candidate) <= room;
             });
             painter.setFont(detailFont);
-            painter.setPen(withAlpha(set.foreground, 0.85));
+            painter.setPen(ui::withAlpha(set.foreground, 0.85));
             painter.drawText(detailLine, Qt::AlignCenter, shown);
         }
     }
@@ -220,7 +216,7 @@ void TimetableGrid::paintCell(QPainter& painter, const QRectF& rect, const Timet
         const QSizeF size(metrics.horizontalAdvance(badge) + 10, metrics.height() + 2);
         const QRectF box(rect.right() - 4 - size.width(), rect.top() + 2, size.width(), size.height());
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(colors.pastelPeach, 0.9));
+        painter.setBrush(ui::withAlpha(colors.pastelPeach, 0.9));
         painter.drawRoundedRect(box, 8, 8);
         painter.setFont(badgeFont);
         painter.setPen(kBadgeText);

@@ -16,7 +16,7 @@ namespace quillory {
 namespace {
 
 constexpr int kMargin = 16;
-constexpr int kGap = 16;
+constexpr int kArrangementGap = 16;
 constexpr int kMiniCalendarHeight = 320;
 constexpr int kTimetableHeight = 260;
 
@@ -32,7 +32,7 @@ QWidget* buildDesktopDashboard(bool isSpecialist, QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    grid->setSpacing(kGap);
+    grid->setSpacing(kArrangementGap);
     grid->addWidget(new MiniCalendarCard, 0, 0);
     grid->addWidget(new MealCard(false), 1, 0);
     grid->addWidget(timetableCard(isSpecialist), 0, 1);
@@ -51,7 +51,7 @@ QWidget* buildMobileDashboard(bool isSpecialist, QWidget* parent) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->setSpacing(kGap);
+    column->setSpacing(kArrangementGap);
     if (isSpecialist)
         column->addWidget(new SpecialistMobileSummary);
     else

@@ -15,7 +15,7 @@ namespace quillory {
 
 namespace {
 
-constexpr int kPadding = 14;
+constexpr int kCardPadding = 14;
 constexpr int kRadius = 14;
 
 // The icon on a small square of its accent colour.
@@ -75,7 +75,7 @@ DashboardCard::DashboardCard(Options options, QWidget* parent)
         connect(this, &QAbstractButton::clicked, this, [this] { onHeaderTap_(); });
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
     column->setSpacing(10);
     auto* header = new QHBoxLayout;
     header->setSpacing(8);

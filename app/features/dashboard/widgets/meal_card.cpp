@@ -27,7 +27,7 @@ namespace quillory {
 
 namespace {
 
-enum Page { loadingPage, emptyPage, listPage };
+enum MealPage { mealLoadingPage, mealEmptyPage, mealListPage };
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -166,7 +166,7 @@ MealCard::Parts MealCard::buildParts(bool compact) {
     auto* loading = new QWidget(pages);
     auto* loadingBox = new QVBoxLayout(loading);
     loadingBox->addWidget(new ui::Spinner(20, loading), 0, Qt::AlignCenter);
-    pages->insertWidget(loadingPage, loading);
+    pages->insertWidget(mealLoadingPage, loading);
 
     auto* empty = new QWidget(pages);
     auto* emptyColumn = new QVBoxLayout(empty);
@@ -177,29 +177,29 @@ MealCard::Parts MealCard::buildParts(bool compact) {
     ui::setTextColor(none, ui::TextColor::Secondary);
     emptyColumn->addWidget(none, 0, Qt::AlignHCenter);
     emptyColumn->addStretch(1);
-    pages->insertWidget(emptyPage, empty);
+    pages->insertWidget(mealEmptyPage, empty);
 
     auto* list = new QWidget;
     auto* meals = new QVBoxLayout(list);
     meals->setContentsMargins(0, 0, 0, 0);
     meals->setSpacing(4);
-    pages->insertWidget(listPage, compact ? list : ui::scrollPage(list, pages));
+    pages->insertWidget(mealListPage, compact ? list : ui::scrollPage(list, pages));
     return {pages, meals};
 }
 
 void MealCard::refresh() {
     const auto meals = consumer_->watch(todayMealsProvider);
     if (meals.isLoading() && !meals.hasValue()) {
-        pages_->setCurrentIndex(loadingPage);
+        pages_->setCurrentIndex(mealLoadingPage);
         return;
     }
     const QList<NeisMeal> shown = meals.hasError() ? QList<NeisMeal>() : meals.valueOr({});
     if (shown.isEmpty()) {
-        pages_->setCurrentIndex(emptyPage);
+        pages_->setCurrentIndex(mealEmptyPage);
         return;
     }
     showMeals(shown);
-    pages_->setCurrentIndex(listPage);
+    pages_->setCurrentIndex(mealListPage);
 }
 
 void MealCard::showMeals(QList<NeisMeal> meals) {

@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -21,11 +22,6 @@ namespace quillory {
 namespace {
 
 const QColor kDarkOnPastel(0xFF202124);
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 // A list only when it belongs to the shown month; nothing while it loads or failed.
 template <typename T>
@@ -53,7 +49,7 @@ public:
         painter.setRenderHint(QPainter::Antialiasing);
         if (cell.isSelected || cell.isToday) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(cell.isSelected ? colors.pastelMint : withAlpha(colors.pastelMint, 0.25));
+            painter.setBrush(cell.isSelected ? colors.pastelMint : ui::withAlpha(colors.pastelMint, 0.25));
             painter.drawRoundedRect(square, 8, 8);
         }
         QFont number = ui::themeOf(view).font(ui::TextRole::Label);
@@ -103,7 +99,7 @@ private:
     static QColor numberColor(const MiniDayCell& cell, const AppColorsExtension& colors) {
         switch (miniNumberColor(cell)) {
             case MiniNumberColor::outside:
-                return withAlpha(colors.textSecondary, 0.4);
+                return ui::withAlpha(colors.textSecondary, 0.4);
             case MiniNumberColor::selected:
                 return kDarkOnPastel;
             case MiniNumberColor::holiday:

@@ -12,6 +12,7 @@
 #include "platform/state/consumer.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -27,11 +28,6 @@ namespace quillory {
 namespace {
 
 using C = AppColorsExtension;
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 // One lesson: the period on the subject's colour, then "<class> <subject>".
 class TodayClassRow : public QAbstractButton {
@@ -57,12 +53,12 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (underMouse() || hasFocus()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(AppColorsContext::colors(this).border, 0.4));
+            painter.setBrush(ui::withAlpha(AppColorsContext::colors(this).border, 0.4));
             painter.drawRoundedRect(rect(), 6, 6);
         }
         const QRectF badge(4, (height() - 24) / 2.0, 24, 24);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(colors.background, 0.65));
+        painter.setBrush(ui::withAlpha(colors.background, 0.65));
         painter.drawRoundedRect(badge, 6, 6);
         QFont bold = font();
         bold.setBold(true);
@@ -93,8 +89,8 @@ QWidget* summaryTile(char16_t icon, GlyphLabel::ColorPick color, const QString& 
             const QColor color = AppColorsContext::colors(this).*color_;
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(withAlpha(color, 0.6), 1));
-            painter.setBrush(withAlpha(color, 0.16));
+            painter.setPen(QPen(ui::withAlpha(color, 0.6), 1));
+            painter.setBrush(ui::withAlpha(color, 0.16));
             painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
         }
 
@@ -132,7 +128,7 @@ QWidget* pillRow(const QStringList& texts, GlyphLabel::ColorPick color, QWidget*
         pill->setStyleSheet(
             QStringLiteral("QLabel { color: %1; background: %2; border-radius: 11px; padding: 3px 10px;"
                            " font-weight: 700; }")
-                .arg(tone.name(QColor::HexArgb), withAlpha(tone, 0.18).name(QColor::HexArgb)));
+                .arg(tone.name(QColor::HexArgb), ui::withAlpha(tone, 0.18).name(QColor::HexArgb)));
         flow->addWidget(pill);
     }
     return row;

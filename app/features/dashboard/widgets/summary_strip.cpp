@@ -12,7 +12,7 @@ namespace quillory {
 namespace {
 
 constexpr int kHeight = 52;
-constexpr int kPadding = 14;
+constexpr int kStripPadding = 14;
 constexpr int kChipHeight = 26;
 constexpr int kGap = 8;
 
@@ -53,7 +53,7 @@ void SummaryStrip::paintEvent(QPaintEvent*) {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    int x = kPadding;
+    int x = kStripPadding;
     painter.setFont(bold);
     painter.setPen(colors.textPrimary);
     const int captionWidth = boldMetrics.horizontalAdvance(text());
@@ -83,7 +83,7 @@ void SummaryStrip::paintEvent(QPaintEvent*) {
 
     painter.setFont(ui::iconFont(20));
     painter.setPen(colors.textSecondary);
-    painter.drawText(QRect(width() - kPadding - 20, 0, 20, height()), Qt::AlignCenter,
+    painter.drawText(QRect(width() - kStripPadding - 20, 0, 20, height()), Qt::AlignCenter,
                      QString(QChar(ui::icons::chevronRight)));
 }
 

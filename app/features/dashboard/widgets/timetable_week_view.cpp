@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/theme.h"
 
 #include <QPaintEvent>
@@ -16,11 +17,6 @@ constexpr double kLead = 22;  // the period column and the header row
 constexpr double kRadius = 6;
 const QStringList kDays{QStringLiteral("월"), QStringLiteral("화"), QStringLiteral("수"),
                         QStringLiteral("목"), QStringLiteral("금")};
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
 
 // A rectangle with only some corners rounded, so runs of cells join into one block.
 QPainterPath blockPath(const QRectF& rect, bool squareTop, bool squareBottom) {
@@ -112,7 +108,7 @@ void TimetableWeekView::paintHeader(QPainter& painter) const {
         const bool today = column + 1 == content_.todayColumn;
         if (today) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(colors.pastelBlue, 0.18));
+            painter.setBrush(ui::withAlpha(colors.pastelBlue, 0.18));
             painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 6, 6);
         }
         font.setBold(today);
@@ -133,8 +129,8 @@ void TimetableWeekView::paintHeader(QPainter& painter) const {
 void TimetableWeekView::paintBlock(QPainter& painter, const QRectF& area,
                                    const TimetableWeekBlock& block) const {
     const QColor color = AppColorsContext::colors(this).*block.color;
-    painter.setPen(QPen(withAlpha(color, 0.45), 1));
-    painter.setBrush(withAlpha(color, 0.18));
+    painter.setPen(QPen(ui::withAlpha(color, 0.45), 1));
+    painter.setBrush(ui::withAlpha(color, 0.18));
     painter.drawRoundedRect(area, kRadius, kRadius);
     QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
     font.setBold(true);
@@ -155,19 +151,19 @@ void TimetableWeekView::paintCell(QPainter& painter, const QRectF& rect, const T
     const QPainterPath path = blockPath(box, cell.sameAsAbove, cell.sameAsBelow);
     const WeekCell& content = cell.content;
     if (content.kind == TimetableCellKind::empty) {
-        painter.fillPath(path, today ? withAlpha(colors.pastelBlue, 0.06) : colors.surface);
+        painter.fillPath(path, today ? ui::withAlpha(colors.pastelBlue, 0.06) : colors.surface);
         return;
     }
     QColor fill;
     QColor text;
     QPen outline = Qt::NoPen;
     if (content.kind == TimetableCellKind::event) {
-        fill = withAlpha(colors.pastelPeach, 0.32);
+        fill = ui::withAlpha(colors.pastelPeach, 0.32);
         text = colors.pastelPeach;
-        outline = QPen(withAlpha(colors.pastelPeach, 0.55), 1);
+        outline = QPen(ui::withAlpha(colors.pastelPeach, 0.55), 1);
     } else {
         const SubjectColorSet subject = SubjectColors::of(this, content.text);
-        fill = withAlpha(subject.background, 0.85);
+        fill = ui::withAlpha(subject.background, 0.85);
         text = subject.foreground;
     }
     if (today)

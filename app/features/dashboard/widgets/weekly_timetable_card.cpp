@@ -24,7 +24,7 @@ namespace quillory {
 
 namespace {
 
-enum Page { loadingPage, emptyPage, gridPage };
+enum WeekPage { weekLoadingPage, weekEmptyPage, weekGridPage };
 
 using C = AppColorsExtension;
 
@@ -40,7 +40,7 @@ Parts buildParts(const QString& emptyText) {
     auto* loading = new QWidget(pages);
     auto* loadingBox = new QVBoxLayout(loading);
     loadingBox->addWidget(new ui::Spinner(20, loading), 0, Qt::AlignCenter);
-    pages->insertWidget(loadingPage, loading);
+    pages->insertWidget(weekLoadingPage, loading);
     auto* empty = new QWidget(pages);
     auto* emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch(1);
@@ -51,10 +51,10 @@ Parts buildParts(const QString& emptyText) {
     ui::setTextColor(text, ui::TextColor::Secondary);
     emptyColumn->addWidget(text);
     emptyColumn->addStretch(1);
-    pages->insertWidget(emptyPage, empty);
+    pages->insertWidget(weekEmptyPage, empty);
     auto* grid = new TimetableWeekView(pages);
     QObject::connect(grid, &TimetableWeekView::tapped, grid, &openClassLog);
-    pages->insertWidget(gridPage, grid);
+    pages->insertWidget(weekGridPage, grid);
     return {pages, grid};
 }
 
@@ -102,16 +102,16 @@ void WeeklyTimetableCard::refresh() {
     const int semester = autoCurrentSemester(semesterSettings, semesterJudgeDateForWeek(currentWeekMonday()));
     const auto timetable = consumer_->watch(timetableForSemesterProvider(semester));
     if (timetable.hasError()) {
-        pages_->setCurrentIndex(emptyPage);
+        pages_->setCurrentIndex(weekEmptyPage);
         return;
     }
     if (!timetable.hasValue()) {
-        pages_->setCurrentIndex(loadingPage);
+        pages_->setCurrentIndex(weekLoadingPage);
         return;
     }
     const QList<ClassLogEntry> logs = consumer_->watch(currentWeekClassLogsProvider).valueOr({});
     if (timetable.value()->isEmpty() && logs.isEmpty()) {
-        pages_->setCurrentIndex(emptyPage);
+        pages_->setCurrentIndex(weekEmptyPage);
         return;
     }
     const QDate today = Clock::current().today();
@@ -130,7 +130,7 @@ void WeeklyTimetableCard::refresh() {
         content.columns.append(column);
     }
     grid_->setContent(std::move(content));
-    pages_->setCurrentIndex(gridPage);
+    pages_->setCurrentIndex(weekGridPage);
 }
 
 SpecialistWeeklyTimetableCard::SpecialistWeeklyTimetableCard(QWidget* parent)
@@ -147,11 +147,11 @@ void SpecialistWeeklyTimetableCard::refresh() {
     const int semester = consumer_->watch(todaySemesterProvider);
     const auto entries = consumer_->watch(specialistTimetableForSemesterProvider(semester));
     if (entries.hasError() || (entries.hasValue() && entries.value()->isEmpty())) {
-        pages_->setCurrentIndex(emptyPage);
+        pages_->setCurrentIndex(weekEmptyPage);
         return;
     }
     if (!entries.hasValue()) {
-        pages_->setCurrentIndex(loadingPage);
+        pages_->setCurrentIndex(weekLoadingPage);
         return;
     }
     const int periods = consumer_->watch(specialistMaxPeriodsProvider);
@@ -169,7 +169,7 @@ void SpecialistWeeklyTimetableCard::refresh() {
         content.columns.append(column);
     }
     grid_->setContent(std::move(content));
-    pages_->setCurrentIndex(gridPage);
+    pages_->setCurrentIndex(weekGridPage);
 }
 
 }  // namespace quillory

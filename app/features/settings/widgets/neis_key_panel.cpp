@@ -18,7 +18,7 @@ namespace quillory {
 
 namespace {
 
-const QString kLabel = QStringLiteral("NEIS 인증키");
+const QString kKeyLabel = QStringLiteral("NEIS 인증키");
 
 std::shared_ptr<NeisKeyStore> keyStore() {
     return state::ProviderScope::container().read(neisKeyStoreProvider);
@@ -33,11 +33,11 @@ NeisKeyPanel::NeisKeyPanel(QWidget* parent) : QWidget(parent) {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    field_ = new ui::TextField(kLabel, QStringLiteral("발급받은 32자리 인증키를 붙여넣어 주세요"), this);
+    field_ = new ui::TextField(kKeyLabel, QStringLiteral("발급받은 32자리 인증키를 붙여넣어 주세요"), this);
     field_->edit()->setEchoMode(QLineEdit::Password);
     row->addWidget(field_, 1);
     saveButton_ = new QPushButton(QStringLiteral("저장"), this);
-    saveButton_->setAccessibleName(kLabel + QStringLiteral(" 저장"));
+    saveButton_->setAccessibleName(kKeyLabel + QStringLiteral(" 저장"));
     saveButton_->setCursor(Qt::PointingHandCursor);
     saveButton_->setStyleSheet(QStringLiteral("padding: 6px 14px;"));
     row->addWidget(saveButton_, 0, Qt::AlignBottom);

@@ -16,7 +16,7 @@ namespace quillory {
 
 namespace {
 
-enum YearPage { spinnerPage, pickerPage, failedPage };
+enum YearPage { yearSpinnerPage, yearPickerPage, yearFailedPage };
 
 QLabel* fieldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -79,7 +79,7 @@ void ThemeAndYearRow::setThemeMode(AppThemeMode mode) {
 }
 
 void ThemeAndYearRow::setSchoolYear(std::optional<int> year) {
-    yearSlot_->setCurrentIndex(year ? pickerPage : spinnerPage);
+    yearSlot_->setCurrentIndex(year ? yearPickerPage : yearSpinnerPage);
     caption_->setVisible(year.has_value());
     if (!year)
         return;
@@ -88,7 +88,7 @@ void ThemeAndYearRow::setSchoolYear(std::optional<int> year) {
 }
 
 void ThemeAndYearRow::setSchoolYearFailed() {
-    yearSlot_->setCurrentIndex(failedPage);
+    yearSlot_->setCurrentIndex(yearFailedPage);
     caption_->hide();
 }
 

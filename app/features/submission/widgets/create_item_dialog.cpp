@@ -27,7 +27,7 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMaxWidth = 480;
+constexpr int kCreateDialogMaxWidth = 480;
 constexpr int kDescriptionLines = 2;
 const QString kTitleMissing = QStringLiteral("제목을 입력해주세요");
 
@@ -110,7 +110,7 @@ CreateItemDialog::CreateItemDialog(std::optional<SubmissionItem> item, state::Pr
 }
 
 QSize CreateItemDialog::sizeHint() const {
-    return {kMaxWidth, ui::Dialog::sizeHint().height()};
+    return {kCreateDialogMaxWidth, ui::Dialog::sizeHint().height()};
 }
 
 QString CreateItemDialog::titleError() const {

@@ -46,7 +46,7 @@ QWidget* emptyState(QWidget* parent) {
     return box;
 }
 
-void showFailure(QWidget* context, const QString& text) {
+void showCardFailure(QWidget* context, const QString& text) {
     ui::MessageBar::show(context, ui::Message{text, ui::MessageKind::Failure, 4000});
 }
 
@@ -61,7 +61,7 @@ QCoro::Task<> restoreTodo(std::shared_ptr<TodoRepository> repository, TodoItem i
         co_await restoring;
     } catch (...) {
         if (window)
-            showFailure(window, QStringLiteral("되돌리기 실패: ") + errorText(std::current_exception()));
+            showCardFailure(window, QStringLiteral("되돌리기 실패: ") + errorText(std::current_exception()));
     }
 }
 
@@ -168,7 +168,7 @@ QCoro::Task<> TodoSectionCard::toggle(TodoItem item, bool done) {
         co_await toggling;
     } catch (...) {
         if (window)
-            showFailure(window, QStringLiteral("저장 실패: ") + errorText(std::current_exception()));
+            showCardFailure(window, QStringLiteral("저장 실패: ") + errorText(std::current_exception()));
     }
 }
 
@@ -184,7 +184,7 @@ QCoro::Task<> TodoSectionCard::remove(TodoItem item) {
         co_await removal;
     } catch (...) {
         if (window)
-            showFailure(window, QStringLiteral("삭제 실패: ") + errorText(std::current_exception()));
+            showCardFailure(window, QStringLiteral("삭제 실패: ") + errorText(std::current_exception()));
         co_return;
     }
     if (!window)

@@ -4,6 +4,7 @@
 #include "app/core/theme/app_typography.h"
 #include "app/features/work_log/widgets/simple_markdown.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -20,11 +21,6 @@ constexpr int kRadius = 12;
 constexpr int kLineGap = 4;
 constexpr int kMetaHeight = 16;
 constexpr int kPreviewLines = 2;
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 QString titleOf(const WorkLogEntry& entry) {
     return entry.title.isEmpty() ? QStringLiteral("(제목 없음)") : entry.title;
@@ -156,8 +152,8 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRectF box = QRectF(option.rect).adjusted(0.6, 0.6, -0.6, -kGap - 0.6);
     QPainterPath outline;
     outline.addRoundedRect(box, kRadius, kRadius);
-    painter->fillPath(outline,
-                      selected ? withAlpha(colors.pastelPink, 0.15) : withAlpha(colors.surfaceAlt, 0.35));
+    painter->fillPath(
+        outline, selected ? ui::withAlpha(colors.pastelPink, 0.15) : ui::withAlpha(colors.surfaceAlt, 0.35));
     if (selected) {
         painter->setPen(QPen(colors.pastelPink, 1.2));
         painter->drawPath(outline);
@@ -175,7 +171,7 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QRect badgeBox(inner.left(), y, metrics.horizontalAdvance(badge) + 12, kMetaHeight);
         QPainterPath pill;
         pill.addRoundedRect(badgeBox, 6, 6);
-        painter->fillPath(pill, withAlpha(colors.pastelLavender, 0.22));
+        painter->fillPath(pill, ui::withAlpha(colors.pastelLavender, 0.22));
         painter->setFont(fonts.badge);
         painter->setPen(colors.pastelLavender);
         painter->drawText(badgeBox, Qt::AlignCenter, badge);
