@@ -105,11 +105,10 @@ protected:
         cloud.seed(QStringLiteral("users/%1/years/%2/specialistClassLogs/%3").arg(uid).arg(kYear).arg(entry.id), data);
     }
     QStringList storedIds() {
+        const cloud::QuerySnapshot logs = test::await(
+            cloud.db().collection(QStringLiteral("users/%1/years/%2/specialistClassLogs").arg(uid).arg(kYear)).get());
         QStringList ids;
-        for (const cloud::DocumentSnapshot& document :
-             test::await(cloud.db().collection(QStringLiteral("users/%1/years/%2/specialistClassLogs").arg(uid).arg(kYear))
-                             .get())
-                 .docs())
+        for (const cloud::DocumentSnapshot& document : logs.docs())
             ids.append(document.id());
         ids.sort();
         return ids;
@@ -267,6 +266,8 @@ TEST_F(SpecialistClassLogPageTest, TheDemoAccountWritesNothing) {
         SpecialistClassLogCellDialog* dialog = openCell(1, 1);
         ASSERT_NE(dialog, nullptr);
         type("단원", "바뀐 단원");
+        // The subject list arrives a moment after the record: until then nothing can be saved.
+        ASSERT_TRUE(waitUntil([&] { return dialog->saveButton()->isEnabled(); }));
         click(action);
         if (QString(action) == "삭제") {
             ASSERT_TRUE(dialogOpens("수업일지 삭제"));
@@ -382,7 +383,7 @@ TEST_F(SpecialistClassLogPageTest, ScreenshotStore) {
     record(2, 1, 5, 1, "체육", "뜀틀 넘기", "도움닫기 연습");
     record(3, 3, 4, 3, "음악", "리코더 합주", "");
     QVariantMap byClass;
-    for (const QString& key : {"5_1", "5_2", "6_1", "6_2"})
+    for (const char* key : {"5_1", "5_2", "6_1", "6_2"})
         byClass.insert(key, QVariantMap{{"영어", 34}, {"체육", 20}, {"음악", 12}});
     cloud.seed(year + "/specialistTeacherHours/current", {{"semester1", byClass}, {"semester2", byClass}});
     test::drainEvents();
