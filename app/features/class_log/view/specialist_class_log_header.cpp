@@ -42,7 +42,7 @@ SpecialistClassLogHeader::SpecialistClassLogHeader(QWidget* parent)
     row_->addWidget(thisWeek_);
     row_->addStretch(1);
     row_->addWidget(previous_);
-    row_->addWidget(weekLabel_, 1);
+    row_->addWidget(weekLabel_);
     row_->addWidget(next_);
     row_->addStretch(1);
     row_->addWidget(adhoc_);

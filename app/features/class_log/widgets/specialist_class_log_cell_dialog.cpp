@@ -76,6 +76,8 @@ SpecialistClassLogCellDialog::SpecialistClassLogCellDialog(SpecialistCellRequest
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
+    // The dialog asks for its full width and shrinks on a narrow screen.
+    column->addSpacerItem(new QSpacerItem(kMaxWidth - 48, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
     contentLayout()->addWidget(ui::scrollPage(body, this), 1);
 
     const QString title = intl::formatDate(request_.date, QStringLiteral("M월 d일 (E)")) +

@@ -350,9 +350,14 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
     }
     if (layout.contentLines > 0) {
         y += Lines::gap;
-        drawLines(painter, cell.content, pixelFont(view, 12), withAlpha(foreground, 0.72),
-                  QRectF(inner.left(), y, inner.width(), layout.contentLines * Lines::content), layout.contentLines,
-                  1.3);
+        // The teacher's line breaks stay line breaks.
+        QString content = cell.content;
+        content.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        // Lines as high as the layout counted them.
+        const QFont contentFont = pixelFont(view, 12);
+        drawLines(painter, content, contentFont, withAlpha(foreground, 0.72),
+                  QRectF(inner.left(), y, inner.width(), inner.bottom() - y), layout.contentLines,
+                  Lines::content / QFontMetricsF(contentFont).height());
     }
 }
 
