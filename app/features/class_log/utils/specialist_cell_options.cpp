@@ -56,8 +56,9 @@ SpecialistCellOptions specialistCellOptions(const SpecialistCellRequest& request
 
     if (chosenSubject && options.subjects.contains(*chosenSubject))
         options.shownSubject = chosenSubject;
-    if (chosenClass && std::any_of(options.classes.cbegin(), options.classes.cend(),
-                                   [&](const SpecialistClassOption& option) { return option.key == *chosenClass; }))
+    if (chosenClass &&
+        std::any_of(options.classes.cbegin(), options.classes.cend(),
+                    [&](const SpecialistClassOption& option) { return option.key == *chosenClass; }))
         options.shownClass = chosenClass;
     options.showsOrphanNotice = orphan && options.shownClass == initialClass;
     return options;

@@ -43,10 +43,10 @@ struct SpecialistClassOption {
 struct SpecialistCellOptions {
     QStringList subjects;
     QList<SpecialistClassOption> classes;
-    bool noSetUp = false;                      // no subjects or no classes listed
-    std::optional<QString> shownSubject;       // the chosen subject when offered
+    bool noSetUp = false;                          // no subjects or no classes listed
+    std::optional<QString> shownSubject;           // the chosen subject when offered
     std::optional<SpecialistClassKey> shownClass;  // the chosen class when offered
-    bool showsOrphanNotice = false;            // the shown class is one no longer listed
+    bool showsOrphanNotice = false;                // the shown class is one no longer listed
 
     bool canSave() const { return !noSetUp && shownSubject && shownClass; }
 };

@@ -1,7 +1,7 @@
 #include "app/features/class_log/widgets/holiday_limit_notice.h"
 
-#include "app/core/theme/app_colors_extension.h"
 #include "app/core/constants/korean_holidays.h"
+#include "app/core/theme/app_colors_extension.h"
 #include "app/core/utils/holiday_lookup.h"
 #include "platform/ui/theme.h"
 

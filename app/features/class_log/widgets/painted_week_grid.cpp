@@ -146,7 +146,7 @@ QString PaintedWeekGrid::cellText(ui::GridCell cell) const {
     if (isDayClosed(cell.column))
         return closedLabel(cell.column);
     return cell.row >= 0 && cell.row < dayCellCount(cell.column) ? cellDescription(cell.row, cell.column)
-                                                                  : QString();
+                                                                 : QString();
 }
 
 QRect PaintedWeekGrid::cellRect(ui::GridCell cell) const {

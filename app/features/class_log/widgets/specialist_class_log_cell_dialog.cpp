@@ -60,8 +60,11 @@ QString classKeyData(const SpecialistClassKey& key) {
 }  // namespace
 
 QCoro::Task<> SpecialistClassLogCellDialog::show(QWidget* context, SpecialistCellRequest request) {
-    auto shown = ui::showDialog(
-        context, new SpecialistClassLogCellDialog(std::move(request), state::ProviderScope::container()));
+    auto* dialog = new SpecialistClassLogCellDialog(std::move(request), state::ProviderScope::container());
+    // Closer to the edges of a small window.
+    const bool small = context->window()->width() <= kSmallWindow;
+    dialog->setWindowMargins(small ? QMargins(8, 12, 8, 12) : QMargins(16, 24, 16, 24));
+    auto shown = ui::showDialog(context, dialog);
     co_await shown;
 }
 
@@ -108,7 +111,8 @@ void SpecialistClassLogCellDialog::buildFields(QWidget* body) {
     setUpNotice_ = plainLabel(QStringLiteral("전담 과목/담당 학급을 먼저 학급구성에서 등록해주세요."), body);
     setUpNotice_->setStyleSheet(
         QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 12px; padding: 12px;")
-            .arg(noticeFill.name(QColor::HexArgb), colors.pastelYellow.name(), noticeBorder.name(QColor::HexArgb)));
+            .arg(noticeFill.name(QColor::HexArgb), colors.pastelYellow.name(),
+                 noticeBorder.name(QColor::HexArgb)));
     setUpNotice_->hide();
     body->layout()->addWidget(setUpNotice_);
 
@@ -134,9 +138,9 @@ void SpecialistClassLogCellDialog::buildFields(QWidget* body) {
         refresh();
     });
     classColumn->addWidget(labelled(classBox_, QStringLiteral("학급"), classHolder));
-    orphanNotice_ =
-        plainLabel(QStringLiteral("지금 담당 학급에 없는 학급이에요. 그대로 저장하거나 다른 학급을 골라도 돼요."),
-                   classHolder);
+    orphanNotice_ = plainLabel(
+        QStringLiteral("지금 담당 학급에 없는 학급이에요. 그대로 저장하거나 다른 학급을 골라도 돼요."),
+        classHolder);
     ui::setTextColor(orphanNotice_, ui::TextColor::Secondary);
     orphanNotice_->hide();
     classColumn->addWidget(orphanNotice_);
@@ -149,7 +153,8 @@ void SpecialistClassLogCellDialog::buildFields(QWidget* body) {
     connect(unit_->edit(), &QLineEdit::textChanged, this, [this] { updateDismissal(); });
     body->layout()->addWidget(unit_);
 
-    content_ = new ui::TextArea(QStringLiteral("학습내용"), QStringLiteral("오늘의 학습 목표 · 활동 · 과제"), body);
+    content_ =
+        new ui::TextArea(QStringLiteral("학습내용"), QStringLiteral("오늘의 학습 목표 · 활동 · 과제"), body);
     content_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     content_->setVisibleLines(4);
     content_->setText(request_.existing ? request_.existing->content : QString());
@@ -204,7 +209,8 @@ void SpecialistClassLogCellDialog::showOptions(const SpecialistCellOptions& opti
         for (const SpecialistClassOption& option : options.classes)
             classBox_->addItem(option.label, classKeyData(option.key));
     }
-    classBox_->setCurrentIndex(options.shownClass ? classBox_->findData(classKeyData(*options.shownClass)) : -1);
+    classBox_->setCurrentIndex(options.shownClass ? classBox_->findData(classKeyData(*options.shownClass))
+                                                  : -1);
 
     setUpNotice_->setVisible(options.noSetUp);
     subjectBox_->setEnabled(!options.noSetUp);
@@ -256,8 +262,9 @@ QCoro::Task<> SpecialistClassLogCellDialog::save() {
     entry.unit = unicodeTrimmed(unit_->text());
     entry.content = unicodeTrimmed(content_->text());
     entry.updatedAt = QDateTime::currentDateTime();
-    const std::optional<QString> movedFrom =
-        request_.existing && request_.existing->id != entry.id ? std::optional(request_.existing->id) : std::nullopt;
+    const std::optional<QString> movedFrom = request_.existing && request_.existing->id != entry.id
+                                                 ? std::optional(request_.existing->id)
+                                                 : std::nullopt;
     const auto repository = container_.read(specialistClassLogRepositoryProvider);
     setBusy(true);
     QPointer<SpecialistClassLogCellDialog> self(this);
@@ -286,10 +293,11 @@ QCoro::Task<> SpecialistClassLogCellDialog::remove() {
         co_return;
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     QPointer<SpecialistClassLogCellDialog> self(this);
-    auto asked = ui::confirm(this, {.title = QStringLiteral("수업일지 삭제"),
-                                    .message = QStringLiteral("%1교시 수업일지를 삭제할까요?").arg(request_.period),
-                                    .confirmText = QStringLiteral("삭제"),
-                                    .confirmStyleSheet = pastelButtonSheet(colors.pastelPink, colors)});
+    auto asked =
+        ui::confirm(this, {.title = QStringLiteral("수업일지 삭제"),
+                           .message = QStringLiteral("%1교시 수업일지를 삭제할까요?").arg(request_.period),
+                           .confirmText = QStringLiteral("삭제"),
+                           .confirmStyleSheet = pastelButtonSheet(colors.pastelPink, colors)});
     const bool yes = co_await asked;
     if (!yes || !self || isFinished() || busy_ || DemoGuard::blockWrite(this, container_))
         co_return;

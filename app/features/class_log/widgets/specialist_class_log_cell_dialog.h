@@ -31,6 +31,7 @@ class SpecialistClassLogCellDialog : public ui::Dialog {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 520;
+    static constexpr int kSmallWindow = 600;
 
     SpecialistClassLogCellDialog(SpecialistCellRequest request, state::ProviderContainer& container);
 

@@ -93,7 +93,8 @@ void SpecialistClassLogRightSidebar::refresh() {
             ui::icons::eventNote,
             QStringLiteral("학기 설정이 비어있어요. 학급구성에서 1·2학기 기간을 입력해주세요."), content));
     } else {
-        column_->addWidget(hours_sidebar_parts::sectionLabel(QStringLiteral("학급별 시수"), semester, content));
+        column_->addWidget(
+            hours_sidebar_parts::sectionLabel(QStringLiteral("학급별 시수"), semester, content));
         column_->addSpacing(8);
         if (groups.isEmpty()) {
             column_->addWidget(hours_sidebar_parts::emptyState(

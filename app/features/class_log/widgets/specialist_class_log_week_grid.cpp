@@ -60,11 +60,13 @@ SpecialistClassLogWeekGrid::SpecialistClassLogWeekGrid(QWidget* parent)
 
 void SpecialistClassLogWeekGrid::refresh() {
     const QDateTime monday = consumer_->watch(selectedWeekProvider);
-    const std::optional<AdhocRows> added = consumer_->watch(adhocAddedRowsProvider(AdhocGridKind::specialist));
+    const std::optional<AdhocRows> added =
+        consumer_->watch(adhocAddedRowsProvider(AdhocGridKind::specialist));
     const state::AsyncValue<QList<SpecialistTimetableEntry>> timetable =
         consumer_->watch(specialistTimetableProvider);
-    const QList<SpecialistClassLogEntry> logs =
-        consumer_->watch(specialistClassLogsForWeekProvider).value().value_or(QList<SpecialistClassLogEntry>());
+    const QList<SpecialistClassLogEntry> logs = consumer_->watch(specialistClassLogsForWeekProvider)
+                                                    .value()
+                                                    .value_or(QList<SpecialistClassLogEntry>());
     const int maxPeriods = consumer_->watch(specialistMaxPeriodsProvider);
     const SpecialistClassLabeler labeler = consumer_->watch(specialistClassLabelerProvider);
     if (!timetable.value()) {
@@ -84,7 +86,8 @@ void SpecialistClassLogWeekGrid::refresh() {
     QList<int> periods;
     for (const SpecialistClassLogEntry& record : input.records)
         periods.append(record.period);
-    input.rowCount = gridRowCount(specialistGridRowCount(periods, maxPeriods), addedRowsForWeek(added, monday));
+    input.rowCount =
+        gridRowCount(specialistGridRowCount(periods, maxPeriods), addedRowsForWeek(added, monday));
     input.dayStatus = [this](const QDate& day) { return consumer_->watch(dayStatusProvider(day)); };
     input.labeler = labeler;
     view_->setWeek(buildSpecialistWeekCells(input), input.rowCount, Clock::current().today());

@@ -311,8 +311,9 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
         const QFont font = pixelFont(view, 13, QFont::Bold);
         painter.setFont(font);
         painter.setPen(subjectColor);
-        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         middleElided(cell.subject + QStringLiteral(" · ") + cell.classLabel, font, inner.width()));
+        painter.drawText(
+            inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            middleElided(cell.subject + QStringLiteral(" · ") + cell.classLabel, font, inner.width()));
         return;
     }
     if (layout.form == SpecialistCellForm::twoLines) {
@@ -345,7 +346,8 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
     if (layout.showsUnit) {
         y += Lines::gap;
         drawElided(painter, QRectF(inner.left(), y, inner.width(), Lines::unit), cell.unit,
-                   pixelFont(view, 12, QFont::DemiBold), withAlpha(foreground, 0.88), Qt::AlignLeft | Qt::AlignVCenter);
+                   pixelFont(view, 12, QFont::DemiBold), withAlpha(foreground, 0.88),
+                   Qt::AlignLeft | Qt::AlignVCenter);
         y += Lines::unit;
     }
     if (layout.contentLines > 0) {
@@ -378,7 +380,8 @@ void paintSpecialistWeekCell(QPainter& painter, const QRectF& rect, const Specia
         painter.setBrush(withAlpha(colors.surface, 0.5));
         painter.drawRoundedRect(box, kCellRadius, kCellRadius);
         if (box.width() >= 44)
-            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt, view);
+            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt,
+                              view);
         return;
     }
     const SubjectColorSet set = SubjectColors::of(view, cell.colorSubject);

@@ -95,7 +95,8 @@ inline SpecialistTimetableEntry specialistCell(int weekday, int period, int grad
     return {weekday, period, subject, grade, classNumber};
 }
 
-inline SpecialistClass specialistClass(int grade, int classNumber, std::optional<QString> name = std::nullopt) {
+inline SpecialistClass specialistClass(int grade, int classNumber,
+                                       std::optional<QString> name = std::nullopt) {
     return {SpecialistClass::makeId(grade, classNumber), grade, classNumber, std::move(name)};
 }
 

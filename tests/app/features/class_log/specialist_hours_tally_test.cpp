@@ -16,7 +16,8 @@ const QDate kMonday(2026, 4, 6);
 
 SpecialistClassLogEntry record(int dayOffset, int period, int grade, int classNumber, const QString& subject,
                                int updatedHour = 9) {
-    return test::specialistRecord(kMonday.addDays(dayOffset), period, grade, classNumber, subject, updatedHour);
+    return test::specialistRecord(kMonday.addDays(dayOffset), period, grade, classNumber, subject,
+                                  updatedHour);
 }
 
 using test::specialistCell;
@@ -49,12 +50,14 @@ TEST(SpecialistHoursTallyTest, CountsOneRecordPerPeriodElseTheTimetable) {
          {{5, 1, {{"영어", 0, 1}, {"체육", 0, 1}}, std::nullopt}}},
         {"holidays and vacation days count nothing, records included",
          {record(0, 1, 5, 1, "영어"), record(1, 1, 5, 1, "영어")},
-         {specialistCell(1, 2, 5, 1, "체육"), specialistCell(2, 2, 5, 1, "체육"), specialistCell(3, 2, 5, 1, "체육")},
+         {specialistCell(1, 2, 5, 1, "체육"), specialistCell(2, 2, 5, 1, "체육"),
+          specialistCell(3, 2, 5, 1, "체육")},
          {{5, 1, {{"체육", 0, 1}}, std::nullopt}},
          {{kMonday, DayStatus::holiday}, {kMonday.addDays(1), DayStatus::vacation}}},
         {"an event day counts its records only; an event's periods stay uncounted",
          {record(0, 1, 5, 1, "영어")},
-         {specialistCell(1, 2, 5, 1, "체육"), specialistCell(2, 1, 5, 1, "과학"), specialistCell(2, 2, 5, 1, "체육")},
+         {specialistCell(1, 2, 5, 1, "체육"), specialistCell(2, 1, 5, 1, "과학"),
+          specialistCell(2, 2, 5, 1, "체육")},
          {{5, 1, {{"영어", 0, 1}, {"체육", 0, 1}}, std::nullopt}},
          {{kMonday, DayStatus::event}},
          {{kMonday.addDays(1), {1}}}},

@@ -33,9 +33,9 @@ class SpecialistCellOptionsTest : public testing::TestWithParam<OptionsCase> {};
 
 TEST_P(SpecialistCellOptionsTest, OffersTheListsAndWhatTheCellHolds) {
     const OptionsCase& c = GetParam();
-    const SpecialistCellOptions options =
-        specialistCellOptions(c.request, c.subjects, c.classes, SpecialistClassLabeler(c.classes, c.removedNames),
-                              c.request.initialSubject(), c.request.initialClass());
+    const SpecialistCellOptions options = specialistCellOptions(
+        c.request, c.subjects, c.classes, SpecialistClassLabeler(c.classes, c.removedNames),
+        c.request.initialSubject(), c.request.initialClass());
     QStringList labels;
     for (const SpecialistClassOption& option : options.classes)
         labels.append(option.label);
@@ -116,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpecialistCellOptionsChoiceTest, ChoosingAListedClassHidesTheOrphanNotice) {
     const SpecialistCellRequest request = withRecord(6, 3, "영어");
     const QList<SpecialistClass> classes{specialistClass(5, 1)};
-    const SpecialistCellOptions options = specialistCellOptions(
-        request, kSubjects, classes, SpecialistClassLabeler(classes), QStringLiteral("영어"), SpecialistClassKey{5, 1});
+    const SpecialistCellOptions options =
+        specialistCellOptions(request, kSubjects, classes, SpecialistClassLabeler(classes),
+                              QStringLiteral("영어"), SpecialistClassKey{5, 1});
     EXPECT_FALSE(options.showsOrphanNotice);
     EXPECT_EQ(options.classes.size(), 2);
     EXPECT_TRUE(options.canSave());

@@ -25,8 +25,8 @@ SpecialistWeekInput input(QList<SpecialistClassLogEntry> records, QList<Speciali
     week.rowCount = rowCount;
     week.records = std::move(records);
     week.timetable = std::move(timetable);
-    week.labeler = SpecialistClassLabeler({specialistClass(5, 1), specialistClass(6, 2),
-                                           specialistClass(99, 1, QStringLiteral("방과후"))});
+    week.labeler = SpecialistClassLabeler(
+        {specialistClass(5, 1), specialistClass(6, 2), specialistClass(99, 1, QStringLiteral("방과후"))});
     return week;
 }
 
@@ -73,13 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"nothing planned", input({}, {}), 4, 1, SpecialistCellKind::empty, "", "", "", false},
         CellCase{"a record in period 7 of 6 shows", input({record(3, 7, 5, 1, "영어")}, {}, 7), 3, 7,
                  SpecialistCellKind::filled, "영어", "영어", "5-1", true},
-        CellCase{"the other days' period 7 is an extra cell", input({record(3, 7, 5, 1, "영어")}, {}, 7), 2, 7,
-                 SpecialistCellKind::adhocEmpty, "", "", "", false},
+        CellCase{"the other days' period 7 is an extra cell", input({record(3, 7, 5, 1, "영어")}, {}, 7), 2,
+                 7, SpecialistCellKind::adhocEmpty, "", "", "", false},
         CellCase{"a timetable cell in period 7 of 6 stays hidden in an extra row",
                  input({}, {specialistCell(1, 7, 5, 1, "영어")}, 7), 1, 7, SpecialistCellKind::adhocEmpty, "",
                  "", "", false},
         CellCase{"the latest update wins a slot",
-                 input({record(5, 1, 5, 1, "영어", 9), record(5, 1, 6, 2, "체육", 11), record(5, 1, 5, 1, "미술", 10)},
+                 input({record(5, 1, 5, 1, "영어", 9), record(5, 1, 6, 2, "체육", 11),
+                        record(5, 1, 5, 1, "미술", 10)},
                        {}),
                  5, 1, SpecialistCellKind::filled, "체육", "체육", "6-2", true},
         CellCase{"on equal times the first read stays",

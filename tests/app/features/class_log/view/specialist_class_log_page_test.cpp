@@ -10,6 +10,7 @@
 #include "app/features/class_log/widgets/specialist_class_log_week_grid.h"
 #include "app/features/class_log/widgets/specialist_week_grid_view.h"
 #include "app/features/class_management/providers/specialist_providers.h"
+#include "app/features/settings/providers/settings_providers.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/drop_down.h"
 #include "platform/ui/text_area.h"
@@ -19,6 +20,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -42,15 +44,25 @@ protected:
         uid = user.uid;
         skipLegacyMigration(uid);
         seedMode(TeacherMode::specialist);
-        const QString year = QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear);
-        cloud.seed(year + "/semesterSettings/current",
-                   test::semesters(QDate(2026, 3, 2), QDate(2026, 7, 17), QDate(2026, 8, 17), QDate(2027, 2, 12))
-                       .toFirestore());
-        cloud.seed(year + "/specialistSettings/current", {{"specialistSubjects", QStringList{"영어", "체육"}}});
-        for (const SpecialistClass& listed : {test::specialistClass(5, 1), test::specialistClass(6, 2)})
-            cloud.seed(year + "/specialistClasses/" + listed.id, listed.toFirestore());
-        if (demo)
-            return;  // the demo account cannot write a timetable
+        ASSERT_TRUE(waitUntil([&] { return container.read(activeSchoolYearProvider) == kYear; }));
+        const SemesterSettings semesters =
+            test::semesters(QDate(2026, 3, 2), QDate(2026, 7, 17), QDate(2026, 8, 17), QDate(2027, 2, 12));
+        const QList<SpecialistClass> classes{test::specialistClass(5, 1), test::specialistClass(6, 2)};
+        const QStringList subjects{"영어", "체육"};
+        if (demo) {
+            // The demo account cannot write: its data is put in the store directly, without a timetable.
+            const QString year = QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear);
+            cloud.seed(year + "/semesterSettings/current", semesters.toFirestore());
+            cloud.seed(year + "/specialistSettings/current", {{"specialistSubjects", subjects}});
+            for (const SpecialistClass& listed : classes)
+                cloud.seed(year + "/specialistClasses/" + listed.id, listed.toFirestore());
+            return;
+        }
+        test::await(container.read(semesterSettingsRepoProvider)->save(semesters));
+        test::await(container.read(specialistSettingsRepositoryProvider)->save(subjects));
+        for (const SpecialistClass& listed : classes)
+            test::await(container.read(specialistClassRepositoryProvider)
+                            ->addClass(listed.grade, listed.classNumber));
         for (const SpecialistTimetableEntry& cell :
              {test::specialistCell(1, 1, 5, 1, "영어"), test::specialistCell(2, 2, 6, 2, "체육")}) {
             for (int semester : {1, 2})
@@ -79,8 +91,8 @@ protected:
     }
     bool cellIs(int weekday, int period, const std::function<bool(const SpecialistWeekCell&)>& test) {
         return waitUntil([&] {
-            return grid() && grid()->days().size() == 5 && grid()->days().at(weekday - 1).cells.size() >= period &&
-                   test(cell(weekday, period));
+            return grid() && grid()->days().size() == 5 &&
+                   grid()->days().at(weekday - 1).cells.size() >= period && test(cell(weekday, period));
         });
     }
     SpecialistClassLogCellDialog* openCell(int weekday, int period) {
@@ -102,11 +114,15 @@ protected:
         entry.unit = QStringLiteral("1단원");
         QVariantMap data = entry.toFirestore();
         data.insert(QStringLiteral("updatedAt"), stored::timestamp(entry.updatedAt));
-        cloud.seed(QStringLiteral("users/%1/years/%2/specialistClassLogs/%3").arg(uid).arg(kYear).arg(entry.id), data);
+        cloud.seed(
+            QStringLiteral("users/%1/years/%2/specialistClassLogs/%3").arg(uid).arg(kYear).arg(entry.id),
+            data);
     }
     QStringList storedIds() {
         const cloud::QuerySnapshot logs = test::await(
-            cloud.db().collection(QStringLiteral("users/%1/years/%2/specialistClassLogs").arg(uid).arg(kYear)).get());
+            cloud.db()
+                .collection(QStringLiteral("users/%1/years/%2/specialistClassLogs").arg(uid).arg(kYear))
+                .get());
         QStringList ids;
         for (const cloud::DocumentSnapshot& document : logs.docs())
             ids.append(document.id());
@@ -115,7 +131,10 @@ protected:
     }
     QVariantMap stored(const QString& id) {
         return test::await(cloud.db()
-                               .doc(QStringLiteral("users/%1/years/%2/specialistClassLogs/%3").arg(uid).arg(kYear).arg(id))
+                               .doc(QStringLiteral("users/%1/years/%2/specialistClassLogs/%3")
+                                        .arg(uid)
+                                        .arg(kYear)
+                                        .arg(id))
                                .get())
             .data();
     }
@@ -154,7 +173,8 @@ TEST_F(SpecialistClassLogPageTest, TheWeekShowsTheTimetableAndASaveReachesGridAn
     EXPECT_EQ(cell(3, 3).kind, SpecialistCellKind::empty);
     EXPECT_EQ(button("이번 주"), nullptr);
     EXPECT_EQ(button("pdf 내보내기"), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return physicalEducationCount() > 0; })) << sidebarRows().join(", ").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return physicalEducationCount() > 0; }))
+        << sidebarRows().join(", ").toStdString();
     const int counted = physicalEducationCount();
 
     // An empty period: nothing chosen, nothing to save until both are.
@@ -238,7 +258,8 @@ TEST_F(SpecialistClassLogPageTest, ADeleteWaitsForItsConfirmation) {
     confirm->click();
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     EXPECT_TRUE(storedIds().isEmpty());
-    EXPECT_TRUE(cellIs(2, 2, [](const SpecialistWeekCell& c) { return !c.isRecorded() && c.subject == "체육"; }));
+    EXPECT_TRUE(
+        cellIs(2, 2, [](const SpecialistWeekCell& c) { return !c.isRecorded() && c.subject == "체육"; }));
 }
 
 TEST_F(SpecialistClassLogPageTest, ARemovedClassStaysChosenWithItsNotice) {
@@ -246,7 +267,18 @@ TEST_F(SpecialistClassLogPageTest, ARemovedClassStaysChosenWithItsNotice) {
     saveRecord(1, 3, 4, 7, "음악");
     openPage();
     ASSERT_TRUE(cellIs(1, 3, [](const SpecialistWeekCell& c) { return c.isRecorded(); }));
-    SpecialistClassLogCellDialog* dialog = openCell(1, 3);
+    // Reached as a screen reader does: the accessible table's cell, named by its row and column.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface* slot = table->tableInterface()->cellAt(2, 0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->text(QAccessible::Name), "3교시 4월 13일 (월)");
+    EXPECT_EQ(slot->text(QAccessible::Description), "음악, 4-7, 1단원");
+    slot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(dialogOpens("4월 13일 (월) 3교시 전담 수업일지"));
+    auto* dialog = qobject_cast<SpecialistClassLogCellDialog*>(topDialog());
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->classField()->currentText(), "4학년 7반 (삭제됨)");
     EXPECT_EQ(dialog->subjectField()->currentText(), "음악");
     EXPECT_TRUE(dialog->orphanNotice()->isVisible());
@@ -350,18 +382,19 @@ TEST_F(SpecialistClassLogPageTest, ScreenshotStore) {
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
     signIn();
     const QString year = QStringLiteral("users/%1/years/%2").arg(uid).arg(kYear);
-    cloud.seed(year + "/specialistSettings/current", {{"specialistSubjects", QStringList{"영어", "체육", "음악"}}});
+    cloud.seed(year + "/specialistSettings/current",
+               {{"specialistSubjects", QStringList{"영어", "체육", "음악"}}});
     for (const SpecialistClass& listed : {test::specialistClass(5, 2), test::specialistClass(6, 1),
                                           test::specialistClass(99, 1, QStringLiteral("방과후 영어"))})
         cloud.seed(year + "/specialistClasses/" + listed.id, listed.toFirestore());
     const QList<SpecialistTimetableEntry> week{
-        test::specialistCell(1, 2, 5, 2, "영어"), test::specialistCell(1, 3, 6, 1, "영어"),
+        test::specialistCell(1, 2, 5, 2, "영어"),  test::specialistCell(1, 3, 6, 1, "영어"),
         test::specialistCell(1, 5, 99, 1, "영어"), test::specialistCell(2, 1, 5, 1, "체육"),
-        test::specialistCell(2, 3, 5, 2, "체육"), test::specialistCell(2, 4, 6, 1, "음악"),
-        test::specialistCell(3, 1, 6, 2, "음악"), test::specialistCell(3, 2, 5, 1, "영어"),
-        test::specialistCell(3, 4, 6, 1, "체육"), test::specialistCell(4, 1, 5, 2, "음악"),
-        test::specialistCell(4, 2, 6, 2, "영어"), test::specialistCell(4, 5, 5, 1, "음악"),
-        test::specialistCell(5, 1, 6, 1, "영어"), test::specialistCell(5, 3, 5, 2, "체육"),
+        test::specialistCell(2, 3, 5, 2, "체육"),  test::specialistCell(2, 4, 6, 1, "음악"),
+        test::specialistCell(3, 1, 6, 2, "음악"),  test::specialistCell(3, 2, 5, 1, "영어"),
+        test::specialistCell(3, 4, 6, 1, "체육"),  test::specialistCell(4, 1, 5, 2, "음악"),
+        test::specialistCell(4, 2, 6, 2, "영어"),  test::specialistCell(4, 5, 5, 1, "음악"),
+        test::specialistCell(5, 1, 6, 1, "영어"),  test::specialistCell(5, 3, 5, 2, "체육"),
         test::specialistCell(5, 6, 99, 1, "음악")};
     for (const SpecialistTimetableEntry& cell : week) {
         for (int semester : {1, 2})
