@@ -373,6 +373,26 @@ TEST_F(SpecialistClassLogPageTest, AWeekPastTheHolidayTableSaysSo) {
     }));
 }
 
+TEST_F(SpecialistClassLogPageTest, ATeacherWithoutSetUpIsToldWhatIsMissing) {
+    uid = cloud.signInNewUser().uid;
+    skipLegacyMigration(uid);
+    seedMode(TeacherMode::specialist);
+    openPage();
+    EXPECT_TRUE(showsText("학기 설정이 비어있어요. 학급구성에서 1·2학기 기간을 입력해주세요."));
+    EXPECT_TRUE(
+        cellIs(1, 1, [](const SpecialistWeekCell& c) { return c.kind == SpecialistCellKind::empty; }));
+
+    SpecialistClassLogCellDialog* dialog = openCell(1, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->setUpNotice()->isVisible(); }));
+    EXPECT_FALSE(dialog->subjectField()->isEnabled());
+    EXPECT_FALSE(dialog->classField()->isEnabled());
+    EXPECT_FALSE(dialog->saveButton()->isEnabled());
+    click("취소");
+    EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_TRUE(storedIds().isEmpty());
+}
+
 // The store the pictures of docs/screenshots are taken on: this week (by the real clock) of a specialist
 // teacher of four classes and an after-school class, the timetable of both semesters, a few records (one of
 // a class removed since, for the dialog's notice) and targets for the sidebar's bars.
