@@ -54,4 +54,13 @@ QCoro::Task<> SpecialistClassLogRepository::remove(QString id) const {
     co_await write;
 }
 
+QCoro::Task<> SpecialistClassLogRepository::move(QString oldId, SpecialistClassLogEntry entry) const {
+    const cloud::CollectionReference logs = collection();
+    cloud::WriteBatch batch = scope_.database().batch();
+    batch.remove(logs.doc(oldId));
+    batch.set(logs.doc(entry.id), entry.toFirestore());
+    auto commit = batch.commit();
+    co_await commit;
+}
+
 }  // namespace quillory

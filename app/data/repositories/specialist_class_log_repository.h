@@ -20,6 +20,9 @@ public:
                                                               const QDateTime& end) const;
     QCoro::Task<> save(SpecialistClassLogEntry entry) const;
     QCoro::Task<> remove(QString id) const;
+    // Deletes `oldId` and writes `entry` in one batch: either both happen or neither, so a period never
+    // holds the record under both classes.
+    QCoro::Task<> move(QString oldId, SpecialistClassLogEntry entry) const;
 
 private:
     cloud::CollectionReference collection() const;

@@ -199,5 +199,30 @@ TEST_F(SpecialistClassLogRepositoryTest, AWeekEndsAtFriday235959) {
     EXPECT_FALSE(exists(QStringLiteral("users/%1/years/2026/specialistClassLogs/2026-03-07_3_5_2").arg(uid)));
 }
 
+// A move to another class is one commit: after a failure the old record alone holds the period.
+TEST_F(SpecialistClassLogRepositoryTest, AMoveToAnotherClassReplacesTheRecordOrChangesNothing) {
+    save(day(2026, 3, 3), 4);
+    const QString oldId = QStringLiteral("2026-03-03_4_5_2");
+    SpecialistClassLogEntry moved;
+    moved.date = day(2026, 3, 3);
+    moved.period = 4;
+    moved.grade = 6;
+    moved.classNumber = 1;
+    moved.subject = QStringLiteral("영어");
+    moved.unit = QStringLiteral("3단원");
+    moved.id = SpecialistClassLogEntry::makeId(moved.date, 4, 6, 1);
+    const QString logs = QStringLiteral("users/%1/years/2026/specialistClassLogs").arg(uid);
+
+    cloud.faults().failCommit(1);
+    EXPECT_THROW(test::await(repository.move(oldId, moved)), cloud::CloudError);
+    EXPECT_EQ(idsIn(logs), QStringList{oldId});
+
+    cloud.faults().clear();
+    test::await(repository.move(oldId, moved));
+    EXPECT_EQ(idsIn(logs), QStringList{QStringLiteral("2026-03-03_4_6_1")});
+    EXPECT_EQ(stored(logs + QStringLiteral("/2026-03-03_4_6_1")).value(QStringLiteral("unit")).toString(),
+              QStringLiteral("3단원"));
+}
+
 }  // namespace
 }  // namespace quillory

@@ -1,19 +1,18 @@
 #include "app/features/class_log/view/class_log_screen.h"
 
-#include "app/core/constants/korean_holidays.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/pastel_button.h"
 #include "app/core/utils/error_text.h"
-#include "app/core/utils/holiday_lookup.h"
 #include "app/data/providers/semester_providers.h"
 #include "app/features/class_log/services/class_log_week_export.h"
 #include "app/features/class_log/view/class_log_header.h"
+#include "app/features/class_log/view/specialist_class_log_screen.h"
 #include "app/features/class_log/widgets/class_log_week_grid.h"
+#include "app/features/class_log/widgets/holiday_limit_notice.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/glyph_label.h"
-#include "app/shared/widgets/preparing_page.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
@@ -62,12 +61,7 @@ QWidget* ClassLogScreen::buildHomeroomPage() {
     connect(header_, &ClassLogHeader::exportRequested, this,
             [this](const QDateTime& monday) { exportClassLogWeek(this, monday); });
 
-    holidayNotice_ = plainLabel(QString(), ui::TextRole::BodySmall, page);
-    const AppColorsExtension& colors = AppColorsContext::colors(this);
-    holidayNotice_->setStyleSheet(
-        QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 6px 12px;")
-            .arg(colors.warningBg.name(), colors.warningFg.name()));
-    holidayNotice_->hide();
+    holidayNotice_ = makeHolidayLimitNotice(page);
     auto* noticeRow = new QVBoxLayout;
     noticeRow->setContentsMargins(16, 0, 16, 8);
     noticeRow->addWidget(holidayNotice_);
@@ -122,7 +116,7 @@ QWidget* ClassLogScreen::buildGuide() {
 void ClassLogScreen::refresh() {
     if (consumer_->watch(teacherModeProvider) == TeacherMode::specialist) {
         if (!specialist_) {
-            specialist_ = new PreparingPage(QStringLiteral("전담 수업일지"), this);
+            specialist_ = new SpecialistClassLogScreen(this);
             modes_->addWidget(specialist_);
         }
         modes_->setCurrentWidget(specialist_);
@@ -130,16 +124,7 @@ void ClassLogScreen::refresh() {
     }
     modes_->setCurrentIndex(0);
 
-    const QDate monday = consumer_->watch(selectedWeekProvider).date();
-    const QDate friday = monday.addDays(4);
-    // Past the built-in holiday table no day would show as a holiday: say so instead of guessing.
-    std::optional<QString> notice;
-    if (!holidayTableCovers(monday))
-        notice = holidayTableNotice(monday.year());
-    else if (!holidayTableCovers(friday))
-        notice = holidayTableNotice(friday.year());
-    holidayNotice_->setVisible(notice.has_value());
-    holidayNotice_->setText(notice.value_or(QString()));
+    showHolidayLimitNotice(holidayNotice_, consumer_->watch(selectedWeekProvider).date());
 
     const state::AsyncValue<std::optional<ClassInfo>> info = consumer_->watch(classInfoProvider);
     if (!info.hasValue()) {

@@ -13,6 +13,7 @@ class ProviderContainer;
 }  // namespace state
 class ClassLogHeader;
 class ClassLogWeekGrid;
+class SpecialistClassLogScreen;
 
 // The page at /class-log. A homeroom teacher sees the header over the class's week grid (or a guide to
 // set up the class first); a specialist teacher sees the specialist class log instead.
@@ -23,6 +24,8 @@ public:
 
     ClassLogHeader* header() const { return header_; }
     ClassLogWeekGrid* grid() const { return grid_; }
+    // Made when the teacher mode is first specialist.
+    SpecialistClassLogScreen* specialistScreen() const { return specialist_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +38,7 @@ private:
     state::ProviderContainer& container_;
     state::Consumer* consumer_;
     QStackedLayout* modes_;
-    QWidget* specialist_ = nullptr;
+    SpecialistClassLogScreen* specialist_ = nullptr;
     ClassLogHeader* header_ = nullptr;
     QLabel* holidayNotice_ = nullptr;
     QStackedLayout* content_ = nullptr;

@@ -7,6 +7,7 @@
 #include "app/features/class_log/widgets/auto_hours_adjust_dialog.h"
 #include "app/features/class_log/widgets/hours_icons.h"
 #include "app/features/class_log/widgets/hours_progress_row.h"
+#include "app/features/class_log/widgets/hours_sidebar_parts.h"
 #include "app/features/class_management/widgets/quick_event_add_row.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/glyph_label.h"
@@ -27,37 +28,8 @@ namespace quillory {
 
 namespace {
 
-QWidget* sectionLabel(const QString& title, int semester, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* heading = new QLabel(title, row);
-    ui::setTextRole(heading, ui::TextRole::LabelStrong);
-    ui::setTextColor(heading, ui::TextColor::Secondary);
-    auto* suffix = new QLabel(QStringLiteral("(%1학기)").arg(semester), row);
-    ui::setTextRole(suffix, ui::TextRole::BodySmall);
-    ui::setTextColor(suffix, ui::TextColor::Tertiary);
-    layout->addWidget(heading, 0, Qt::AlignBaseline);
-    layout->addWidget(suffix, 0, Qt::AlignBaseline);
-    layout->addStretch(1);
-    return row;
-}
-
-QWidget* emptyState(char16_t icon, const QString& text, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 12, 0, 12);
-    layout->setSpacing(8);
-    layout->addWidget(new GlyphLabel(icon, 14, glyph_colors::secondary, row), 0, Qt::AlignTop);
-    auto* label = new QLabel(text, row);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    ui::setTextRole(label, ui::TextRole::Body);
-    ui::setTextColor(label, ui::TextColor::Secondary);
-    layout->addWidget(label, 1, Qt::AlignTop);
-    return row;
-}
+using hours_sidebar_parts::emptyState;
+using hours_sidebar_parts::sectionLabel;
 
 bool hasTargets(const QList<SubjectHoursSummary>& summaries) {
     return std::any_of(summaries.cbegin(), summaries.cend(),

@@ -291,4 +291,103 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
         paintSpecialistMark(painter, box, colors.accent, view);
 }
 
+namespace {
+
+void paintSpecialistContent(QPainter& painter, const QRectF& box, const SpecialistWeekCell& cell,
+                            const QColor& subjectColor, const QColor& foreground, const QWidget* view) {
+    const SpecialistCellLayout layout =
+        specialistCellLayout(box.height(), !cell.unit.isEmpty(), !cell.content.isEmpty());
+    const QColor labelColor = withAlpha(foreground, 0.72);
+    const QFont labelFont = pixelFont(view, 12);
+    const auto middleElided = [](const QString& text, const QFont& font, double width) {
+        return QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, width);
+    };
+    if (layout.form == SpecialistCellForm::oneLine) {
+        const QRectF inner = box.adjusted(6, 0, -6, 0);
+        const QFont font = pixelFont(view, 13, QFont::Bold);
+        painter.setFont(font);
+        painter.setPen(subjectColor);
+        painter.drawText(
+            inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            middleElided(cell.subject + QStringLiteral(" · ") + cell.classLabel, font, inner.width()));
+        return;
+    }
+    if (layout.form == SpecialistCellForm::twoLines) {
+        const QRectF inner = box.adjusted(6, 3, -6, -3);
+        const QFont font = pixelFont(view, 13, QFont::Bold);
+        const double subjectHeight = QFontMetricsF(font).height() * 1.25;
+        const double labelHeight = QFontMetricsF(labelFont).height();
+        const double top = inner.center().y() - (subjectHeight + labelHeight) / 2;
+        drawElided(painter, QRectF(inner.left(), top, inner.width(), subjectHeight), cell.subject, font,
+                   subjectColor, Qt::AlignLeft | Qt::AlignVCenter);
+        painter.setFont(labelFont);
+        painter.setPen(labelColor);
+        painter.drawText(QRectF(inner.left(), top + subjectHeight, inner.width(), labelHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         middleElided(cell.classLabel, labelFont, inner.width()));
+        return;
+    }
+    using Lines = SpecialistCellLines;
+    const QRectF inner = box.adjusted(Lines::padding, Lines::padding, -Lines::padding, -Lines::padding);
+    double y = inner.top();
+    drawElided(painter, QRectF(inner.left(), y, inner.width(), Lines::subject), cell.subject,
+               pixelFont(view, 16, QFont::Bold), subjectColor, Qt::AlignLeft | Qt::AlignVCenter);
+    y += Lines::subject;
+    painter.setFont(labelFont);
+    painter.setPen(labelColor);
+    painter.drawText(QRectF(inner.left(), y, inner.width(), Lines::classLabel),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     middleElided(cell.classLabel, labelFont, inner.width()));
+    y += Lines::classLabel;
+    if (layout.showsUnit) {
+        y += Lines::gap;
+        drawElided(painter, QRectF(inner.left(), y, inner.width(), Lines::unit), cell.unit,
+                   pixelFont(view, 12, QFont::DemiBold), withAlpha(foreground, 0.88),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+        y += Lines::unit;
+    }
+    if (layout.contentLines > 0) {
+        y += Lines::gap;
+        // The teacher's line breaks stay line breaks.
+        QString content = cell.content;
+        content.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        // Lines as high as the layout counted them.
+        const QFont contentFont = pixelFont(view, 12);
+        drawLines(painter, content, contentFont, withAlpha(foreground, 0.72),
+                  QRectF(inner.left(), y, inner.width(), inner.bottom() - y), layout.contentLines,
+                  Lines::content / QFontMetricsF(contentFont).height());
+    }
+}
+
+}  // namespace
+
+void paintSpecialistWeekCell(QPainter& painter, const QRectF& rect, const SpecialistWeekCell& cell,
+                             const QWidget* view) {
+    const AppColorsExtension& colors = AppColorsContext::colors(view);
+    if (cell.kind == SpecialistCellKind::adhocEmpty) {
+        WeekGridCell adhoc;
+        adhoc.kind = WeekCellKind::adhocEmpty;
+        paintWeekCell(painter, rect, adhoc, false, view);
+        return;
+    }
+    const QRectF box = rect.adjusted(kSideMargin, 0, -kSideMargin, 0);
+    painter.setPen(Qt::NoPen);
+    if (cell.kind == SpecialistCellKind::empty) {
+        painter.setBrush(withAlpha(colors.surface, 0.5));
+        painter.drawRoundedRect(box, kCellRadius, kCellRadius);
+        if (box.width() >= 44)
+            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt,
+                              view);
+        return;
+    }
+    const SubjectColorSet set = SubjectColors::of(view, cell.colorSubject);
+    painter.setBrush(withAlpha(set.background, cell.isRecorded() ? 0.9 : 0.32));
+    painter.drawRoundedRect(box, kCellRadius, kCellRadius);
+    const QColor subjectColor = cell.isRecorded() ? set.foreground : withAlpha(colors.textPrimary, 0.72);
+    painter.save();
+    painter.setClipRect(box);
+    paintSpecialistContent(painter, box, cell, subjectColor, set.foreground, view);
+    painter.restore();
+}
+
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/class_log/utils/specialist_week_grid_cells.h"
 #include "app/features/class_log/utils/week_grid_cells.h"
 
 #include <QColor>
@@ -24,5 +25,9 @@ void paintStatusBlock(QPainter& painter, const QRectF& rect, const QString& labe
 // One cell of the homeroom grid as its descriptor says; `narrow` for a window under 400 px.
 void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& cell, bool narrow,
                    const QWidget* view);
+
+// One cell of the specialist teacher's grid, its texts fitted to the cell's height.
+void paintSpecialistWeekCell(QPainter& painter, const QRectF& rect, const SpecialistWeekCell& cell,
+                             const QWidget* view);
 
 }  // namespace quillory

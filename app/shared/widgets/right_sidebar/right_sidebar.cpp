@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/class_log/widgets/class_log_right_sidebar.h"
+#include "app/features/class_log/widgets/specialist_class_log_right_sidebar.h"
 #include "app/features/dashboard/widgets/specialist_dashboard_right_sidebar.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/right_sidebar/default_right_sidebar.h"
@@ -51,6 +52,9 @@ void RightSidebar::showContent(RightSidebarContent content) {
             break;
         case RightSidebarContent::homeroomClassLog:
             current_ = new ClassLogRightSidebar(this);
+            break;
+        case RightSidebarContent::specialistClassLog:
+            current_ = new SpecialistClassLogRightSidebar(this);
             break;
         default:
             // Loading, or a panel of a page not built yet: the bare surface.

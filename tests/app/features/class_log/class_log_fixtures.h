@@ -3,6 +3,9 @@
 #include "app/data/models/class_log_entry.h"
 #include "app/data/models/school_event.h"
 #include "app/data/models/semester_settings.h"
+#include "app/data/models/specialist_class.h"
+#include "app/data/models/specialist_class_log_entry.h"
+#include "app/data/models/specialist_timetable_entry.h"
 #include "app/data/models/timetable_entry.h"
 
 #include <QDate>
@@ -72,6 +75,29 @@ inline QList<TimetableEntry> uniformTimetable(const QString& subject, int period
         for (int period = 1; period <= periods; ++period)
             cells.append(timetableCell(weekday, period, subject));
     return cells;
+}
+
+inline SpecialistClassLogEntry specialistRecord(const QDate& day, int period, int grade, int classNumber,
+                                                const QString& subject, int updatedHour = 9) {
+    SpecialistClassLogEntry entry;
+    entry.id = SpecialistClassLogEntry::makeId(midnight(day), period, grade, classNumber);
+    entry.date = midnight(day);
+    entry.period = period;
+    entry.subject = subject;
+    entry.grade = grade;
+    entry.classNumber = classNumber;
+    entry.updatedAt = QDateTime(day, QTime(updatedHour, 0));
+    return entry;
+}
+
+inline SpecialistTimetableEntry specialistCell(int weekday, int period, int grade, int classNumber,
+                                               const QString& subject) {
+    return {weekday, period, subject, grade, classNumber};
+}
+
+inline SpecialistClass specialistClass(int grade, int classNumber,
+                                       std::optional<QString> name = std::nullopt) {
+    return {SpecialistClass::makeId(grade, classNumber), grade, classNumber, std::move(name)};
 }
 
 inline SemesterSettings semesters(const QDate& firstStart, const QDate& firstEnd, const QDate& secondStart,

@@ -16,25 +16,12 @@ const QDate kMonday(2026, 4, 6);
 
 SpecialistClassLogEntry record(int dayOffset, int period, int grade, int classNumber, const QString& subject,
                                int updatedHour = 9) {
-    const QDate day = kMonday.addDays(dayOffset);
-    SpecialistClassLogEntry entry;
-    entry.id = SpecialistClassLogEntry::makeId(midnight(day), period, grade, classNumber);
-    entry.date = midnight(day);
-    entry.period = period;
-    entry.subject = subject;
-    entry.grade = grade;
-    entry.classNumber = classNumber;
-    entry.updatedAt = QDateTime(day, QTime(updatedHour, 0));
-    return entry;
+    return test::specialistRecord(kMonday.addDays(dayOffset), period, grade, classNumber, subject,
+                                  updatedHour);
 }
 
-SpecialistTimetableEntry cell(int weekday, int period, int grade, int classNumber, const QString& subject) {
-    return {weekday, period, subject, grade, classNumber};
-}
-
-SpecialistClass listedClass(int grade, int classNumber, std::optional<QString> name = std::nullopt) {
-    return {SpecialistClass::makeId(grade, classNumber), grade, classNumber, std::move(name)};
-}
+using test::specialistCell;
+using test::specialistClass;
 
 struct SpecialistCase {
     const char* name;
@@ -55,20 +42,22 @@ TEST(SpecialistHoursTallyTest, CountsOneRecordPerPeriodElseTheTimetable) {
          {{3, 2, {{"영어", 0, 1}}, std::nullopt}, {5, 1, {{"체육", 0, 1}}, std::nullopt}}},
         {"a blank subject counts nothing and hides the timetable; subjects are trimmed",
          {record(0, 1, 5, 1, "  "), record(0, 2, 5, 1, "국어 "), record(1, 2, 5, 1, "국어")},
-         {cell(1, 1, 5, 1, "영어")},
+         {specialistCell(1, 1, 5, 1, "영어")},
          {{5, 1, {{"국어", 0, 2}}, std::nullopt}}},
         {"a record above the periods per day counts, a timetable cell there never",
          {record(0, 7, 5, 1, "영어")},
-         {cell(1, 7, 5, 1, "체육"), cell(2, 6, 5, 1, "체육")},
+         {specialistCell(1, 7, 5, 1, "체육"), specialistCell(2, 6, 5, 1, "체육")},
          {{5, 1, {{"영어", 0, 1}, {"체육", 0, 1}}, std::nullopt}}},
         {"holidays and vacation days count nothing, records included",
          {record(0, 1, 5, 1, "영어"), record(1, 1, 5, 1, "영어")},
-         {cell(1, 2, 5, 1, "체육"), cell(2, 2, 5, 1, "체육"), cell(3, 2, 5, 1, "체육")},
+         {specialistCell(1, 2, 5, 1, "체육"), specialistCell(2, 2, 5, 1, "체육"),
+          specialistCell(3, 2, 5, 1, "체육")},
          {{5, 1, {{"체육", 0, 1}}, std::nullopt}},
          {{kMonday, DayStatus::holiday}, {kMonday.addDays(1), DayStatus::vacation}}},
         {"an event day counts its records only; an event's periods stay uncounted",
          {record(0, 1, 5, 1, "영어")},
-         {cell(1, 2, 5, 1, "체육"), cell(2, 1, 5, 1, "과학"), cell(2, 2, 5, 1, "체육")},
+         {specialistCell(1, 2, 5, 1, "체육"), specialistCell(2, 1, 5, 1, "과학"),
+          specialistCell(2, 2, 5, 1, "체육")},
          {{5, 1, {{"영어", 0, 1}, {"체육", 0, 1}}, std::nullopt}},
          {{kMonday, DayStatus::event}},
          {{kMonday.addDays(1), {1}}}},
@@ -80,10 +69,10 @@ TEST(SpecialistHoursTallyTest, CountsOneRecordPerPeriodElseTheTimetable) {
           {99, 1, {{"과학", 0, 1}, {"국어", 0, 1}}, QStringLiteral("방과후")}},
          {},
          {},
-         {listedClass(99, 1, "방과후"), listedClass(3, 2)}},
+         {specialistClass(99, 1, "방과후"), specialistClass(3, 2)}},
         {"periods outside 1..8 and weekday 6 count nothing",
          {record(0, 0, 5, 1, "영어"), record(0, 9, 5, 1, "영어"), record(0, -1, 5, 1, "영어")},
-         {cell(6, 1, 5, 1, "체육"), cell(1, 0, 5, 1, "체육")},
+         {specialistCell(6, 1, 5, 1, "체육"), specialistCell(1, 0, 5, 1, "체육")},
          {}},
     };
     for (const SpecialistCase& c : cases) {
@@ -142,7 +131,7 @@ TEST(SpecialistHoursTallyTest, EventsTakeWholeDaysOrSinglePeriodsInsideTheSemest
 }
 
 TEST(SpecialistHoursTallyTest, TargetsAddRowsToListedClassesAndLabelsComeFromTheLabeler) {
-    const QList<SpecialistClass> classes = {listedClass(5, 1), listedClass(6, 2)};
+    const QList<SpecialistClass> classes = {specialistClass(5, 1), specialistClass(6, 2)};
     SpecialistTeacherHoursTarget targets;
     targets.semester1 = {{"5_1", {{"영어", 34}, {"체육", 10}}}, {"99_3", {{"미술", 5}}}};
     targets.semester2 = {

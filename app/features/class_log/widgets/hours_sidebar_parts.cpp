@@ -1,0 +1,43 @@
+#include "app/features/class_log/widgets/hours_sidebar_parts.h"
+
+#include "app/shared/widgets/glyph_label.h"
+#include "platform/ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace quillory::hours_sidebar_parts {
+
+QWidget* sectionLabel(const QString& title, int semester, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* heading = new QLabel(title, row);
+    ui::setTextRole(heading, ui::TextRole::LabelStrong);
+    ui::setTextColor(heading, ui::TextColor::Secondary);
+    auto* suffix = new QLabel(QStringLiteral("(%1학기)").arg(semester), row);
+    ui::setTextRole(suffix, ui::TextRole::BodySmall);
+    ui::setTextColor(suffix, ui::TextColor::Tertiary);
+    layout->addWidget(heading, 0, Qt::AlignBaseline);
+    layout->addWidget(suffix, 0, Qt::AlignBaseline);
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* emptyState(char16_t icon, const QString& text, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(8);
+    layout->addWidget(new GlyphLabel(icon, 14, glyph_colors::secondary, row), 0, Qt::AlignTop);
+    auto* label = new QLabel(text, row);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    ui::setTextRole(label, ui::TextRole::Body);
+    ui::setTextColor(label, ui::TextColor::Secondary);
+    layout->addWidget(label, 1, Qt::AlignTop);
+    return row;
+}
+
+}  // namespace quillory::hours_sidebar_parts
