@@ -2,6 +2,7 @@
 
 #include "platform/cloud/wire_codec.h"
 #include "platform/cloud_native/document_path.h"
+#include "platform/cloud_native/invalid_argument.h"
 #include "platform/cloud_native/value_order.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace quillory::cloud_native {
 namespace {
 
 using cloud::WhereOp;
-
-[[noreturn]] void invalid(const QString& message) {
-    throw cloud::CloudError(QStringLiteral("invalid-argument"), message);
-}
 
 bool holds(WhereOp op, int comparison) {
     switch (op) {

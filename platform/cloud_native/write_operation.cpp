@@ -1,6 +1,7 @@
 #include "platform/cloud_native/write_operation.h"
 
 #include "platform/cloud_native/document_path.h"
+#include "platform/cloud_native/invalid_argument.h"
 #include "platform/cloud_native/value_order.h"
 
 #include <QStringList>
@@ -12,10 +13,6 @@ namespace quillory::cloud_native {
 namespace {
 
 using cloud::FieldValue;
-
-[[noreturn]] void invalid(const QString& message) {
-    throw cloud::CloudError(QStringLiteral("invalid-argument"), message);
-}
 
 bool isFieldValue(const QVariant& value) {
     return value.typeId() == qMetaTypeId<FieldValue>();

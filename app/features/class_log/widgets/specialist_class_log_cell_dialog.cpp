@@ -7,6 +7,7 @@
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -33,10 +34,9 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMessageMs = 2000;
-
 void showFailure(QWidget* context, const QString& text) {
-    ui::MessageBar::show(context, {.text = text, .kind = ui::MessageKind::Failure, .durationMs = kMessageMs});
+    ui::MessageBar::show(context,
+                         {.text = text, .kind = ui::MessageKind::Failure, .durationMs = kShortMessageMs});
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
