@@ -224,6 +224,7 @@ void ClassLogCellDialog::buildActions() {
     save_->setStyleSheet(pastelButtonSheet(colors.accent, colors));
     saveBusy_ = new ui::BusyIndicator(save_, 16);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    setLeadingWrapWidth(kActionsWrapWidth);
 }
 
 void ClassLogCellDialog::refresh() {

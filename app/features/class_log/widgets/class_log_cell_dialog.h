@@ -30,6 +30,8 @@ class ClassLogCellDialog : public ui::Dialog {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 520;
+    // Below this width of the button row the leading actions take a line of their own.
+    static constexpr int kActionsWrapWidth = 440;
 
     ClassLogCellDialog(ClassLogCellRequest request, state::ProviderContainer& container);
 

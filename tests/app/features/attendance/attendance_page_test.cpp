@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace quillory {
 namespace {
@@ -262,6 +263,10 @@ TEST_F(AttendancePageTest, ASavedEntryShowsAtOnceInTheGridTheListAndTheSheet) {
     auto* sheet = qobject_cast<StudentDetailSheet*>(topDialog());
     ASSERT_NE(sheet, nullptr);
     EXPECT_NE(shown<QAbstractButton>(QStringLiteral("16일 질병결석")), nullptr);
+    // It opens at three quarters of the window's height, on its bottom edge.
+    EXPECT_TRUE(waitUntil([&] { return std::abs(sheet->height() - app->height() * 3 / 4) <= 1; }))
+        << sheet->height() << " of " << app->height();
+    EXPECT_EQ(sheet->mapTo(app.get(), QPoint(0, sheet->height())).y(), app->height());
 
     // A tile opens the entry dialog over the sheet; its save shows in the sheet as it closes.
     click(QStringLiteral("출결 추가"));
