@@ -59,6 +59,8 @@ public:
         row->addWidget(number, 0, Qt::AlignTop);
         auto* name = new ElidedLabel(student.name, this);
         name->setFixedWidth(kNameSlot);
+        // An elided label asks for no width of its own; a box layout would give it none.
+        name->setSizePolicy(QSizePolicy::Fixed, name->sizePolicy().verticalPolicy());
         row->addWidget(name, 0, Qt::AlignTop);
         if (!ranges.isEmpty()) {
             auto* colon = new QLabel(QStringLiteral(" : "), this);

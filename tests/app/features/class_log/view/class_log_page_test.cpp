@@ -40,6 +40,9 @@ const QDateTime kNow(QDate(2026, 4, 14), QTime(10, 0));
 
 class ClassLogPageTest : public test::AppTest {
 protected:
+    explicit ClassLogPageTest(std::vector<state::Override> overrides = {})
+        : test::AppTest(std::move(overrides)) {}
+
     void signIn(bool demo = false) {
         const cloud::AuthUser user = demo ? cloud.signInDemo() : cloud.signInNewUser();
         uid = user.uid;
@@ -393,6 +396,30 @@ TEST_F(ClassLogPageTest, AFailedLoadExportsNoFile) {
     ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith("PDF 내보내기 실패: "); }));
     EXPECT_FALSE(asked);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The timetable never arrives: the export asks to wait instead of printing a week without it.
+class ClassLogLoadingTimetableTest : public ClassLogPageTest {
+protected:
+    ClassLogLoadingTimetableTest()
+        : ClassLogPageTest(
+              {timetableProvider.overrideWithValue(state::AsyncValue<QList<TimetableEntry>>::loading())}) {}
+};
+
+TEST_F(ClassLogLoadingTimetableTest, TheExportWaitsForTheTimetable) {
+    bool asked = false;
+    cloud.messenger().setMethodHandler(
+        plugins::channels::fileSelector,
+        [&](const QString&, const QVariant&, const engine::MethodReply& reply) {
+            asked = true;
+            reply.success(QVariant());
+        });
+    signIn();
+    seedClass();
+    openPage();
+    click("pdf 내보내기");
+    EXPECT_TRUE(showsMessage("시간표를 불러오는 중이에요. 잠시 후 다시 눌러 주세요."));
+    EXPECT_FALSE(asked);
 }
 
 }  // namespace
