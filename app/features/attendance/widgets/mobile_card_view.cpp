@@ -12,6 +12,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 
 #include <algorithm>
 
@@ -100,16 +100,11 @@ QFrame* divider(QWidget* parent) {
 MobileCardView::MobileCardView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     rows_ = new QVBoxLayout(content);
     rows_->setContentsMargins(0, 4, 0, 12);
     rows_->setSpacing(0);
-    scroll->setWidget(content);
-    body_ = new AsyncBody(scroll, this);
+    body_ = new AsyncBody(ui::scrollPage(content, nullptr), this);
     column->addWidget(body_);
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();

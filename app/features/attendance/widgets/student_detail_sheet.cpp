@@ -10,6 +10,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -137,8 +137,10 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
     auto* number = new QLabel(QString::number(student_.number), this);
     number->setAlignment(Qt::AlignCenter);
     number->setFixedSize(28, 28);
-    number->setStyleSheet(
-        QStringLiteral("border-radius: 14px; font-weight: 700; background: palette(alternate-base);"));
+    // The theme's own colours: the sheet is built before it stands in the themed window.
+    const ui::ThemeColors& colors = ui::themeOf(this).colors;
+    number->setStyleSheet(QStringLiteral("border-radius: 14px; font-weight: 700; background: %1; color: %2;")
+                              .arg(colors.surfaceAlt.name(), colors.text.name()));
     header->addWidget(number);
     auto* name = new ElidedLabel(student_.name, this);
     ui::setTextRole(name, ui::TextRole::Subtitle);
@@ -157,16 +159,11 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
     empty->setAlignment(Qt::AlignCenter);
     ui::setTextColor(empty, ui::TextColor::Secondary);
     area_->addWidget(empty);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
     tiles_ = new QVBoxLayout(list);
     tiles_->setContentsMargins(16, 12, 16, kBottomRoom);
     tiles_->setSpacing(8);
-    scroll->setWidget(list);
-    area_->addWidget(scroll);
+    area_->addWidget(ui::scrollPage(list, area_));
     content->addWidget(area_, 1);
 
     add_ = new QPushButton(QStringLiteral("출결 추가"), this);
