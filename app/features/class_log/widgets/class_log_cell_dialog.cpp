@@ -107,6 +107,10 @@ ClassLogCellDialog::ClassLogCellDialog(ClassLogCellRequest request, state::Provi
     updateDismissal();
 }
 
+QSize ClassLogCellDialog::sizeHint() const {
+    return {kMaxWidth, ui::Dialog::sizeHint().height()};
+}
+
 QDateTime ClassLogCellDialog::day() const {
     return QDateTime(request_.date, QTime(0, 0));
 }

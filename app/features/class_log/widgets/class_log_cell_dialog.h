@@ -38,6 +38,9 @@ public:
     // Opens the dialog over `context` and completes when it closes.
     static QCoro::Task<> show(QWidget* context, ClassLogCellRequest request);
 
+    // As wide as it may be: the window decides when it is narrower.
+    QSize sizeHint() const override;
+
     ui::DropDown* subjectField() const { return subjectBox_; }
     ui::DropDown* startField() const { return startBox_; }
     ui::DropDown* endField() const { return endBox_; }
