@@ -10,13 +10,13 @@
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/card.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -88,13 +88,6 @@ protected:
     }
 };
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    return line;
-}
-
 }  // namespace
 
 MobileCardView::MobileCardView(QWidget* parent) : QWidget(parent) {
@@ -149,7 +142,7 @@ void MobileCardView::refresh() {
     for (int index = 0; index < pupils.size(); ++index) {
         const Student& pupil = pupils.at(index);
         if (index > 0)
-            rows_->addWidget(divider(this));
+            rows_->addWidget(new ui::Divider(this));
         auto* row = new PupilMarksRow(
             pupil, studentRanges(month, pupil.id, selected.year(), selected.month()), selected.month(), this);
         connect(row, &QAbstractButton::clicked, this, [this, pupil] { openDetailSheet(pupil); });

@@ -8,6 +8,7 @@
 #include "app/shared/widgets/elided_label.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/card.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/scroll_page.h"
@@ -149,10 +150,7 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
     ui::setTextColor(month_, ui::TextColor::Secondary);
     header->addWidget(month_);
     content->addLayout(header);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    content->addWidget(line);
+    content->addWidget(new ui::Divider(this));
 
     area_ = new QStackedWidget(this);
     auto* empty = new QLabel(QStringLiteral("이번 달 출결 이상 사항이 없어요"));

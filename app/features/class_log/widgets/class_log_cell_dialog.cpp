@@ -97,7 +97,11 @@ ClassLogCellDialog::ClassLogCellDialog(ClassLogCellRequest request, state::Provi
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    contentLayout()->addWidget(ui::scrollPage(content_, this), 1);
+    // As tall as its fields; it scrolls only when the window is shorter.
+    auto* scroll = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll, content_);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    contentLayout()->addWidget(scroll, 1);
     buildTitle();
     buildNotices();
     buildFields();
