@@ -2,6 +2,7 @@
 #include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_log/providers/auto_hours_adjust_providers.h"
+#include "app/features/class_log/widgets/auto_hours_adjust_preview_section.h"
 #include "app/features/class_log/widgets/class_log_right_sidebar.h"
 #include "app/features/class_log/widgets/hours_progress_row.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
@@ -12,6 +13,8 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -94,9 +97,19 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
     EXPECT_TRUE(showsText(previewed.preview->warnings.join('\n')));
     EXPECT_TRUE(showsText(QStringLiteral("변경 목록 (%1건)").arg(n)));
     if (screenshotsWanted()) {
-        takeScreenshots("auto-hours-adjust", [&] { return app.get(); });
+        // The preview stands below the choices: scrolled to its top for the pictures.
+        const auto showPreview = [&] {
+            test::drainEvents();
+            auto* preview = topDialog()->findChild<AutoHoursAdjustPreviewSection*>();
+            for (QScrollArea* body : topDialog()->findChildren<QScrollArea*>()) {
+                if (preview && body->widget()->isAncestorOf(preview))
+                    body->verticalScrollBar()->setValue(preview->mapTo(body->widget(), QPoint()).y());
+            }
+            return app.get();
+        };
+        takeScreenshots("auto-hours-adjust", showPreview);
         app->resize(600, 800);
-        takeScreenshots("auto-hours-adjust-600", [&] { return app.get(); });
+        takeScreenshots("auto-hours-adjust-600", showPreview);
         app->resize(1280, 800);
     }
 
