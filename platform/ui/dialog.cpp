@@ -2,6 +2,7 @@
 
 #include "platform/ui/theme.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,10 +47,17 @@ Dialog::Dialog(const QString& title, QWidget* parent) : QFrame(parent), title_(t
     content_ = new QVBoxLayout;
     content_->setSpacing(12);
     layout->addLayout(content_, 1);
+    buttonRows_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    buttonRows_->setSpacing(8);
+    leading_ = new QHBoxLayout;
+    leading_->setSpacing(8);
+    leading_->addStretch(1);  // keeps the leading buttons on the left when they wrap
     buttons_ = new QHBoxLayout;
     buttons_->setSpacing(8);
     buttons_->addStretch(1);
-    layout->addLayout(buttons_);
+    buttonRows_->addLayout(leading_);
+    buttonRows_->addLayout(buttons_, 1);
+    layout->addLayout(buttonRows_);
 }
 
 Dialog::~Dialog() {
@@ -80,8 +88,29 @@ QPushButton* Dialog::addButton(const QString& text, ButtonStyle style) {
 QPushButton* Dialog::addLeadingButton(const QString& text, ButtonStyle style) {
     QPushButton* button = addButton(text, style);
     buttons_->removeWidget(button);
-    buttons_->insertWidget(0, button);
+    leading_->insertWidget(leading_->count() - 1, button);
     return button;
+}
+
+void Dialog::setLeadingWrapWidth(int width) {
+    leadingWrapWidth_ = width;
+    arrangeButtons();
+}
+
+bool Dialog::leadingButtonsWrapped() const {
+    return buttonRows_->direction() == QBoxLayout::TopToBottom;
+}
+
+void Dialog::arrangeButtons() {
+    bool leadingShown = false;
+    for (int index = 0; index < leading_->count(); ++index) {
+        if (const QWidget* button = leading_->itemAt(index)->widget(); button && !button->isHidden())
+            leadingShown = true;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int rowWidth = width() - margins.left() - margins.right();
+    const bool wrap = leadingShown && rowWidth < leadingWrapWidth_;
+    buttonRows_->setDirection(wrap ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void Dialog::addButtonWidget(QWidget* button) {
@@ -99,6 +128,13 @@ void Dialog::finish(const QVariant& result) {
         return;
     finished_ = true;
     emit finished(result);
+}
+
+bool Dialog::event(QEvent* event) {
+    // A resize or a leading button shown or hidden may change whether the leading buttons wrap.
+    if (leadingWrapWidth_ > 0 && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        arrangeButtons();
+    return QFrame::event(event);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

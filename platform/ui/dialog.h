@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QVariant>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -42,8 +43,13 @@ public:
     QVBoxLayout* contentLayout() const { return content_; }
     // A button in the button row; the caller decides what it does.
     QPushButton* addButton(const QString& text, ButtonStyle style);
-    // A button at the start of the button row, left of the free space (a deletion, say).
+    // A button at the start of the button row, left of the free space (a deletion, say), after the
+    // leading buttons added before it.
     QPushButton* addLeadingButton(const QString& text, ButtonStyle style);
+    // When the button row is narrower than `width` and a leading button shows, the leading buttons take a
+    // line of their own above the others, which stay on the right (0, the default: never).
+    void setLeadingWrapWidth(int width);
+    bool leadingButtonsWrapped() const;
     // A button of the caller's own kind, placed in the button row.
     void addButtonWidget(QWidget* button);
     // A button that ends the dialog with `result`.
@@ -58,10 +64,12 @@ signals:
     void finished(const QVariant& result);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString placementName() const;
+    void arrangeButtons();
 
     QString title_;
     Placement placement_ = Placement::Center;
@@ -70,7 +78,10 @@ private:
     int maximumDialogWidth_ = 560;
     QMargins windowMargins_{24, 24, 24, 24};
     bool finished_ = false;
+    int leadingWrapWidth_ = 0;
     QVBoxLayout* content_ = nullptr;
+    QBoxLayout* buttonRows_ = nullptr;
+    QHBoxLayout* leading_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
 };
 

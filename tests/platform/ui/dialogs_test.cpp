@@ -153,6 +153,47 @@ TEST_F(DialogsTest, BottomSheetSitsAtTheBottomEdge) {
     ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
 }
 
+// Narrow, the leading buttons move to a line of their own above the others, keeping their order, left and
+// right; only a shown leading button wraps.
+TEST_F(DialogsTest, LeadingButtonsWrapAboveTheOthersBelowTheWrapWidth) {
+    const struct {
+        int rowWidth;
+        bool leadingShown;
+        bool wrapped;
+    } cases[] = {{439, true, true}, {440, true, false}, {300, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rowWidth << (c.leadingShown ? " shown" : " hidden"));
+        auto* dialog = new Dialog(QString(), page);
+        QPushButton* first =
+            dialog->addLeadingButton(QStringLiteral("일지 지우기"), Dialog::ButtonStyle::Text);
+        QPushButton* second =
+            dialog->addLeadingButton(QStringLiteral("수업 안 함"), Dialog::ButtonStyle::Text);
+        QPushButton* cancel = dialog->addButton(QStringLiteral("취소"), Dialog::ButtonStyle::Text);
+        QPushButton* save = dialog->addButton(QStringLiteral("저장"), Dialog::ButtonStyle::Filled);
+        first->setVisible(c.leadingShown);
+        second->setVisible(c.leadingShown);
+        dialog->setLeadingWrapWidth(440);
+        const QMargins margins = dialog->layout()->contentsMargins();
+        dialog->setGeometry(0, 0, c.rowWidth + margins.left() + margins.right(), 300);
+        dialog->show();
+        test::drainEvents();
+
+        EXPECT_EQ(dialog->leadingButtonsWrapped(), c.wrapped);
+        EXPECT_EQ(cancel->geometry().center().y(), save->geometry().center().y());
+        EXPECT_LT(cancel->geometry().right(), save->geometry().left());
+        EXPECT_EQ(save->geometry().right(), dialog->width() - margins.right() - 1);
+        if (c.leadingShown) {
+            EXPECT_EQ(first->geometry().left(), margins.left());
+            EXPECT_LT(first->geometry().right(), second->geometry().left());
+            if (c.wrapped)
+                EXPECT_LT(second->geometry().bottom(), save->geometry().top());
+            else
+                EXPECT_EQ(second->geometry().center().y(), save->geometry().center().y());
+        }
+        delete dialog;
+    }
+}
+
 // A presenter that answers every dialog at once, the way tests of screens use the seam.
 class AnsweringPresenter final : public Presenter {
 public:

@@ -10,16 +10,16 @@
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/card.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 
 #include <algorithm>
 
@@ -59,6 +59,8 @@ public:
         row->addWidget(number, 0, Qt::AlignTop);
         auto* name = new ElidedLabel(student.name, this);
         name->setFixedWidth(kNameSlot);
+        // An elided label asks for no width of its own; a box layout would give it none.
+        name->setSizePolicy(QSizePolicy::Fixed, name->sizePolicy().verticalPolicy());
         row->addWidget(name, 0, Qt::AlignTop);
         if (!ranges.isEmpty()) {
             auto* colon = new QLabel(QStringLiteral(" : "), this);
@@ -86,28 +88,16 @@ protected:
     }
 };
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    return line;
-}
-
 }  // namespace
 
 MobileCardView::MobileCardView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     rows_ = new QVBoxLayout(content);
     rows_->setContentsMargins(0, 4, 0, 12);
     rows_->setSpacing(0);
-    scroll->setWidget(content);
-    body_ = new AsyncBody(scroll, this);
+    body_ = new AsyncBody(ui::scrollPage(content, nullptr), this);
     column->addWidget(body_);
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
@@ -152,7 +142,7 @@ void MobileCardView::refresh() {
     for (int index = 0; index < pupils.size(); ++index) {
         const Student& pupil = pupils.at(index);
         if (index > 0)
-            rows_->addWidget(divider(this));
+            rows_->addWidget(new ui::Divider(this));
         auto* row = new PupilMarksRow(
             pupil, studentRanges(month, pupil.id, selected.year(), selected.month()), selected.month(), this);
         connect(row, &QAbstractButton::clicked, this, [this, pupil] { openDetailSheet(pupil); });

@@ -8,9 +8,11 @@
 #include "app/shared/widgets/elided_label.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/card.h"
 #include "platform/ui/color_math.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -21,7 +23,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -133,8 +134,10 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
     auto* number = new QLabel(QString::number(student_.number), this);
     number->setAlignment(Qt::AlignCenter);
     number->setFixedSize(28, 28);
-    number->setStyleSheet(
-        QStringLiteral("border-radius: 14px; font-weight: 700; background: palette(alternate-base);"));
+    // The theme's own colours: the sheet is built before it stands in the themed window.
+    const ui::ThemeColors& colors = ui::themeOf(this).colors;
+    number->setStyleSheet(QStringLiteral("border-radius: 14px; font-weight: 700; background: %1; color: %2;")
+                              .arg(colors.surfaceAlt.name(), colors.text.name()));
     header->addWidget(number);
     auto* name = new ElidedLabel(student_.name, this);
     ui::setTextRole(name, ui::TextRole::Subtitle);
@@ -143,26 +146,18 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
     ui::setTextColor(month_, ui::TextColor::Secondary);
     header->addWidget(month_);
     content->addLayout(header);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    content->addWidget(line);
+    content->addWidget(new ui::Divider(this));
 
     area_ = new QStackedWidget(this);
     auto* empty = new QLabel(QStringLiteral("이번 달 출결 이상 사항이 없어요"));
     empty->setAlignment(Qt::AlignCenter);
     ui::setTextColor(empty, ui::TextColor::Secondary);
     area_->addWidget(empty);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
     tiles_ = new QVBoxLayout(list);
     tiles_->setContentsMargins(16, 12, 16, kBottomRoom);
     tiles_->setSpacing(8);
-    scroll->setWidget(list);
-    area_->addWidget(scroll);
+    area_->addWidget(ui::scrollPage(list, area_));
     content->addWidget(area_, 1);
 
     add_ = new QPushButton(QStringLiteral("출결 추가"), this);

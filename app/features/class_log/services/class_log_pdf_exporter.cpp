@@ -72,8 +72,9 @@ public:
         painter_.drawText(rect, alignment | Qt::TextSingleLine, text);
     }
 
+    // Measured on the page (72 dpi), not on the screen, whose resolution would widen every text.
     double lineHeight(double points, bool bold = false) const {
-        return QFontMetricsF(font(points, bold)).height();
+        return QFontMetricsF(font(points, bold), painter_.device()).height();
     }
 
     // Wraps `text` into at most `maxLines` lines of `width` from `top`; text beyond them is not shown.
@@ -82,7 +83,7 @@ public:
         const QFont textFont = font(points);
         painter_.setFont(textFont);
         painter_.setPen(rgb(color));
-        QTextLayout layout(text, textFont);
+        QTextLayout layout(text, textFont, painter_.device());
         layout.beginLayout();
         double y = topLeft.y();
         for (int count = 0; count < maxLines; ++count) {

@@ -20,6 +20,7 @@
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,6 +88,8 @@ private:
 };
 
 namespace {
+
+constexpr int kMaxWidth = 720;  // and as high, in a wide window
 
 const QString kTitle = QStringLiteral("수업시수 자동 조절");
 const QString kRevertText = QStringLiteral("되돌리기 (적용 취소)");
@@ -152,20 +154,22 @@ QString revertBannerText(int kept) {
 AutoHoursAdjustDialog::AutoHoursAdjustDialog(QWidget* parent) : ui::Dialog(QString(), parent) {
     setAccessibleName(kTitle);
     setBarrierDismissible(false);
-    setMaximumDialogWidth(720);
+    setMaximumDialogWidth(kMaxWidth);
     contentLayout()->setSpacing(0);
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     contentLayout()->addWidget(buildHeader());
     contentLayout()->addWidget(new ui::Divider(this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(buildBody());
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as the body up to the dialog's limit, on the dialog's own colour.
+    auto* scroll = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll, buildBody());
     contentLayout()->addWidget(scroll, 1);
     contentLayout()->addWidget(new ui::Divider(this));
     contentLayout()->addWidget(buildFooter());
     refresh();
+}
+
+QSize AutoHoursAdjustDialog::sizeHint() const {
+    return {kMaxWidth, ui::Dialog::sizeHint().height()};
 }
 
 QCoro::Task<> AutoHoursAdjustDialog::show(QWidget* context) {
@@ -350,7 +354,7 @@ void AutoHoursAdjustDialog::fitToWindow() {
         setMaximumHeight(qRound(window->height() * 0.92));
     } else {
         setWindowMargins(QMargins(24, 24, 24, 24));
-        setMaximumHeight(720);
+        setMaximumHeight(kMaxWidth);
     }
 }
 

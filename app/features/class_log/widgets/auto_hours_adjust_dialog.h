@@ -37,6 +37,9 @@ public:
     // Completes when the dialog closes. A tap outside does not close it.
     static QCoro::Task<> show(QWidget* context);
 
+    // As wide as it may be (720): the window decides when it is narrower.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/card.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QGridLayout>
@@ -266,10 +267,8 @@ QWidget* changesList(const QList<AutoAdjustCellChange>& changes, int rowsLimit, 
     }
     column->addStretch(1);
     auto* box = new QScrollArea(parent);
-    box->setWidget(content);
-    box->setWidgetResizable(true);
+    ui::makeScrollPage(box, content);
     box->setFrameShape(QFrame::StyledPanel);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setMaximumHeight(std::min(kListMaxHeight, content->sizeHint().height() + 4));
     return box;
 }

@@ -96,7 +96,11 @@ ClassLogCellDialog::ClassLogCellDialog(ClassLogCellRequest request, state::Provi
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    contentLayout()->addWidget(ui::scrollPage(content_, this), 1);
+    // As tall as its fields; it scrolls only when the window is shorter.
+    auto* scroll = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll, content_);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    contentLayout()->addWidget(scroll, 1);
     buildTitle();
     buildNotices();
     buildFields();
@@ -104,6 +108,10 @@ ClassLogCellDialog::ClassLogCellDialog(ClassLogCellRequest request, state::Provi
     consumer_ = new state::Consumer(this, container_, [this] { refresh(); });
     refresh();
     updateDismissal();
+}
+
+QSize ClassLogCellDialog::sizeHint() const {
+    return {kMaxWidth, ui::Dialog::sizeHint().height()};
 }
 
 QDateTime ClassLogCellDialog::day() const {
@@ -223,6 +231,7 @@ void ClassLogCellDialog::buildActions() {
     save_->setStyleSheet(pastelButtonSheet(colors.accent, colors));
     saveBusy_ = new ui::BusyIndicator(save_, 16);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    setLeadingWrapWidth(kActionsWrapWidth);
 }
 
 void ClassLogCellDialog::refresh() {

@@ -30,11 +30,16 @@ class ClassLogCellDialog : public ui::Dialog {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 520;
+    // Below this width of the button row the leading actions take a line of their own.
+    static constexpr int kActionsWrapWidth = 440;
 
     ClassLogCellDialog(ClassLogCellRequest request, state::ProviderContainer& container);
 
     // Opens the dialog over `context` and completes when it closes.
     static QCoro::Task<> show(QWidget* context, ClassLogCellRequest request);
+
+    // As wide as it may be: the window decides when it is narrower.
+    QSize sizeHint() const override;
 
     ui::DropDown* subjectField() const { return subjectBox_; }
     ui::DropDown* startField() const { return startBox_; }

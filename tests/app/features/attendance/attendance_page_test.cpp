@@ -9,6 +9,7 @@
 #include "app/features/attendance/widgets/student_detail_sheet.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/elided_label.h"
 #include "platform/plugins/channel_names.h"
 #include "platform/ui/icons.h"
 #include "tests/app/app_test_fixture.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace quillory {
 namespace {
@@ -257,11 +259,26 @@ TEST_F(AttendancePageTest, ASavedEntryShowsAtOnceInTheGridTheListAndTheSheet) {
         row = shown<QAbstractButton>(QStringLiteral("1. ") + kNames[0]);
         return row && row->accessibleDescription() == QStringLiteral("09/16질병결석");
     }));
+    // The range chip stands after the name, never over it.
+    const ElidedLabel* name = row->findChild<ElidedLabel*>();
+    const QLabel* chip = nullptr;
+    for (const QLabel* label : row->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("09/16질병결석"))
+            chip = label;
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_GT(name->width(), 0);
+    EXPECT_GT(chip->mapTo(row, QPoint()).x(), name->geometry().right());
     row->click();
     ASSERT_TRUE(dialogOpens(kNames[0] + QStringLiteral(" 출결")));
     auto* sheet = qobject_cast<StudentDetailSheet*>(topDialog());
     ASSERT_NE(sheet, nullptr);
     EXPECT_NE(shown<QAbstractButton>(QStringLiteral("16일 질병결석")), nullptr);
+    // It opens at three quarters of the window's height, on its bottom edge.
+    EXPECT_TRUE(waitUntil([&] { return std::abs(sheet->height() - app->height() * 3 / 4) <= 1; }))
+        << sheet->height() << " of " << app->height();
+    EXPECT_EQ(sheet->mapTo(app.get(), QPoint(0, sheet->height())).y(), app->height());
 
     // A tile opens the entry dialog over the sheet; its save shows in the sheet as it closes.
     click(QStringLiteral("출결 추가"));

@@ -2,6 +2,7 @@
 #include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_log/providers/auto_hours_adjust_providers.h"
+#include "app/features/class_log/widgets/auto_hours_adjust_preview_section.h"
 #include "app/features/class_log/widgets/class_log_right_sidebar.h"
 #include "app/features/class_log/widgets/hours_progress_row.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
@@ -11,7 +12,10 @@
 #include "tests/support/fake_clock.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -94,9 +98,19 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
     EXPECT_TRUE(showsText(previewed.preview->warnings.join('\n')));
     EXPECT_TRUE(showsText(QStringLiteral("변경 목록 (%1건)").arg(n)));
     if (screenshotsWanted()) {
-        takeScreenshots("auto-hours-adjust", [&] { return app.get(); });
+        // The preview stands below the choices: scrolled to its top for the pictures.
+        const auto showPreview = [&] {
+            test::drainEvents();
+            auto* preview = topDialog()->findChild<AutoHoursAdjustPreviewSection*>();
+            for (QScrollArea* body : topDialog()->findChildren<QScrollArea*>()) {
+                if (preview && body->widget()->isAncestorOf(preview))
+                    body->verticalScrollBar()->setValue(preview->mapTo(body->widget(), QPoint()).y());
+            }
+            return app.get();
+        };
+        takeScreenshots("auto-hours-adjust", showPreview);
         app->resize(600, 800);
-        takeScreenshots("auto-hours-adjust-600", [&] { return app.get(); });
+        takeScreenshots("auto-hours-adjust-600", showPreview);
         app->resize(1280, 800);
     }
 
@@ -128,8 +142,43 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
     click(QStringLiteral("되돌리기 (적용 취소)"));
     ASSERT_TRUE(showsMessage(QStringLiteral("되돌렸어요. 바꾼 칸이 원래 시간표 과목으로 돌아갔어요.")));
     EXPECT_TRUE(rowReads(QStringLiteral("수학"), QStringLiteral("수학 0 / 300")));
+    // The dialog takes the finished state on its next turn; until then its buttons are the busy ones.
+    ASSERT_TRUE(waitUntil(
+        [&] { return button(QStringLiteral("닫기")) && button(QStringLiteral("닫기"))->isEnabled(); }));
     click(QStringLiteral("닫기"));
     EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+}
+
+// A semester reaching past the built-in holiday table: the adjuster would count its unknown public holidays
+// as school days, so the dialog says so for that semester only.
+TEST_F(AutoHoursAdjustAppTest, ASemesterPastTheHolidayTableShowsTheNotice) {
+    const QString uid = cloud.signInNewUser().uid;
+    skipLegacyMigration(uid);
+    seedSchool(uid);
+    await(container.read(semesterSettingsRepoProvider)
+              ->save(test::semesters(QDate(2026, 3, 2), QDate(2026, 7, 17), QDate(2026, 8, 17),
+                                     QDate(2031, 1, 8))));
+    startApp(QStringLiteral("/class-log"));
+    ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }, 10000));
+    click(QStringLiteral("수업시수 자동 조절"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("수업시수 자동 조절")));
+    const QString notice = QStringLiteral("2031년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요.");
+    const auto noticeShown = [&] {
+        for (const QLabel* label : topDialog()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == notice)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        return button(QStringLiteral("시작")) &&
+               button(QStringLiteral("시작"))->text() == QStringLiteral("2026. 3. 2. (월)");
+    }));
+    EXPECT_FALSE(noticeShown());
+    click(QStringLiteral("2학기"));
+    EXPECT_TRUE(waitUntil(noticeShown));
+    click(QStringLiteral("1학기"));
+    EXPECT_TRUE(waitUntil([&] { return !noticeShown(); }));
 }
 
 TEST_F(AutoHoursAdjustAppTest, TheDemoAccountGetsTheGuardsMessageAndNoDialog) {

@@ -57,6 +57,19 @@ TEST_F(ClassLogPdfExporterTest, OnePageAWeekWithRecordsClearedAndEmptyCells) {
     EXPECT_TRUE(text.contains("7"));
 }
 
+// Texts are measured on the page, not on the screen: a unit that fits its cell stays on one line.
+TEST_F(ClassLogPdfExporterTest, AUnitThatFitsItsCellIsNotWrapped) {
+    ClassLogEntry writing = logEntry(kMonday, 1, "국어");
+    writing.unit = "3단원 짜임새 있는 글";
+    const ClassLogPdf pdf =
+        ClassLogPdfExporter::build(fifthGradeThird(), kMonday, kMonday.addDays(4), {writing});
+    const QString text = test::readPdf(pdf.bytes).pages.first().text;
+    bool whole = false;
+    for (QString line : text.split(QLatin1Char('\n')))
+        whole = whole || line.remove(QLatin1Char(' ')).contains("3단원짜임새있는글");
+    EXPECT_TRUE(whole) << text.toStdString();
+}
+
 TEST_F(ClassLogPdfExporterTest, NamesAndPagesByRange) {
     EXPECT_EQ(ClassLogPdfExporter::fileName(std::nullopt, kMonday, kMonday.addDays(4)),
               "학급_수업일지_2026-03-02~2026-03-06.pdf");

@@ -1,6 +1,7 @@
 #include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/providers/class_log_providers.h"
+#include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_log/view/class_log_header.h"
 #include "app/features/class_log/view/class_log_screen.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -38,6 +40,9 @@ const QDateTime kNow(QDate(2026, 4, 14), QTime(10, 0));
 
 class ClassLogPageTest : public test::AppTest {
 protected:
+    explicit ClassLogPageTest(std::vector<state::Override> overrides = {})
+        : test::AppTest(std::move(overrides)) {}
+
     void signIn(bool demo = false) {
         const cloud::AuthUser user = demo ? cloud.signInDemo() : cloud.signInNewUser();
         uid = user.uid;
@@ -220,6 +225,54 @@ TEST_F(ClassLogPageTest, KoreanInputSurvivesASubjectListChangeAndIsSavedWhileCom
     EXPECT_EQ(storedWeek().first().activity, "시낭");
 }
 
+// In a narrow window the dialog's "일지 지우기" and "수업 안 함" take a line above "취소" and "저장".
+TEST_F(ClassLogPageTest, TheDialogsLeadingActionsWrapInANarrowWindow) {
+    openSeededPage();
+    test::await(container.read(classLogRepositoryProvider)
+                    ->saveRange(test::midnight(kMonday), 1, 1, "국어", "1단원", "", false));
+    ASSERT_TRUE(cellIs(1, 1, [](const WeekGridCell& c) { return c.record.has_value(); }));
+    ClassLogCellDialog* dialog = openCell(1, 1);
+    ASSERT_NE(dialog, nullptr);
+    QAbstractButton* erase = button("일지 지우기");
+    QAbstractButton* save = button("저장");
+    ASSERT_NE(erase, nullptr);
+    ASSERT_NE(button("수업 안 함"), nullptr);
+    EXPECT_FALSE(dialog->leadingButtonsWrapped());
+    EXPECT_EQ(erase->geometry().center().y(), save->geometry().center().y());
+
+    app->resize(420, 800);
+    ASSERT_TRUE(waitUntil([&] { return dialog->leadingButtonsWrapped(); }));
+    EXPECT_TRUE(waitUntil([&] { return erase->geometry().bottom() < save->geometry().top(); }));
+}
+
+// Past the built-in holiday table a note under the header says public holidays are not known; a week that
+// crosses into such a year shows it too.
+TEST_F(ClassLogPageTest, TheHolidayLimitNoticeShowsPastTheHolidayTable) {
+    openSeededPage();
+    const auto notice = [&] {
+        for (QLabel* label : screen()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains("공휴일 정보가 없어요"))
+                return label->text();
+        }
+        return QString();
+    };
+    const struct {
+        QDate monday;
+        QString expected;
+    } cases[] = {
+        {QDate(2030, 12, 30), "2031년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요."},
+        {QDate(2030, 12, 23), ""},
+        {QDate(2023, 12, 25), "2023년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요."},
+        {QDate(2031, 3, 3), "2031년 공휴일 정보가 없어요. 공휴일은 직접 추가해 주세요."},
+        {kMonday, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monday.toString(Qt::ISODate).toStdString());
+        container.read(selectedWeekProvider.notifier).setState(test::midnight(c.monday));
+        EXPECT_TRUE(waitUntil([&] { return notice() == c.expected; })) << notice().toStdString();
+    }
+}
+
 TEST_F(ClassLogPageTest, WithoutClassInformationTheGuideLeadsToTheSetUp) {
     signIn();
     openPage();
@@ -343,6 +396,30 @@ TEST_F(ClassLogPageTest, AFailedLoadExportsNoFile) {
     ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith("PDF 내보내기 실패: "); }));
     EXPECT_FALSE(asked);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The timetable never arrives: the export asks to wait instead of printing a week without it.
+class ClassLogLoadingTimetableTest : public ClassLogPageTest {
+protected:
+    ClassLogLoadingTimetableTest()
+        : ClassLogPageTest(
+              {timetableProvider.overrideWithValue(state::AsyncValue<QList<TimetableEntry>>::loading())}) {}
+};
+
+TEST_F(ClassLogLoadingTimetableTest, TheExportWaitsForTheTimetable) {
+    bool asked = false;
+    cloud.messenger().setMethodHandler(
+        plugins::channels::fileSelector,
+        [&](const QString&, const QVariant&, const engine::MethodReply& reply) {
+            asked = true;
+            reply.success(QVariant());
+        });
+    signIn();
+    seedClass();
+    openPage();
+    click("pdf 내보내기");
+    EXPECT_TRUE(showsMessage("시간표를 불러오는 중이에요. 잠시 후 다시 눌러 주세요."));
+    EXPECT_FALSE(asked);
 }
 
 }  // namespace
