@@ -13,6 +13,9 @@ namespace quillory {
 // The periods a class log day has at most.
 inline constexpr int kDayPeriods = 8;
 
+// The school days of a week, Monday to Friday.
+inline constexpr int kSchoolDays = 5;
+
 // One period (1 to 8) of one calendar day as a number, for indexing records; none for another period.
 inline std::optional<qint64> daySlot(const QDate& day, int period) {
     if (period < 1 || period > kDayPeriods || !day.isValid())
@@ -40,12 +43,12 @@ public:
 
 private:
     static std::optional<int> indexOf(int weekday, int period) {
-        if (weekday < 1 || weekday > 5 || period < 1 || period > kDayPeriods)
+        if (weekday < 1 || weekday > kSchoolDays || period < 1 || period > kDayPeriods)
             return std::nullopt;
         return (weekday - 1) * kDayPeriods + (period - 1);
     }
 
-    std::array<std::optional<Entry>, 5 * kDayPeriods> cells_;
+    std::array<std::optional<Entry>, kSchoolDays * kDayPeriods> cells_;
 };
 
 // Calls visit(day, status) for every weekday from first to last (calendar days, both included) that is
@@ -54,7 +57,7 @@ template <typename Visit>
 void forEachTeachingDay(const QDate& first, const QDate& last, const DayStatusResolver& dayStatusOf,
                         Visit visit) {
     for (QDate day = first; day.isValid() && day <= last; day = day.addDays(1)) {
-        if (day.dayOfWeek() > 5)
+        if (day.dayOfWeek() > kSchoolDays)
             continue;
         const DayStatusInfo status = dayStatusOf(day);
         if (status.status == DayStatus::holiday || status.status == DayStatus::vacation)

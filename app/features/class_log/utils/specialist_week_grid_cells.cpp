@@ -1,5 +1,7 @@
 #include "app/features/class_log/utils/specialist_week_grid_cells.h"
 
+#include "app/features/class_log/utils/class_log_days.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -9,7 +11,6 @@ namespace quillory {
 
 namespace {
 
-constexpr int kSchoolDays = 5;
 constexpr int kMaxContentLines = 4;
 
 QString slotKey(const QDate& day, int period) {

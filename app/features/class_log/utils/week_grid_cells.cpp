@@ -1,12 +1,12 @@
 #include "app/features/class_log/utils/week_grid_cells.h"
 
+#include "app/features/class_log/utils/class_log_days.h"
+
 #include <QHash>
 
 namespace quillory {
 
 namespace {
-
-constexpr int kSchoolDays = 5;
 
 QString recordKey(const QDate& day, int period) {
     return QStringLiteral("%1_%2").arg(day.toString(Qt::ISODate)).arg(period);

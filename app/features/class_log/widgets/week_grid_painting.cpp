@@ -297,7 +297,7 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
                             const QColor& subjectColor, const QColor& foreground, const QWidget* view) {
     const SpecialistCellLayout layout =
         specialistCellLayout(box.height(), !cell.unit.isEmpty(), !cell.content.isEmpty());
-    const QColor labelColor = withAlpha(foreground, 0.72);
+    const QColor labelColor = ui::withAlpha(foreground, 0.72);
     const QFont labelFont = pixelFont(view, 12);
     const auto middleElided = [](const QString& text, const QFont& font, double width) {
         return QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, width);
