@@ -1,20 +1,26 @@
 #include "app/features/demo/data/demo_year_builder.h"
 #include "app/core/utils/holiday_lookup.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/models/anecdotal_record.h"
 #include "app/data/models/attendance_month.h"
 #include "app/data/models/class_info.h"
 #include "app/data/models/class_log_entry.h"
 #include "app/data/models/custom_holiday.h"
 #include "app/data/models/end_term_checklist_state.h"
+#include "app/data/models/evaluation.h"
+#include "app/data/models/evaluation_result.h"
+#include "app/data/models/local_schedule.h"
 #include "app/data/models/school_event.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/models/semester_hours_target.h"
 #include "app/data/models/semester_settings.h"
 #include "app/data/models/semester_task.h"
 #include "app/data/models/student.h"
+#include "app/data/models/submission_item.h"
 #include "app/data/models/timetable_entry.h"
 #include "app/data/models/todo_item.h"
 #include "app/data/models/work_log_entry.h"
+#include "app/data/repositories/local_event_repository.h"
 #include "app/features/demo/data/demo_data_reader.h"
 
 #include <QFile>
@@ -73,6 +79,29 @@ const QHash<QString, RoundTrip>& roundTrips() {
         {"anecdotalRecords",
          [](const QString& id, const QVariantMap& f) {
              return AnecdotalRecord::fromMap(id, f).toFirestore();
+         }},
+        {"submissions", [](const QString& id,
+                           const QVariantMap& f) { return SubmissionItem::fromMap(id, f).toFirestore(); }},
+        {"evaluations",
+         [](const QString& subject, const QVariantMap& f) {
+             // The writer stamps the clock's time; the stored one must read back as itself.
+             const Evaluation evaluation = Evaluation::fromMap(subject, f);
+             QVariantMap written = evaluation.toFirestore();
+             written.insert("updatedAt",
+                            evaluation.updatedAt ? stored::timestamp(*evaluation.updatedAt) : QVariant());
+             return written;
+         }},
+        {"results", [](const QString& id,
+                       const QVariantMap& f) { return EvaluationResult::fromMap(id, f).toFirestore(); }},
+        {"localSchedules",
+         [](const QString& id, const QVariantMap& f) {
+             const auto schedule = LocalSchedule::fromFirestore(id, f);
+             return schedule ? schedule->toFirestore() : QVariantMap();
+         }},
+        {"localEvents",
+         [](const QString&, const QVariantMap& f) {
+             const auto event = LocalEventRepository::eventFromFirestore(f);
+             return event ? LocalEventRepository::eventToFirestore(*event) : QVariantMap();
          }},
     };
     return trips;
@@ -133,6 +162,16 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
 
     QSet<QDate> lessonWeeks;
     bool hasRunningEvent = false;
+    QHash<QString, QHash<QString, int>> commentsBySubject;  // subject -> pupil -> comments
+    QHash<QString, int> areasBySubject;
+    int submissionsPartlyTicked = 0;
+    QSet<QDate> ownCalendarMonths;
+    const QDate anchorMonth(anchor.day.year(), anchor.day.month(), 1);
+    const auto expectInAnchorMonths = [&](const QDate& day, const std::string& what) {
+        const QDate month(day.year(), day.month(), 1);
+        EXPECT_TRUE(month == anchorMonth || month == anchorMonth.addMonths(1)) << what;
+        ownCalendarMonths.insert(month);
+    };
     for (const DemoDocument& document : year.documents) {
         const QString collection = collectionOf(document.path);
         const std::string where =
@@ -165,11 +204,49 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
                 (!anchor.longEventBeganEarlier || event.date.daysTo(anchor.day) > 32)) {
                 hasRunningEvent = true;
             }
+        } else if (collection == "evaluations") {
+            const Evaluation evaluation = Evaluation::fromMap(idOf(document.path), document.fields);
+            EXPECT_EQ(evaluation.subject, idOf(document.path));
+            areasBySubject.insert(evaluation.subject, evaluation.areas.size());
+        } else if (collection == "results") {
+            const QString subject = document.path.section('/', 1, 1);
+            const Evaluation plan = Evaluation::fromMap(subject, byPath.value("evaluations/" + subject));
+            const EvaluationResult result = EvaluationResult::fromMap(idOf(document.path), document.fields);
+            EXPECT_TRUE(studentIds.contains(result.studentId)) << where;
+            for (const EvaluationArea& area : plan.areas)
+                EXPECT_FALSE(result.comments.value(area.id).isEmpty())
+                    << where << " " << area.name.toStdString();
+            commentsBySubject[subject][result.studentId] = result.comments.size();
+        } else if (collection == "submissions") {
+            const SubmissionItem item = SubmissionItem::fromMap(idOf(document.path), document.fields);
+            for (const QString& student : item.submittedStudentIds)
+                EXPECT_TRUE(studentIds.contains(student)) << where;
+            if (!item.submittedStudentIds.isEmpty() && item.submittedStudentIds.size() < studentIds.size())
+                ++submissionsPartlyTicked;
+        } else if (collection == "localSchedules") {
+            const auto schedule = LocalSchedule::fromFirestore(idOf(document.path), document.fields);
+            ASSERT_TRUE(schedule) << where;
+            expectInAnchorMonths(schedule->date.date(), where);
+            EXPECT_LE(schedule->startTime, schedule->endTime) << where;
+        } else if (collection == "localEvents") {
+            const auto event = LocalEventRepository::eventFromFirestore(document.fields);
+            ASSERT_TRUE(event) << where;
+            expectInAnchorMonths(event->start.date(), where);
         } else if (collection == "endTermChecklist") {
             EXPECT_FALSE(EndTermChecklistState::fromMap(document.fields).checked.isEmpty());
         }
     }
     EXPECT_TRUE(hasRunningEvent);
+    EXPECT_EQ(areasBySubject.size(), 4);
+    for (auto subject = areasBySubject.cbegin(); subject != areasBySubject.cend(); ++subject) {
+        EXPECT_GE(*subject, 2) << subject.key().toStdString();
+        EXPECT_LE(*subject, 3) << subject.key().toStdString();
+        EXPECT_EQ(commentsBySubject.value(subject.key()).size(), studentIds.size())
+            << subject.key().toStdString() << ": a pupil without comments";
+    }
+    EXPECT_GE(submissionsPartlyTicked, 1);
+    EXPECT_EQ(ownCalendarMonths.size(), 2)
+        << "own schedules and local events in the anchor's month and the next";
     if (anchor.hasFiveSchoolWeeks)
         EXPECT_GE(lessonWeeks.size(), 5);
     else
@@ -218,6 +295,17 @@ TEST(DemoYearBuilderTest, RefusesAFaultyFile) {
         {"unknown record kind",
          edited([](QJsonObject& root) { editFirst(root, "anecdotalRecords", "kind", "gossip"); })},
         {"version as text", edited([](QJsonObject& root) { root.insert("version", "1"); })},
+        {"evaluation of a subject not taught",
+         edited([](QJsonObject& root) { editFirst(root, "evaluations", "subject", "천문학"); })},
+        {"submission ticked by no pupil", edited([](QJsonObject& root) {
+             editFirst(root, "submissions", "submitted", QJsonArray{1, 40});
+         })},
+        {"schedule two months on",
+         edited([](QJsonObject& root) { editFirst(root, "schedules", "monthsAfter", 2); })},
+        {"schedule at no time",
+         edited([](QJsonObject& root) { editFirst(root, "schedules", "start", "25:00"); })},
+        {"local event ending before it starts",
+         edited([](QJsonObject& root) { editFirst(root, "localEvents", "end", "08:00"); })},
     };
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);
