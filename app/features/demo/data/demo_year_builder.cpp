@@ -123,6 +123,19 @@ private:
         return lessonDays_[lessonDays_.size() - 1 - n];
     }
 
+    // The school day `n` school days after the anchor day (before it for a negative `n`; the latest school
+    // day up to the anchor day for 0), or none when the school year has no such day.
+    std::optional<QDate> schoolDayAfter(int n) const {
+        if (n <= 0)
+            return -n < lessonDays_.size() ? std::optional(lessonDays_[lessonDays_.size() - 1 + n])
+                                           : std::nullopt;
+        for (QDate d = anchor_.addDays(1); d <= yearEnd_; d = d.addDays(1)) {
+            if (isSchoolDay(d) && --n == 0)
+                return d;
+        }
+        return std::nullopt;
+    }
+
     bool isSchoolDay(const QDate& day) const {
         return day.dayOfWeek() <= kWeekdays && day >= semesters_.semester1Start.date() &&
                day <= semesters_.semester2End.date() && !semesters_.isVacation(midnight(day)) &&
@@ -449,13 +462,15 @@ private:
     void addSubmissions() {
         for (const DemoDataObject& item :
              root_.objects(QStringLiteral("submissions"),
-                           {"title", "description", "createdDaysBefore", "dueDays", "submitted"})) {
+                           {"title", "description", "createdDaysBefore", "dueSchoolDays", "submitted"})) {
             SubmissionItem submission{.title = item.text(QStringLiteral("title")),
                                       .description = item.optionalText(QStringLiteral("description")),
                                       .createdAt = createdAt(item)};
             submission.id = QStringLiteral("submission_%1").arg(created_, 2, 10, QLatin1Char('0'));
-            if (const auto due = item.optionalInteger(QStringLiteral("dueDays")))
-                submission.dueDate = at(anchor_.addDays(*due), 17);
+            if (const auto due = item.optionalInteger(QStringLiteral("dueSchoolDays"))) {
+                if (const auto dueDay = schoolDayAfter(*due))
+                    submission.dueDate = at(*dueDay, 17);
+            }
             const QJsonArray submitted = item.array(QStringLiteral("submitted"));
             for (const QJsonValue& number : submitted) {
                 if (!number.isDouble())

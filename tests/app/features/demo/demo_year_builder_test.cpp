@@ -152,11 +152,11 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
             studentIds.insert(idOf(document.path));
     }
     EXPECT_EQ(studentIds.size(), 24);
-    const auto expectSchoolDay = [&](const QDate& day, const std::string& what) {
+    const auto expectSchoolDay = [&](const QDate& day, const std::string& what, bool upToAnchor = true) {
         EXPECT_LE(day.dayOfWeek(), 5) << what << " on a weekend";
         EXPECT_FALSE(isHolidayMerged(day, holidays)) << what << " on a holiday";
         EXPECT_FALSE(semesters.isVacation(day.startOfDay())) << what << " in a vacation";
-        EXPECT_LE(day, anchor.day) << what << " after the anchor day";
+        EXPECT_TRUE(!upToAnchor || day <= anchor.day) << what << " after the anchor day";
         EXPECT_GE(day, semesters.semester1Start.date()) << what << " before the school year";
     };
 
@@ -221,6 +221,8 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
             const SubmissionItem item = SubmissionItem::fromMap(idOf(document.path), document.fields);
             for (const QString& student : item.submittedStudentIds)
                 EXPECT_TRUE(studentIds.contains(student)) << where;
+            if (item.dueDate)
+                expectSchoolDay(item.dueDate->date(), where, false);
             if (!item.submittedStudentIds.isEmpty() && item.submittedStudentIds.size() < studentIds.size())
                 ++submissionsPartlyTicked;
         } else if (collection == "localSchedules") {
