@@ -379,24 +379,35 @@ private:
         }
     }
 
+    // "allDay" (the default) takes every period; "periods" without period details marks the days only, as
+    // a campaign running beside the lessons.
+    static QString scopeOf(const DemoDataObject& event) {
+        const QString scope = event.optionalText(QStringLiteral("scope")).value_or(QStringLiteral("allDay"));
+        if (scope != QLatin1String("allDay") && scope != QLatin1String("periods"))
+            event.fail(QStringLiteral("scope"), QStringLiteral("is not allDay or periods"));
+        return scope;
+    }
+
     void addEvents() {
         QList<SchoolEvent> events;
-        for (const DemoDataObject& item :
-             root_.objects(QStringLiteral("events"), {"title", "start", "end", "category", "memo"})) {
+        for (const DemoDataObject& item : root_.objects(
+                 QStringLiteral("events"), {"title", "start", "end", "category", "memo", "scope"})) {
             SchoolEvent event{.title = item.text(QStringLiteral("title")),
                               .date = day(item, QStringLiteral("start"))};
             if (item.has(QStringLiteral("end")))
                 event.endDate = day(item, QStringLiteral("end"));
             event.category = item.optionalText(QStringLiteral("category")).value_or(event.category);
             event.memo = item.optionalText(QStringLiteral("memo"));
+            event.scope = scopeOf(item);
             events.append(event);
         }
-        const DemoDataObject running =
-            root_.object(QStringLiteral("runningEvent"), {"title", "daysBefore", "daysAfter", "category"});
+        const DemoDataObject running = root_.object(
+            QStringLiteral("runningEvent"), {"title", "daysBefore", "daysAfter", "category", "scope"});
         SchoolEvent longEvent{.title = running.text(QStringLiteral("title")),
                               .date = anchorDay(-running.integer(QStringLiteral("daysBefore"))),
                               .endDate = anchorDay(running.integer(QStringLiteral("daysAfter")))};
         longEvent.category = running.text(QStringLiteral("category"));
+        longEvent.scope = scopeOf(running);
         events.append(longEvent);
         for (SchoolEvent& event : events) {
             if (event.endDate && *event.endDate < event.date)

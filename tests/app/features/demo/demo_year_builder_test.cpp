@@ -297,6 +297,8 @@ TEST(DemoYearBuilderTest, RefusesAFaultyFile) {
         {"unknown record kind",
          edited([](QJsonObject& root) { editFirst(root, "anecdotalRecords", "kind", "gossip"); })},
         {"version as text", edited([](QJsonObject& root) { root.insert("version", "1"); })},
+        {"unknown event scope",
+         edited([](QJsonObject& root) { editFirst(root, "events", "scope", "morning"); })},
         {"evaluation of a subject not taught",
          edited([](QJsonObject& root) { editFirst(root, "evaluations", "subject", "천문학"); })},
         {"submission ticked by no pupil", edited([](QJsonObject& root) {
