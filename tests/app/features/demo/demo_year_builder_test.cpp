@@ -80,6 +80,50 @@ const QHash<QString, RoundTrip>& roundTrips() {
          [](const QString& id, const QVariantMap& f) {
              return AnecdotalRecord::fromMap(id, f).toFirestore();
          }},
+        {"attendance",
+         [](const QString& id, const QVariantMap& f) {
+             // The month has no writer of its own: its parts are written again from what was read.
+             const AttendanceMonth month = AttendanceMonth::fromMap(id, f);
+             QVariantMap marks, notes, docs, dayNotes;
+             const auto put = [](QVariantMap& part, const QString& student, int day, const QVariant& value) {
+                 QVariantMap byDay = part.value(student).toMap();
+                 byDay.insert(QString::number(day), value);
+                 part.insert(student, byDay);
+             };
+             for (auto student = month.marks.cbegin(); student != month.marks.cend(); ++student) {
+                 for (auto day = student->cbegin(); day != student->cend(); ++day)
+                     put(marks, student.key(), day.key(), day->name());
+             }
+             for (auto student = month.notes.cbegin(); student != month.notes.cend(); ++student) {
+                 for (auto day = student->cbegin(); day != student->cend(); ++day)
+                     put(notes, student.key(), day.key(), *day);
+             }
+             for (auto student = month.docs.cbegin(); student != month.docs.cend(); ++student) {
+                 for (auto day = student->cbegin(); day != student->cend(); ++day)
+                     put(docs, student.key(), day.key(), day->toMap());
+             }
+             for (auto day = month.dayNotes.cbegin(); day != month.dayNotes.cend(); ++day)
+                 dayNotes.insert(QString::number(day.key()), *day);
+             QVariantMap written{{"updatedAt", f.value("updatedAt")}};
+             for (const auto& [name, part] : {std::pair{"marks", &marks}, std::pair{"notes", &notes},
+                                              std::pair{"docs", &docs}, std::pair{"dayNotes", &dayNotes}}) {
+                 if (!part->isEmpty())
+                     written.insert(name, *part);
+             }
+             return written;
+         }},
+        {"endTermChecklist",
+         [](const QString&, const QVariantMap& f) {
+             QVariantMap checked;
+             for (const QString& tick : EndTermChecklistState::fromMap(f).checked)
+                 checked.insert(tick, true);
+             return QVariantMap{{"checked", checked}};
+         }},
+        {"settings",
+         [](const QString& id, const QVariantMap& f) {
+             // The work log's categories are a plain list that its repository reads as it is.
+             return id == "school" ? SchoolSettings::fromJson(f).toJson() : f;
+         }},
         {"submissions", [](const QString& id,
                            const QVariantMap& f) { return SubmissionItem::fromMap(id, f).toFirestore(); }},
         {"evaluations",
@@ -176,9 +220,10 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
         const QString collection = collectionOf(document.path);
         const std::string where =
             document.path.toStdString() + " " + anchor.day.toString(Qt::ISODate).toStdString();
-        if (const auto trip = roundTrips().constFind(collection); trip != roundTrips().cend()) {
+        if (const auto trip = roundTrips().constFind(collection); trip != roundTrips().cend())
             EXPECT_EQ((*trip)(idOf(document.path), document.fields), document.fields) << where;
-        }
+        else
+            ADD_FAILURE() << where << ": no reader checks this document";
         if (collection == "classLogs") {
             const ClassLogEntry log = ClassLogEntry::fromFirestore(document.fields);
             EXPECT_EQ(log.id(), idOf(document.path));
