@@ -18,4 +18,11 @@ EvaluationResult EvaluationResult::fromMap(const QString& studentId, const QVari
     return result;
 }
 
+QVariantMap EvaluationResult::toFirestore() const {
+    QVariantMap stored;
+    for (auto entry = comments.cbegin(); entry != comments.cend(); ++entry)
+        stored.insert(entry.key(), entry.value());
+    return {{QStringLiteral("comments"), stored}};
+}
+
 }  // namespace quillory

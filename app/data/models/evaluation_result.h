@@ -17,6 +17,7 @@ struct EvaluationResult {
 
     static EvaluationResult fromFirestore(const cloud::DocumentSnapshot& snapshot);
     static EvaluationResult fromMap(const QString& studentId, const QVariantMap& data);
+    QVariantMap toFirestore() const;
 
     friend bool operator==(const EvaluationResult&, const EvaluationResult&) = default;
 };

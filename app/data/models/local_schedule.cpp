@@ -27,4 +27,27 @@ std::optional<LocalSchedule> LocalSchedule::fromFirestore(const QString& id, con
     return schedule;
 }
 
+QVariantMap LocalSchedule::toFirestore() const {
+    QVariantList grades;
+    for (const int grade : gradesApplied)
+        grades.append(grade);
+    QVariantMap data{
+        {QStringLiteral("title"), title},
+        {QStringLiteral("date"), stored::timestamp(date)},
+        {QStringLiteral("isAllDay"), isAllDay},
+        {QStringLiteral("gradesApplied"), grades},
+    };
+    if (startTime)
+        data.insert(QStringLiteral("startTime"), stored::timestamp(*startTime));
+    if (endTime)
+        data.insert(QStringLiteral("endTime"), stored::timestamp(*endTime));
+    for (const auto& [field, text] :
+         {std::pair{QStringLiteral("memo"), memo}, std::pair{QStringLiteral("location"), location},
+          std::pair{QStringLiteral("colorHex"), colorHex}}) {
+        if (text)
+            data.insert(field, *text);
+    }
+    return data;
+}
+
 }  // namespace quillory

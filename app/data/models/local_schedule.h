@@ -25,6 +25,8 @@ struct LocalSchedule {
     // None when `date` holds no timestamp: such a schedule cannot be placed on the calendar. Other
     // missing or wrongly typed fields read as their defaults.
     static std::optional<LocalSchedule> fromFirestore(const QString& id, const QVariantMap& data);
+    // The stored fields; the times, memo, location and colour only when set.
+    QVariantMap toFirestore() const;
 
     friend bool operator==(const LocalSchedule&, const LocalSchedule&) = default;
 };

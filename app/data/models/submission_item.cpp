@@ -26,6 +26,21 @@ SubmissionItem SubmissionItem::fromMap(const QString& id, const QVariantMap& dat
     return item;
 }
 
+QVariantMap SubmissionItem::toFirestore() const {
+    QStringList pupils(submittedStudentIds.cbegin(), submittedStudentIds.cend());
+    pupils.sort();
+    QVariantMap data{
+        {QStringLiteral("title"), title},
+        {QStringLiteral("createdAt"), stored::timestamp(createdAt)},
+        {QStringLiteral("submittedStudentIds"), stored::textList(pupils)},
+    };
+    if (description)
+        data.insert(QStringLiteral("description"), *description);
+    if (dueDate)
+        data.insert(QStringLiteral("dueDate"), stored::timestamp(*dueDate));
+    return data;
+}
+
 SubmissionItemDeletedException::SubmissionItemDeletedException()
     : AppException(QStringLiteral("submission-item-deleted"),
                    QStringLiteral("이미 삭제된 항목입니다. 목록을 확인해 주세요."),

@@ -27,6 +27,8 @@ struct SubmissionItem {
 
     static SubmissionItem fromFirestore(const cloud::DocumentSnapshot& snapshot);
     static SubmissionItem fromMap(const QString& id, const QVariantMap& data);
+    // The stored fields; the description and due date only when set, the pupils in order.
+    QVariantMap toFirestore() const;
 
     friend bool operator==(const SubmissionItem&, const SubmissionItem&) = default;
 };

@@ -27,6 +27,21 @@ std::optional<CalendarEvent> LocalEventRepository::eventFromFirestore(const QVar
     };
 }
 
+QVariantMap LocalEventRepository::eventToFirestore(const CalendarEvent& event) {
+    QVariantMap data{
+        {QStringLiteral("title"), event.title},
+        {QStringLiteral("start"), stored::timestamp(event.start)},
+        {QStringLiteral("end"), stored::timestamp(event.end)},
+    };
+    for (const auto& [field, text] : {std::pair{QStringLiteral("description"), event.description},
+                                      std::pair{QStringLiteral("location"), event.location},
+                                      std::pair{QStringLiteral("colorHex"), event.colorHex}}) {
+        if (text)
+            data.insert(field, *text);
+    }
+    return data;
+}
+
 QCoro::Task<QList<CalendarEvent>> LocalEventRepository::fetchEventsForMonth(QDateTime month) const {
     auto read = fetchMonth(scope_.yearDoc().collection(QStringLiteral("localEvents")),
                            QStringLiteral("start"), month);

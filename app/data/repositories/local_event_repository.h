@@ -23,6 +23,9 @@ public:
 
     // None when `start` holds no timestamp; other missing or wrongly typed fields read as their defaults.
     static std::optional<CalendarEvent> eventFromFirestore(const QVariantMap& data);
+    // The stored fields of an event (the demo's events are made with it); the description, location and
+    // colour only when set.
+    static QVariantMap eventToFirestore(const CalendarEvent& event);
 
 private:
     YearScope scope_;

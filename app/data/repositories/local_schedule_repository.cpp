@@ -41,20 +41,20 @@ QCoro::Task<QList<LocalSchedule>> LocalScheduleRepository::fetchSchedulesForMont
 
 QCoro::Task<LocalSchedule> LocalScheduleRepository::addSchedule(LocalScheduleDraft draft) const {
     const cloud::CollectionReference schedules = collection();
-    QVariantMap data{
-        {"title", draft.title},
-        {"date", stored::timestamp(draft.date)},
-        {"isAllDay", false},
-        {"startTime", stored::timestamp(draft.startTime)},
-        {"endTime", stored::timestamp(draft.endTime)},
-        {"gradesApplied", QVariantList()},
+    const auto filled = [](const std::optional<QString>& text) {
+        return text && !text->isEmpty() ? text : std::nullopt;
     };
-    if (draft.memo && !draft.memo->isEmpty())
-        data.insert(QStringLiteral("memo"), *draft.memo);
-    if (draft.location && !draft.location->isEmpty())
-        data.insert(QStringLiteral("location"), *draft.location);
-    if (!draft.colorHex.isEmpty())
-        data.insert(QStringLiteral("colorHex"), draft.colorHex);
+    const LocalSchedule stored{
+        .title = draft.title,
+        .date = draft.date,
+        .isAllDay = false,
+        .startTime = draft.startTime,
+        .endTime = draft.endTime,
+        .memo = filled(draft.memo),
+        .location = filled(draft.location),
+        .colorHex = filled(draft.colorHex),
+    };
+    QVariantMap data = stored.toFirestore();
     data.insert(QStringLiteral("createdAt"), cloud::FieldValue::serverTimestamp());
 
     auto add = schedules.add(data);

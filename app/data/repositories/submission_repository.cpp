@@ -2,6 +2,7 @@
 
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/record_mapping.h"
+#include "platform/core/clock.h"
 
 namespace quillory {
 
@@ -30,15 +31,13 @@ Stream<QList<SubmissionItem>> SubmissionRepository::watchItems() const {
 QCoro::Task<QString> SubmissionRepository::addItem(QString title, std::optional<QString> description,
                                                    std::optional<QDateTime> dueDate) const {
     const cloud::CollectionReference collection = items();
-    QVariantMap data{
-        {QStringLiteral("title"), title},
-        {QStringLiteral("createdAt"), stored::clockNow()},
-        {QStringLiteral("submittedStudentIds"), QVariantList{}},
+    const SubmissionItem item{
+        .title = title,
+        .description = description && !description->isEmpty() ? description : std::nullopt,
+        .dueDate = dueDate,
+        .createdAt = Clock::current().now(),
     };
-    if (description && !description->isEmpty())
-        data.insert(QStringLiteral("description"), *description);
-    if (dueDate)
-        data.insert(QStringLiteral("dueDate"), stored::timestamp(*dueDate));
+    const QVariantMap data = item.toFirestore();
     auto write = collection.add(data);
     const cloud::DocumentReference added = co_await write;
     co_return added.id();

@@ -7,15 +7,20 @@
 #include "app/data/models/class_info.h"
 #include "app/data/models/class_log_entry.h"
 #include "app/data/models/custom_holiday.h"
+#include "app/data/models/evaluation.h"
+#include "app/data/models/evaluation_result.h"
+#include "app/data/models/local_schedule.h"
 #include "app/data/models/school_event.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/models/semester_hours_target.h"
 #include "app/data/models/semester_settings.h"
 #include "app/data/models/semester_task.h"
 #include "app/data/models/student.h"
+#include "app/data/models/submission_item.h"
 #include "app/data/models/timetable_entry.h"
 #include "app/data/models/todo_item.h"
 #include "app/data/models/work_log_entry.h"
+#include "app/data/repositories/local_event_repository.h"
 #include "app/features/demo/data/demo_data_reader.h"
 
 #include <QJsonDocument>
@@ -55,7 +60,10 @@ public:
         addAttendance();
         addEvents();
         addPlanner();
+        addSubmissions();
         addRecords();
+        addEvaluations();
+        addOwnCalendar();
         result.documents = std::move(documents_);
         return result;
     }
@@ -71,10 +79,37 @@ private:
     void add(const QString& path, const QVariantMap& fields) { documents_.append({path, fields}); }
 
     QString studentId(const DemoDataObject& object) const {
-        const int number = object.integer(QStringLiteral("number"));
+        return studentIdOf(object.integer(QStringLiteral("number")), object, QStringLiteral("number"));
+    }
+
+    QString studentIdOf(int number, const DemoDataObject& object, const QString& field) const {
         if (!studentIds_.contains(number))
-            object.fail(QStringLiteral("number"), QStringLiteral("names no pupil"));
+            object.fail(field, QStringLiteral("names no pupil"));
         return studentIds_.value(number);
+    }
+
+    // The day `day` of the month `monthsAfter` months after the anchor day's, kept inside that month.
+    QDate dayOfMonthAfter(const DemoDataObject& object) const {
+        const int monthsAfter = object.integer(QStringLiteral("monthsAfter"));
+        if (monthsAfter < 0 || monthsAfter > 1)
+            object.fail(QStringLiteral("monthsAfter"), QStringLiteral("is not 0 or 1"));
+        const QDate month = QDate(anchor_.year(), anchor_.month(), 1).addMonths(monthsAfter);
+        const int dayNumber = object.integer(QStringLiteral("day"));
+        if (dayNumber < 1 || dayNumber > 31)
+            object.fail(QStringLiteral("day"), QStringLiteral("is no day of a month"));
+        return month.addDays(std::min(dayNumber, month.daysInMonth()) - 1);
+    }
+
+    QDateTime timeOn(const QDate& day, const DemoDataObject& object, const QString& field) const {
+        const QTime time = QTime::fromString(object.text(field), QStringLiteral("HH:mm"));
+        if (!time.isValid())
+            object.fail(field, QStringLiteral("is no time of day (HH:mm)"));
+        return QDateTime(day, time);
+    }
+
+    // The creation moment of a planner item; distinct moments keep the order the file gives.
+    QDateTime createdAt(const DemoDataObject& item) {
+        return at(anchorDay(-item.integer(QStringLiteral("createdDaysBefore"))), 8).addSecs(60 * created_++);
     }
 
     // The school day `n` school days before the anchor day (0: the latest, the anchor day itself when it is
@@ -86,6 +121,19 @@ private:
         if (n >= lessonDays_.size())
             return std::nullopt;
         return lessonDays_[lessonDays_.size() - 1 - n];
+    }
+
+    // The school day `n` school days after the anchor day (before it for a negative `n`; the latest school
+    // day up to the anchor day for 0), or none when the school year has no such day.
+    std::optional<QDate> schoolDayAfter(int n) const {
+        if (n <= 0)
+            return -n < lessonDays_.size() ? std::optional(lessonDays_[lessonDays_.size() - 1 + n])
+                                           : std::nullopt;
+        for (QDate d = anchor_.addDays(1); d <= yearEnd_; d = d.addDays(1)) {
+            if (isSchoolDay(d) && --n == 0)
+                return d;
+        }
+        return std::nullopt;
     }
 
     bool isSchoolDay(const QDate& day) const {
@@ -331,24 +379,35 @@ private:
         }
     }
 
+    // "allDay" (the default) takes every period; "periods" without period details marks the days only, as
+    // a campaign running beside the lessons.
+    static QString scopeOf(const DemoDataObject& event) {
+        const QString scope = event.optionalText(QStringLiteral("scope")).value_or(QStringLiteral("allDay"));
+        if (scope != QLatin1String("allDay") && scope != QLatin1String("periods"))
+            event.fail(QStringLiteral("scope"), QStringLiteral("is not allDay or periods"));
+        return scope;
+    }
+
     void addEvents() {
         QList<SchoolEvent> events;
-        for (const DemoDataObject& item :
-             root_.objects(QStringLiteral("events"), {"title", "start", "end", "category", "memo"})) {
+        for (const DemoDataObject& item : root_.objects(
+                 QStringLiteral("events"), {"title", "start", "end", "category", "memo", "scope"})) {
             SchoolEvent event{.title = item.text(QStringLiteral("title")),
                               .date = day(item, QStringLiteral("start"))};
             if (item.has(QStringLiteral("end")))
                 event.endDate = day(item, QStringLiteral("end"));
             event.category = item.optionalText(QStringLiteral("category")).value_or(event.category);
             event.memo = item.optionalText(QStringLiteral("memo"));
+            event.scope = scopeOf(item);
             events.append(event);
         }
-        const DemoDataObject running =
-            root_.object(QStringLiteral("runningEvent"), {"title", "daysBefore", "daysAfter", "category"});
+        const DemoDataObject running = root_.object(
+            QStringLiteral("runningEvent"), {"title", "daysBefore", "daysAfter", "category", "scope"});
         SchoolEvent longEvent{.title = running.text(QStringLiteral("title")),
                               .date = anchorDay(-running.integer(QStringLiteral("daysBefore"))),
                               .endDate = anchorDay(running.integer(QStringLiteral("daysAfter")))};
         longEvent.category = running.text(QStringLiteral("category"));
+        longEvent.scope = scopeOf(running);
         events.append(longEvent);
         for (SchoolEvent& event : events) {
             if (event.endDate && *event.endDate < event.date)
@@ -359,16 +418,10 @@ private:
     }
 
     void addPlanner() {
-        int created = 0;
-        // Distinct creation moments keep the order the file gives.
-        const auto createdAt = [&](const DemoDataObject& item) {
-            return at(anchorDay(-item.integer(QStringLiteral("createdDaysBefore"))), 8)
-                .addSecs(60 * created++);
-        };
         for (const DemoDataObject& item :
              root_.objects(QStringLiteral("todos"), {"title", "createdDaysBefore", "deadlineDays", "done"})) {
             TodoItem todo{.title = item.text(QStringLiteral("title")), .createdAt = createdAt(item)};
-            todo.id = QStringLiteral("todo_%1").arg(created, 2, 10, QLatin1Char('0'));
+            todo.id = QStringLiteral("todo_%1").arg(created_, 2, 10, QLatin1Char('0'));
             if (const auto deadline = item.optionalInteger(QStringLiteral("deadlineDays")))
                 todo.deadline = at(anchor_.addDays(*deadline), 18);
             todo.isCompleted = item.flag(QStringLiteral("done"));
@@ -387,7 +440,7 @@ private:
                              .category = item.text(QStringLiteral("category"))};
             if (!categories.contains(log.category))
                 item.fail(QStringLiteral("category"), QStringLiteral("is not in workLogCategories"));
-            log.id = QStringLiteral("worklog_%1").arg(created, 2, 10, QLatin1Char('0'));
+            log.id = QStringLiteral("worklog_%1").arg(created_, 2, 10, QLatin1Char('0'));
             log.updatedAt = log.createdAt;
             if (const auto deadline = item.optionalInteger(QStringLiteral("deadlineDays")))
                 log.deadline = at(anchor_.addDays(*deadline), 17);
@@ -415,6 +468,108 @@ private:
         const int semester = anchor_ >= semesters_.semester2Start.date() ? 2 : 1;
         add(QStringLiteral("years/%1/endTermChecklist/%2").arg(year_).arg(semester),
             {{QStringLiteral("checked"), checked}});
+    }
+
+    void addSubmissions() {
+        for (const DemoDataObject& item :
+             root_.objects(QStringLiteral("submissions"),
+                           {"title", "description", "createdDaysBefore", "dueSchoolDays", "submitted"})) {
+            SubmissionItem submission{.title = item.text(QStringLiteral("title")),
+                                      .description = item.optionalText(QStringLiteral("description")),
+                                      .createdAt = createdAt(item)};
+            submission.id = QStringLiteral("submission_%1").arg(created_, 2, 10, QLatin1Char('0'));
+            if (const auto due = item.optionalInteger(QStringLiteral("dueSchoolDays"))) {
+                if (const auto dueDay = schoolDayAfter(*due))
+                    submission.dueDate = at(*dueDay, 17);
+            }
+            const QJsonArray submitted = item.array(QStringLiteral("submitted"));
+            for (const QJsonValue& number : submitted) {
+                if (!number.isDouble())
+                    item.fail(QStringLiteral("submitted"),
+                              QStringLiteral("holds something that is no number"));
+                submission.submittedStudentIds.insert(
+                    studentIdOf(number.toInt(), item, QStringLiteral("submitted")));
+            }
+            add(QStringLiteral("submissions/") + submission.id, submission.toFirestore());
+        }
+    }
+
+    // Each subject's plan, and a comment for every pupil in every area: the area's comments handed out in
+    // turn, shifted by area so neighbours do not read alike.
+    void addEvaluations() {
+        QSet<QString> timetableSubjects;
+        for (const auto& periods : std::as_const(timetable_)) {
+            for (const QString& subject : periods)
+                timetableSubjects.insert(subject);
+        }
+        qint64 areaMoment = at(semesters_.semester1Start.date(), 9).toMSecsSinceEpoch() * 1000;
+        for (const DemoDataObject& item :
+             root_.objects(QStringLiteral("evaluations"), {"subject", "areas"})) {
+            Evaluation evaluation{.subject = item.text(QStringLiteral("subject"))};
+            if (!timetableSubjects.contains(evaluation.subject))
+                item.fail(QStringLiteral("subject"), QStringLiteral("is not in the timetable"));
+            QMap<QString, EvaluationResult> results;
+            for (const DemoDataObject& areaItem :
+                 item.objects(QStringLiteral("areas"), {"name", "comments"})) {
+                const EvaluationArea area{.id = QStringLiteral("area_%1").arg(areaMoment++),
+                                          .name = areaItem.text(QStringLiteral("name")),
+                                          .order = int(evaluation.areas.size())};
+                const QStringList comments = areaItem.texts(QStringLiteral("comments"));
+                if (comments.isEmpty())
+                    areaItem.fail(QStringLiteral("comments"), QStringLiteral("is empty"));
+                qsizetype turn = area.order;
+                for (const QString& student : std::as_const(studentIds_)) {
+                    results[student].studentId = student;
+                    results[student].comments.insert(area.id, comments[turn++ % comments.size()]);
+                }
+                evaluation.areas.append(area);
+            }
+            QVariantMap fields = evaluation.toFirestore();
+            fields.insert(QStringLiteral("updatedAt"), stored::timestamp(at(anchor_, 8)));
+            const QString path = QStringLiteral("evaluations/") + evaluation.subject;
+            add(path, fields);
+            for (const EvaluationResult& result : std::as_const(results))
+                add(path + QStringLiteral("/results/") + result.studentId, result.toFirestore());
+        }
+    }
+
+    // The teacher's own schedules and the local events, in the anchor day's month and the next.
+    void addOwnCalendar() {
+        int index = 0;
+        for (const DemoDataObject& item :
+             root_.objects(QStringLiteral("schedules"),
+                           {"title", "monthsAfter", "day", "start", "end", "location", "memo", "color"})) {
+            const QDate d = dayOfMonthAfter(item);
+            const LocalSchedule schedule{
+                .id = QStringLiteral("schedule_%1").arg(++index, 2, 10, QLatin1Char('0')),
+                .title = item.text(QStringLiteral("title")),
+                .date = midnight(d),
+                .isAllDay = false,
+                .startTime = timeOn(d, item, QStringLiteral("start")),
+                .endTime = timeOn(d, item, QStringLiteral("end")),
+                .memo = item.optionalText(QStringLiteral("memo")),
+                .location = item.optionalText(QStringLiteral("location")),
+                .colorHex = item.optionalText(QStringLiteral("color"))};
+            if (*schedule.endTime < *schedule.startTime)
+                item.fail(QStringLiteral("end"), QStringLiteral("is before the start"));
+            add(QStringLiteral("localSchedules/") + schedule.id, schedule.toFirestore());
+        }
+        index = 0;
+        for (const DemoDataObject& item : root_.objects(
+                 QStringLiteral("localEvents"),
+                 {"title", "monthsAfter", "day", "start", "end", "location", "description", "color"})) {
+            const QDate d = dayOfMonthAfter(item);
+            const CalendarEvent event{.title = item.text(QStringLiteral("title")),
+                                      .start = timeOn(d, item, QStringLiteral("start")),
+                                      .end = timeOn(d, item, QStringLiteral("end")),
+                                      .description = item.optionalText(QStringLiteral("description")),
+                                      .location = item.optionalText(QStringLiteral("location")),
+                                      .colorHex = item.optionalText(QStringLiteral("color"))};
+            if (event.end < event.start)
+                item.fail(QStringLiteral("end"), QStringLiteral("is before the start"));
+            add(QStringLiteral("localEvents/event_%1").arg(++index, 2, 10, QLatin1Char('0')),
+                LocalEventRepository::eventToFirestore(event));
+        }
     }
 
     void addRecords() {
@@ -453,6 +608,7 @@ private:
     ClassInfo classInfo_;
     QMap<int, QMap<int, QString>> timetable_;  // weekday -> period -> subject
     QList<DemoDocument> documents_;
+    int created_ = 0;  // planner items made so far
 };
 
 }  // namespace
@@ -468,7 +624,8 @@ DemoYear DemoYearBuilder::build(const QByteArray& file, const QDate& anchorDay) 
                                "semesters",         "customHoliday", "hourTargets",   "attendance",
                                "classDayNotes",     "events",        "runningEvent",  "todos",
                                "workLogCategories", "workLogs",      "semesterTasks", "endTermTicks",
-                               "anecdotalRecords"});
+                               "anecdotalRecords",  "submissions",   "evaluations",   "schedules",
+                               "localEvents"});
     return Builder(root, anchorDay).build();
 }
 

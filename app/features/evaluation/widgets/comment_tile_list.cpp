@@ -10,12 +10,13 @@ CommentTileList::CommentTileList(QWidget* parent) : QScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(12);
     column_->addStretch();
     setWidget(content);
+    // After setWidget, which turns the filling on: the card shows through in either theme.
+    content->setAutoFillBackground(false);
 }
 
 QList<EvaluationCommentTile*> CommentTileList::tiles() const {

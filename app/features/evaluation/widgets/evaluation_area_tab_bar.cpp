@@ -22,11 +22,12 @@ EvaluationAreaTabBar::EvaluationAreaTabBar(QWidget* parent) : QScrollArea(parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     row_ = new QHBoxLayout(content);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(8);
     setWidget(content);
+    // After setWidget, which turns the filling on: the card shows through in either theme.
+    content->setAutoFillBackground(false);
 }
 
 ui::Chip* EvaluationAreaTabBar::chipFor(const QString& areaId) const {

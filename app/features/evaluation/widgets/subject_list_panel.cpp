@@ -16,6 +16,7 @@
 #include "platform/ui/message_bar.h"
 #include "platform/ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -97,6 +98,13 @@ SubjectListPanel::SubjectListPanel(const EvaluationSide& side, Form form, QWidge
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
+}
+
+void SubjectListPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The tiles carry the theme's colours in their style sheets.
+    if (consumer_ && event->type() == QEvent::PaletteChange)
+        refresh();
 }
 
 void SubjectListPanel::refresh() {

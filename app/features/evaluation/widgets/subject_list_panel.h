@@ -34,13 +34,16 @@ public:
 signals:
     void subjectChosen(const QString& subject);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
     QWidget* makeTile(const QString& subject, bool chosen, bool hasPlan);
 
     const EvaluationSide& side_;
     Form form_;
-    state::Consumer* consumer_;
+    state::Consumer* consumer_ = nullptr;
     QLabel* count_;
     QListWidget* list_;
     AsyncBody* body_;

@@ -1,11 +1,17 @@
 #include "app/core/constants/app_config.h"
 #include "app/core/router/app_pages.h"
 #include "app/features/demo/services/demo_year_provisioning.h"
+#include "app/features/evaluation/providers/evaluation_providers.h"
+#include "app/features/submission/providers/submission_providers.h"
+#include "app/features/work_log/providers/work_log_providers.h"
 #include "app/shared/widgets/preparing_page.h"
+#include "platform/state/first_value.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace quillory {
 namespace {
@@ -35,6 +41,31 @@ bool showsPreparingPage(QWidget* root) {
 class DemoTourTest : public test::AppTest {
 protected:
     test::FakeClock clock{QDateTime(QDate(2026, 5, 13), QTime(10, 0))};
+
+    // Pages that show a list beside an empty detail until something is chosen: the item to open, so its
+    // detail is shown (and checked) on the demo data too.
+    void openAnItem(const QString& path) {
+        state::ProviderContainer& c = container;
+        if (path == QLatin1String("/evaluation")) {
+            c.read(selectedSubjectProvider.notifier).setState(QStringLiteral("국어"));
+        } else if (path == QLatin1String("/submission")) {
+            const QList<SubmissionItem> items =
+                test::await(state::firstValue(c.read(submissionRepositoryProvider)->watchItems()));
+            const auto ticked = std::find_if(items.cbegin(), items.cend(), [](const SubmissionItem& item) {
+                return !item.submittedStudentIds.isEmpty();
+            });
+            ASSERT_NE(ticked, items.cend());
+            c.read(selectedSubmissionIdProvider.notifier).setState(ticked->id);
+        } else if (path == QLatin1String("/work-log")) {
+            const QList<WorkLogEntry> logs = c.read(filteredWorkLogsProvider);
+            ASSERT_FALSE(logs.isEmpty());
+            c.read(selectedWorkLogIdProvider.notifier).setState(logs.first().id);
+        } else {
+            return;
+        }
+        test::drainEvents();
+        QTest::qWait(300);
+    }
 };
 
 // A teacher trying the program without an account finds a class on every page that has landed.
@@ -59,6 +90,7 @@ TEST_F(DemoTourTest, EveryPageOpensOnTheDemoData) {
         if (showsPreparingPage(app.get()))
             continue;
         QTest::qWait(300);  // the live lists arrive
+        openAnItem(page.path);
         QString error;
         EXPECT_FALSE(showsAnError(app.get(), &error)) << error.toStdString();
         EXPECT_EQ(messageBarText(), QString());

@@ -1,20 +1,26 @@
 #include "app/features/demo/data/demo_year_builder.h"
 #include "app/core/utils/holiday_lookup.h"
+#include "app/core/utils/stored_fields.h"
 #include "app/data/models/anecdotal_record.h"
 #include "app/data/models/attendance_month.h"
 #include "app/data/models/class_info.h"
 #include "app/data/models/class_log_entry.h"
 #include "app/data/models/custom_holiday.h"
 #include "app/data/models/end_term_checklist_state.h"
+#include "app/data/models/evaluation.h"
+#include "app/data/models/evaluation_result.h"
+#include "app/data/models/local_schedule.h"
 #include "app/data/models/school_event.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/models/semester_hours_target.h"
 #include "app/data/models/semester_settings.h"
 #include "app/data/models/semester_task.h"
 #include "app/data/models/student.h"
+#include "app/data/models/submission_item.h"
 #include "app/data/models/timetable_entry.h"
 #include "app/data/models/todo_item.h"
 #include "app/data/models/work_log_entry.h"
+#include "app/data/repositories/local_event_repository.h"
 #include "app/features/demo/data/demo_data_reader.h"
 
 #include <QFile>
@@ -74,6 +80,73 @@ const QHash<QString, RoundTrip>& roundTrips() {
          [](const QString& id, const QVariantMap& f) {
              return AnecdotalRecord::fromMap(id, f).toFirestore();
          }},
+        {"attendance",
+         [](const QString& id, const QVariantMap& f) {
+             // The month has no writer of its own: its parts are written again from what was read.
+             const AttendanceMonth month = AttendanceMonth::fromMap(id, f);
+             QVariantMap marks, notes, docs, dayNotes;
+             const auto put = [](QVariantMap& part, const QString& student, int day, const QVariant& value) {
+                 QVariantMap byDay = part.value(student).toMap();
+                 byDay.insert(QString::number(day), value);
+                 part.insert(student, byDay);
+             };
+             for (auto student = month.marks.cbegin(); student != month.marks.cend(); ++student) {
+                 for (auto day = student->cbegin(); day != student->cend(); ++day)
+                     put(marks, student.key(), day.key(), day->name());
+             }
+             for (auto student = month.notes.cbegin(); student != month.notes.cend(); ++student) {
+                 for (auto day = student->cbegin(); day != student->cend(); ++day)
+                     put(notes, student.key(), day.key(), *day);
+             }
+             for (auto student = month.docs.cbegin(); student != month.docs.cend(); ++student) {
+                 for (auto day = student->cbegin(); day != student->cend(); ++day)
+                     put(docs, student.key(), day.key(), day->toMap());
+             }
+             for (auto day = month.dayNotes.cbegin(); day != month.dayNotes.cend(); ++day)
+                 dayNotes.insert(QString::number(day.key()), *day);
+             QVariantMap written{{"updatedAt", f.value("updatedAt")}};
+             for (const auto& [name, part] : {std::pair{"marks", &marks}, std::pair{"notes", &notes},
+                                              std::pair{"docs", &docs}, std::pair{"dayNotes", &dayNotes}}) {
+                 if (!part->isEmpty())
+                     written.insert(name, *part);
+             }
+             return written;
+         }},
+        {"endTermChecklist",
+         [](const QString&, const QVariantMap& f) {
+             QVariantMap checked;
+             for (const QString& tick : EndTermChecklistState::fromMap(f).checked)
+                 checked.insert(tick, true);
+             return QVariantMap{{"checked", checked}};
+         }},
+        {"settings",
+         [](const QString& id, const QVariantMap& f) {
+             // The work log's categories are a plain list that its repository reads as it is.
+             return id == "school" ? SchoolSettings::fromJson(f).toJson() : f;
+         }},
+        {"submissions", [](const QString& id,
+                           const QVariantMap& f) { return SubmissionItem::fromMap(id, f).toFirestore(); }},
+        {"evaluations",
+         [](const QString& subject, const QVariantMap& f) {
+             // The writer stamps the clock's time; the stored one must read back as itself.
+             const Evaluation evaluation = Evaluation::fromMap(subject, f);
+             QVariantMap written = evaluation.toFirestore();
+             written.insert("updatedAt",
+                            evaluation.updatedAt ? stored::timestamp(*evaluation.updatedAt) : QVariant());
+             return written;
+         }},
+        {"results", [](const QString& id,
+                       const QVariantMap& f) { return EvaluationResult::fromMap(id, f).toFirestore(); }},
+        {"localSchedules",
+         [](const QString& id, const QVariantMap& f) {
+             const auto schedule = LocalSchedule::fromFirestore(id, f);
+             return schedule ? schedule->toFirestore() : QVariantMap();
+         }},
+        {"localEvents",
+         [](const QString&, const QVariantMap& f) {
+             const auto event = LocalEventRepository::eventFromFirestore(f);
+             return event ? LocalEventRepository::eventToFirestore(*event) : QVariantMap();
+         }},
     };
     return trips;
 }
@@ -123,23 +196,34 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
             studentIds.insert(idOf(document.path));
     }
     EXPECT_EQ(studentIds.size(), 24);
-    const auto expectSchoolDay = [&](const QDate& day, const std::string& what) {
+    const auto expectSchoolDay = [&](const QDate& day, const std::string& what, bool upToAnchor = true) {
         EXPECT_LE(day.dayOfWeek(), 5) << what << " on a weekend";
         EXPECT_FALSE(isHolidayMerged(day, holidays)) << what << " on a holiday";
         EXPECT_FALSE(semesters.isVacation(day.startOfDay())) << what << " in a vacation";
-        EXPECT_LE(day, anchor.day) << what << " after the anchor day";
+        EXPECT_TRUE(!upToAnchor || day <= anchor.day) << what << " after the anchor day";
         EXPECT_GE(day, semesters.semester1Start.date()) << what << " before the school year";
     };
 
     QSet<QDate> lessonWeeks;
     bool hasRunningEvent = false;
+    QHash<QString, QHash<QString, int>> commentsBySubject;  // subject -> pupil -> comments
+    QHash<QString, int> areasBySubject;
+    int submissionsPartlyTicked = 0;
+    QSet<QDate> ownCalendarMonths;
+    const QDate anchorMonth(anchor.day.year(), anchor.day.month(), 1);
+    const auto expectInAnchorMonths = [&](const QDate& day, const std::string& what) {
+        const QDate month(day.year(), day.month(), 1);
+        EXPECT_TRUE(month == anchorMonth || month == anchorMonth.addMonths(1)) << what;
+        ownCalendarMonths.insert(month);
+    };
     for (const DemoDocument& document : year.documents) {
         const QString collection = collectionOf(document.path);
         const std::string where =
             document.path.toStdString() + " " + anchor.day.toString(Qt::ISODate).toStdString();
-        if (const auto trip = roundTrips().constFind(collection); trip != roundTrips().cend()) {
+        if (const auto trip = roundTrips().constFind(collection); trip != roundTrips().cend())
             EXPECT_EQ((*trip)(idOf(document.path), document.fields), document.fields) << where;
-        }
+        else
+            ADD_FAILURE() << where << ": no reader checks this document";
         if (collection == "classLogs") {
             const ClassLogEntry log = ClassLogEntry::fromFirestore(document.fields);
             EXPECT_EQ(log.id(), idOf(document.path));
@@ -165,11 +249,51 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
                 (!anchor.longEventBeganEarlier || event.date.daysTo(anchor.day) > 32)) {
                 hasRunningEvent = true;
             }
+        } else if (collection == "evaluations") {
+            const Evaluation evaluation = Evaluation::fromMap(idOf(document.path), document.fields);
+            EXPECT_EQ(evaluation.subject, idOf(document.path));
+            areasBySubject.insert(evaluation.subject, evaluation.areas.size());
+        } else if (collection == "results") {
+            const QString subject = document.path.section('/', 1, 1);
+            const Evaluation plan = Evaluation::fromMap(subject, byPath.value("evaluations/" + subject));
+            const EvaluationResult result = EvaluationResult::fromMap(idOf(document.path), document.fields);
+            EXPECT_TRUE(studentIds.contains(result.studentId)) << where;
+            for (const EvaluationArea& area : plan.areas)
+                EXPECT_FALSE(result.comments.value(area.id).isEmpty())
+                    << where << " " << area.name.toStdString();
+            commentsBySubject[subject][result.studentId] = result.comments.size();
+        } else if (collection == "submissions") {
+            const SubmissionItem item = SubmissionItem::fromMap(idOf(document.path), document.fields);
+            for (const QString& student : item.submittedStudentIds)
+                EXPECT_TRUE(studentIds.contains(student)) << where;
+            if (item.dueDate)
+                expectSchoolDay(item.dueDate->date(), where, false);
+            if (!item.submittedStudentIds.isEmpty() && item.submittedStudentIds.size() < studentIds.size())
+                ++submissionsPartlyTicked;
+        } else if (collection == "localSchedules") {
+            const auto schedule = LocalSchedule::fromFirestore(idOf(document.path), document.fields);
+            ASSERT_TRUE(schedule) << where;
+            expectInAnchorMonths(schedule->date.date(), where);
+            EXPECT_LE(schedule->startTime, schedule->endTime) << where;
+        } else if (collection == "localEvents") {
+            const auto event = LocalEventRepository::eventFromFirestore(document.fields);
+            ASSERT_TRUE(event) << where;
+            expectInAnchorMonths(event->start.date(), where);
         } else if (collection == "endTermChecklist") {
             EXPECT_FALSE(EndTermChecklistState::fromMap(document.fields).checked.isEmpty());
         }
     }
     EXPECT_TRUE(hasRunningEvent);
+    EXPECT_EQ(areasBySubject.size(), 4);
+    for (auto subject = areasBySubject.cbegin(); subject != areasBySubject.cend(); ++subject) {
+        EXPECT_GE(*subject, 2) << subject.key().toStdString();
+        EXPECT_LE(*subject, 3) << subject.key().toStdString();
+        EXPECT_EQ(commentsBySubject.value(subject.key()).size(), studentIds.size())
+            << subject.key().toStdString() << ": a pupil without comments";
+    }
+    EXPECT_GE(submissionsPartlyTicked, 1);
+    EXPECT_EQ(ownCalendarMonths.size(), 2)
+        << "own schedules and local events in the anchor's month and the next";
     if (anchor.hasFiveSchoolWeeks)
         EXPECT_GE(lessonWeeks.size(), 5);
     else
@@ -218,6 +342,19 @@ TEST(DemoYearBuilderTest, RefusesAFaultyFile) {
         {"unknown record kind",
          edited([](QJsonObject& root) { editFirst(root, "anecdotalRecords", "kind", "gossip"); })},
         {"version as text", edited([](QJsonObject& root) { root.insert("version", "1"); })},
+        {"unknown event scope",
+         edited([](QJsonObject& root) { editFirst(root, "events", "scope", "morning"); })},
+        {"evaluation of a subject not taught",
+         edited([](QJsonObject& root) { editFirst(root, "evaluations", "subject", "천문학"); })},
+        {"submission ticked by no pupil", edited([](QJsonObject& root) {
+             editFirst(root, "submissions", "submitted", QJsonArray{1, 40});
+         })},
+        {"schedule two months on",
+         edited([](QJsonObject& root) { editFirst(root, "schedules", "monthsAfter", 2); })},
+        {"schedule at no time",
+         edited([](QJsonObject& root) { editFirst(root, "schedules", "start", "25:00"); })},
+        {"local event ending before it starts",
+         edited([](QJsonObject& root) { editFirst(root, "localEvents", "end", "08:00"); })},
     };
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);

@@ -25,10 +25,14 @@
 #include "tests/support/workbook_reader.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <tuple>
 
 namespace quillory {
 namespace {
@@ -242,6 +246,51 @@ TEST_F(EvaluationPageTest, NarrowPageGoesFromSubjectsToDetail) {
     EXPECT_TRUE(narrow->showsDetail());
     EXPECT_EQ(container.read(selectedSubjectProvider), QString("수학"));
     EXPECT_NE(button(QStringLiteral("엑셀 내보내기")), nullptr);
+}
+
+template <typename W>
+W* visibleChild(QWidget* root, const QString& name = {}) {
+    for (W* widget : root->findChildren<W*>(name)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Switched to the dark theme while the page is shown, the page's own backgrounds turn dark too: none keeps
+// the light palette it was built with.
+TEST_F(EvaluationPageTest, TheShownPageFollowsASwitchToTheDarkTheme) {
+    signIn();
+    seedPupils({"김하늘", "이바다"});
+    await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::light));
+    openPage();
+    teach({"국어", "수학"});
+    await(container.read(evaluationRepositoryProvider)
+              ->upsertEvaluation({.subject = "국어", .areas = {{"area_1", "말하기", 0}}}));
+    choose("국어");
+    ASSERT_TRUE(tilesShown(2));
+
+    await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
+    ASSERT_TRUE(
+        waitUntil([&] { return ui::themeOf(app.get()).dark && !isThemeTransitionRunning(app.get()); }));
+    test::drainEvents();
+
+    // Each piece with a point of its own background (clear of text and chips).
+    const QList<std::tuple<const char*, std::function<QWidget*()>, std::function<QPoint(QWidget*)>>> pieces{
+        {"area bar", [&] { return visibleChild<EvaluationAreaTabBar>(app.get()); },
+         [](QWidget* w) { return QPoint(w->width() - 3, w->height() / 2); }},
+        {"pupil list below the tiles", [&] { return visibleChild<CommentTileList>(app.get()); },
+         [](QWidget* w) { return QPoint(w->width() / 2, w->height() - 3); }},
+        {"subject tile", [&] { return visibleChild<QFrame>(app.get(), QStringLiteral("subject_수학")); },
+         [](QWidget* w) { return QPoint(w->width() / 2, 3); }},
+    };
+    for (const auto& [name, find, point] : pieces) {
+        SCOPED_TRACE(name);
+        QWidget* piece = find();
+        ASSERT_NE(piece, nullptr);
+        const QColor colour = piece->grab().toImage().pixelColor(point(piece));
+        EXPECT_LT(colour.lightness(), 128) << colour.name().toStdString();
+    }
 }
 
 TEST_F(EvaluationPageTest, TheDemoAccountStoresNothing) {
