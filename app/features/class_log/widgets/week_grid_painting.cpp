@@ -342,7 +342,7 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
     if (layout.showsUnit) {
         y += Lines::gap;
         drawElided(painter, QRectF(inner.left(), y, inner.width(), Lines::unit), cell.unit,
-                   pixelFont(view, 12, QFont::DemiBold), withAlpha(foreground, 0.88),
+                   pixelFont(view, 12, QFont::DemiBold), ui::withAlpha(foreground, 0.88),
                    Qt::AlignLeft | Qt::AlignVCenter);
         y += Lines::unit;
     }
@@ -353,7 +353,7 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
         content.replace(QLatin1Char('\n'), QChar::LineSeparator);
         // Lines as high as the layout counted them.
         const QFont contentFont = pixelFont(view, 12);
-        drawLines(painter, content, contentFont, withAlpha(foreground, 0.72),
+        drawLines(painter, content, contentFont, ui::withAlpha(foreground, 0.72),
                   QRectF(inner.left(), y, inner.width(), inner.bottom() - y), layout.contentLines,
                   Lines::content / QFontMetricsF(contentFont).height());
     }
@@ -373,7 +373,7 @@ void paintSpecialistWeekCell(QPainter& painter, const QRectF& rect, const Specia
     const QRectF box = rect.adjusted(kSideMargin, 0, -kSideMargin, 0);
     painter.setPen(Qt::NoPen);
     if (cell.kind == SpecialistCellKind::empty) {
-        painter.setBrush(withAlpha(colors.surface, 0.5));
+        painter.setBrush(ui::withAlpha(colors.surface, 0.5));
         painter.drawRoundedRect(box, kCellRadius, kCellRadius);
         if (box.width() >= 44)
             paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt,
@@ -381,9 +381,9 @@ void paintSpecialistWeekCell(QPainter& painter, const QRectF& rect, const Specia
         return;
     }
     const SubjectColorSet set = SubjectColors::of(view, cell.colorSubject);
-    painter.setBrush(withAlpha(set.background, cell.isRecorded() ? 0.9 : 0.32));
+    painter.setBrush(ui::withAlpha(set.background, cell.isRecorded() ? 0.9 : 0.32));
     painter.drawRoundedRect(box, kCellRadius, kCellRadius);
-    const QColor subjectColor = cell.isRecorded() ? set.foreground : withAlpha(colors.textPrimary, 0.72);
+    const QColor subjectColor = cell.isRecorded() ? set.foreground : ui::withAlpha(colors.textPrimary, 0.72);
     painter.save();
     painter.setClipRect(box);
     paintSpecialistContent(painter, box, cell, subjectColor, set.foreground, view);
