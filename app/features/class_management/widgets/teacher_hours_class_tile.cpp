@@ -1,0 +1,168 @@
+#include "app/features/class_management/widgets/teacher_hours_class_tile.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/features/class_management/widgets/hours_pieces.h"
+#include "app/features/class_management/widgets/setup_labels.h"
+#include "app/shared/widgets/elided_label.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quillory {
+
+namespace {
+
+constexpr int kCellWidth = 96;
+
+QString semesterKey(int semester, const QString& subject) {
+    return QString::number(semester) + QLatin1Char('|') + subject;
+}
+
+QString semesterName(int semester) {
+    return semester == 2 ? QStringLiteral("2학기") : QStringLiteral("1학기");
+}
+
+QColor semesterColor(const QWidget* widget, int semester) {
+    const AppColorsExtension& colors = AppColorsContext::colors(widget);
+    return semester == 2 ? colors.pastelBlue : colors.pastelMint;
+}
+
+QLabel* sumChip(int semester, QWidget* parent) {
+    auto* chip = new QLabel(parent);
+    chip->setTextFormat(Qt::PlainText);
+    const QColor color = semesterColor(parent, semester);
+    chip->setStyleSheet(
+        QStringLiteral("background: rgba(%1,%2,%3,70); border: 1px solid %4; border-radius: 10px;"
+                       " padding: 2px 8px; font-weight: 600;")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(color.name()));
+    return chip;
+}
+
+}  // namespace
+
+TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QString& label, QWidget* parent)
+    : ui::CollapsibleCard(label, parent), classKey_(classKey), label_(label) {
+    sums_ = new QWidget(header());
+    auto* chips = new QHBoxLayout(sums_);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
+    firstSum_ = sumChip(1, sums_);
+    secondSum_ = sumChip(2, sums_);
+    chips->addWidget(firstSum_);
+    chips->addWidget(secondSum_);
+    header()->addTrailing(sums_);
+    setSums(0, 0);
+
+    hint_ = setupLabel(QStringLiteral("기초시간표에서 이 학급에 과목을 입력하면 행이 생깁니다"),
+                       ui::TextRole::BodySmall, ui::TextColor::Tertiary, this);
+    hint_->setWordWrap(true);
+    bodyLayout()->addWidget(hint_);
+    table_ = new QWidget(this);
+    grid_ = new QGridLayout(table_);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setHorizontalSpacing(8);
+    grid_->setVerticalSpacing(6);
+    const QStringList headerTexts{QStringLiteral("과목"), semesterName(1), semesterName(2)};
+    for (int column = 0; column < headerTexts.size(); ++column) {
+        auto* cell =
+            setupLabel(headerTexts[column], ui::TextRole::LabelStrong, ui::TextColor::Secondary, table_);
+        cell->setFixedWidth(kCellWidth);
+        cell->setAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        if (column > 0)
+            cell->setStyleSheet(QStringLiteral("color: %1;").arg(semesterColor(this, column).name()));
+        headers_.append(cell);
+    }
+    bodyLayout()->addWidget(table_, 0, Qt::AlignLeft);
+    placeRows();
+}
+
+void TeacherHoursClassTile::setSubjects(const QStringList& subjects) {
+    if (subjects == subjects_)
+        return;
+    for (const QString& subject : std::as_const(subjects_)) {
+        if (subjects.contains(subject))
+            continue;
+        delete names_.take(subject);
+        delete fields_.take(semesterKey(1, subject));
+        delete fields_.take(semesterKey(2, subject));
+    }
+    for (const QString& subject : subjects) {
+        if (names_.contains(subject))
+            continue;
+        auto* name = new ElidedLabel(subject, table_);
+        name->setFixedWidth(kCellWidth);
+        names_.insert(subject, name);
+        for (int semester = 1; semester <= 2; ++semester) {
+            auto* field = new HoursField(
+                QStringLiteral("%1 %2 %3").arg(label_, subject, semesterName(semester)), table_);
+            field->setFixedWidth(kCellWidth);
+            field->setEnabled(editable_);
+            fields_.insert(semesterKey(semester, subject), field);
+            connect(field, &QLineEdit::textEdited, this,
+                    [this, semester, subject](const QString& text) { emit edited(semester, subject, text); });
+        }
+    }
+    subjects_ = subjects;
+    placeRows();
+}
+
+void TeacherHoursClassTile::placeRows() {
+    while (grid_->count() > 0)
+        grid_->takeAt(0);
+    hint_->setVisible(subjects_.isEmpty());
+    table_->setVisible(!subjects_.isEmpty());
+    for (int column = 0; column < headers_.size(); ++column)
+        grid_->addWidget(headers_[column], 0, column);
+    QWidget* previous = nullptr;
+    for (int row = 0; row < subjects_.size(); ++row) {
+        const QString& subject = subjects_[row];
+        grid_->addWidget(names_.value(subject), row + 1, 0);
+        for (int semester = 1; semester <= 2; ++semester) {
+            HoursField* field = fields_.value(semesterKey(semester, subject));
+            grid_->addWidget(field, row + 1, semester);
+            if (previous)
+                QWidget::setTabOrder(previous, field);
+            previous = field;
+        }
+    }
+}
+
+HoursField* TeacherHoursClassTile::field(int semester, const QString& subject) const {
+    return fields_.value(semesterKey(semester, subject));
+}
+
+void TeacherHoursClassTile::setSums(int first, int second) {
+    firstSum_->setText(semesterName(1) + QLatin1Char(' ') + QString::number(first));
+    secondSum_->setText(semesterName(2) + QLatin1Char(' ') + QString::number(second));
+    header()->setAccessibleDescription(firstSum_->text() + QStringLiteral(", ") + secondSum_->text());
+}
+
+QString TeacherHoursClassTile::sumText(int semester) const {
+    return semester == 2 ? secondSum_->text() : firstSum_->text();
+}
+
+void TeacherHoursClassTile::setEditable(bool editable) {
+    editable_ = editable;
+    for (HoursField* field : std::as_const(fields_))
+        field->setEnabled(editable);
+}
+
+void TeacherHoursClassTile::resizeEvent(QResizeEvent* event) {
+    ui::CollapsibleCard::resizeEvent(event);
+    placeSums();
+}
+
+void TeacherHoursClassTile::placeSums() {
+    const bool below = header()->width() < kNarrowTitle;
+    if (below == sumsBelow_)
+        return;
+    sumsBelow_ = below;
+    header()->placeTrailing(sums_, below);
+}
+
+}  // namespace quillory
