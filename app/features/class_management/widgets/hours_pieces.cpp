@@ -72,7 +72,7 @@ HoursCard::HoursCard(char16_t icon, const QString& title, const QString& explana
     column->addLayout(titleRow_);
 
     buttonRow_ = new QHBoxLayout;
-    buttonRow_->setContentsMargins(0, 8, 0, 0);
+    buttonRow_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(buttonRow_);
 
     auto* explain = setupLabel(explanation, ui::TextRole::Caption, ui::TextColor::Secondary, this);
@@ -91,6 +91,10 @@ void HoursCard::setDemo(bool demo) {
     lock_->setVisible(demo);
 }
 
+bool HoursCard::showsLock() const {
+    return !lock_->isHidden();
+}
+
 void HoursCard::resizeEvent(QResizeEvent* event) {
     ui::Card::resizeEvent(event);
     placeButton();
@@ -101,6 +105,7 @@ void HoursCard::placeButton() {
     if (narrow == ownLine_)
         return;
     ownLine_ = narrow;
+    buttonRow_->setContentsMargins(0, narrow ? 8 : 0, 0, 0);
     if (narrow) {
         titleRow_->removeWidget(reflect_);
         buttonRow_->addWidget(reflect_);

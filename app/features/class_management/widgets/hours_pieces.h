@@ -56,6 +56,7 @@ public:
     QVBoxLayout* body() const { return body_; }
     ReflectButton* reflectButton() const { return reflect_; }
     void setDemo(bool demo);
+    bool showsLock() const;
     bool buttonOnOwnLine() const { return ownLine_; }
 
 protected:
