@@ -1,4 +1,5 @@
 #include "app/data/models/school_settings.h"
+#include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/data/repositories/specialist_timetable_repository.h"
 #include "app/data/repositories/timetable_repository.h"
@@ -18,6 +19,8 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/wait.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <chrono>
@@ -439,6 +442,85 @@ TEST_F(HoursSectionsTest, ThePerClassHintWithoutClasses) {
     openSpecialist(false);
     EXPECT_TRUE(waitUntil([&] { return perClass()->emptyHint()->isVisible(); }));
     EXPECT_EQ(perClass()->emptyHint()->text(), "담당 학급을 먼저 등록하면 학급별 기준시수 입력이 표시됩니다");
+}
+
+// Stores for the pictures of the hour sections (scripts/screenshot-hours): "homeroom" (3학년 2반 with
+// targets, 창체 included, and 영어 and 체육 flagged as specialist lessons), "homeroom-plain" (no flagged cell
+// and no targets) and "specialist" (four classes, one without subjects, with targets in both semesters).
+TEST_F(HoursSectionsTest, ScreenshotStores) {
+    const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
+    const auto copyStoreTo = [&](const QString& name) {
+        test::drainEvents();
+        const QDir from(cloud.dataFolder());
+        const QDir to(target + QLatin1Char('/') + name);
+        ASSERT_TRUE(to.mkpath(QStringLiteral(".")));
+        for (const QString& file : from.entryList(QDir::Files)) {
+            QFile::remove(to.filePath(file));
+            ASSERT_TRUE(QFile::copy(from.filePath(file), to.filePath(file))) << file.toStdString();
+        }
+    };
+    const auto saveSemesters = [&] {
+        SemesterSettings dates;
+        dates.academicYear = kYear;
+        dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
+        dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
+        dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
+        dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
+        test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+    };
+    const auto homeroomWeek = [&](bool flagged) {
+        const QList<QStringList> days{{"국어", "수학", "사회", "과학", "자율", "동아리"},
+                                      {"영어", "국어", "체육", "음악", "미술", "진로"},
+                                      {"국어", "도덕", "수학", "체육", "과학", "사회"}};
+        for (int semester : {1, 2}) {
+            for (int day = 0; day < days.size(); ++day) {
+                for (int period = 1; period <= days[day].size(); ++period) {
+                    TimetableEntry cell;
+                    cell.weekday = day + 1;
+                    cell.period = period;
+                    cell.subject = days[day][period - 1];
+                    cell.isSpecialist = flagged && (cell.subject == "영어" || cell.subject == "체육");
+                    test::await(container.read(timetableRepositoryProvider)->upsertEntry(cell, semester));
+                }
+            }
+        }
+    };
+
+    signIn(TeacherMode::homeroom);
+    saveSemesters();
+    cloud.seed(QStringLiteral("users/%1/years/%2/classInfo/current").arg(uid).arg(kYear),
+               {{"grade", 3}, {"classNumber", 2}, {"maxPeriods", 6}, {"year", kYear}});
+    homeroomWeek(false);
+    copyStoreTo("homeroom-plain");
+    homeroomWeek(true);
+    const QVariantMap homeroomTargets{{"국어", 102},  {"수학", 68}, {"사회", 51}, {"과학", 51},
+                                      {"음악", 34},   {"미술", 34}, {"도덕", 17}, {"자율", 20},
+                                      {"동아리", 17}, {"진로", 10}, {"봉사", 5}};
+    cloud.seed(docPath("subjectHours"), {{"semester1", homeroomTargets}, {"semester2", homeroomTargets}});
+    const QVariantMap specialistTargets{{"영어", 34}, {"체육", 51}};
+    cloud.seed(docPath("specialistHours"),
+               {{"semester1", specialistTargets}, {"semester2", specialistTargets}});
+    copyStoreTo("homeroom");
+
+    signIn(TeacherMode::specialist);
+    saveSemesters();
+    for (const auto& [grade, number] : {std::pair{3, 1}, {3, 2}, {4, 1}})
+        test::await(container.read(specialistClassRepositoryProvider)->addClass(grade, number));
+    test::await(container.read(specialistClassRepositoryProvider)->addCustomClass("방과후 합창반"));
+    teach(1, "음악", 3, 1);
+    teach(2, "음악", 3, 2);
+    teach(3, "체육", 3, 2);
+    teach(4, "음악", 4, 1, 2);
+    teach(1, "음악", 3, 1, 2);
+    cloud.seed(docPath("specialistTeacherHours"),
+               {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 34}}},
+                                          {"3_2", QVariantMap{{"음악", 34}, {"체육", 51}}}}},
+                {"semester2", QVariantMap{{"3_1", QVariantMap{{"음악", 30}}},
+                                          {"3_2", QVariantMap{{"음악", 32}}},
+                                          {"4_1", QVariantMap{{"음악", 17}}}}}});
+    copyStoreTo("specialist");
 }
 
 }  // namespace
