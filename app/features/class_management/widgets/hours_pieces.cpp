@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/class_management/widgets/setup_card.h"
 #include "app/features/class_management/widgets/setup_labels.h"
+#include "app/shared/widgets/elided_label.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/icons.h"
 
@@ -60,8 +61,8 @@ HoursCard::HoursCard(char16_t icon, const QString& title, const QString& explana
     titleRow_ = new QHBoxLayout;
     titleRow_->setSpacing(8);
     titleRow_->addWidget(new GlyphLabel(icon, 18, &AppColorsExtension::pastelLavender, this));
-    auto* titleLabel = setupLabel(title, ui::TextRole::LabelStrong, ui::TextColor::Primary, this);
-    titleLabel->setMinimumWidth(0);
+    auto* titleLabel = new ElidedLabel(title, this);
+    ui::setTextRole(titleLabel, ui::TextRole::LabelStrong);
     titleRow_->addWidget(titleLabel, 1);
     lock_ = new GlyphLabel(ui::icons::lock, 14, &AppColorsExtension::textTertiary, this);
     lock_->setAccessibleName(QStringLiteral("체험 계정: 저장되지 않음"));

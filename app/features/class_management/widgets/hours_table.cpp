@@ -4,6 +4,7 @@
 #include "app/features/class_management/widgets/hours_pieces.h"
 #include "app/shared/widgets/elided_label.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,31 +33,56 @@ HoursTable::HoursTable(bool groupRow, QWidget* parent) : QScrollArea(parent), gr
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     content_ = new QWidget;
-    content_->setAutoFillBackground(false);
     grid_ = new QGridLayout(content_);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(0);
     grid_->setVerticalSpacing(0);
     setWidget(content_);
-    viewport()->setAutoFillBackground(false);
-    content_->setAttribute(Qt::WA_TranslucentBackground);
 
-    const AppColorsExtension& colors = AppColorsContext::colors(this);
     if (groupRow_) {
         groupBand_ = new QLabel(QStringLiteral("창체"), content_);
         groupBand_->setAlignment(Qt::AlignCenter);
         groupBand_->setFixedHeight(kGroupRowHeight);
-        groupBand_->setStyleSheet(tint(colors.pastelLavender, 120));
     }
     totalHeader_ = new QLabel(QStringLiteral("총계"), content_);
     totalHeader_->setAlignment(Qt::AlignCenter);
     totalHeader_->setFixedSize(kTotalWidth, kHeaderHeight);
-    totalHeader_->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(colors.pastelMint.name()));
     total_ = new QLabel(QStringLiteral("0"), content_);
     total_->setAccessibleName(QStringLiteral("총계"));
     total_->setAlignment(Qt::AlignCenter);
     total_->setFixedSize(kTotalWidth - 8, 32);
+    restyle();
+}
+
+void HoursTable::changeEvent(QEvent* event) {
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !restyling_)
+        restyle();
+}
+
+void HoursTable::restyle() {
+    restyling_ = true;
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    // The scrolled row paints the card's own surface, so nothing of an earlier scroll position stays.
+    for (QWidget* surface : {static_cast<QWidget*>(viewport()), content_}) {
+        QPalette palette = surface->palette();
+        palette.setColor(QPalette::Window, colors.surface);
+        surface->setPalette(palette);
+        surface->setAutoFillBackground(true);
+    }
+    if (groupBand_)
+        groupBand_->setStyleSheet(tint(colors.pastelLavender, 120));
+    totalHeader_->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(colors.pastelMint.name()));
     total_->setStyleSheet(tint(colors.pastelMint, 60, true) + QStringLiteral(" font-weight: 700;"));
+    for (int index = 0; index < order_.size(); ++index) {
+        const bool inGroup = index >= order_.size() - creativeCount_;
+        headers_.value(order_[index])->setStyleSheet(inGroup ? tint(colors.pastelLavender, 50) : QString());
+        cells_.value(order_[index])
+            ->setStyleSheet(
+                inGroup ? QStringLiteral("QWidget#hoursCell { %1 }").arg(tint(colors.pastelLavender, 25))
+                        : QString());
+    }
+    restyling_ = false;
 }
 
 void HoursTable::setColumns(const QStringList& regular, const QStringList& creative) {
@@ -72,10 +98,7 @@ void HoursTable::setColumns(const QStringList& regular, const QStringList& creat
         delete headers_.take(field.key());
         field = fields_.erase(field);
     }
-    const AppColorsExtension& colors = AppColorsContext::colors(this);
-    for (int index = 0; index < order.size(); ++index) {
-        const QString& subject = order[index];
-        const bool inGroup = index >= regular.size();
+    for (const QString& subject : order) {
         if (!fields_.contains(subject)) {
             auto* header = new ElidedLabel(subject, content_);
             if (groupRow_)  // the homeroom table names cut subjects in full
@@ -84,6 +107,7 @@ void HoursTable::setColumns(const QStringList& regular, const QStringList& creat
             header->setFixedSize(kColumnWidth, kHeaderHeight);
             headers_.insert(subject, header);
             auto* cell = new QWidget(content_);
+            cell->setObjectName(QStringLiteral("hoursCell"));
             cell->setFixedWidth(kColumnWidth);
             auto* row = new QHBoxLayout(cell);
             row->setContentsMargins(4, 2, 4, 2);
@@ -95,14 +119,10 @@ void HoursTable::setColumns(const QStringList& regular, const QStringList& creat
             connect(field, &QLineEdit::textEdited, this,
                     [this, subject](const QString& text) { emit edited(subject, text); });
         }
-        headers_.value(subject)->setStyleSheet(inGroup ? tint(colors.pastelLavender, 50) : QString());
-        cells_.value(subject)->setStyleSheet(
-            inGroup ? QStringLiteral("QWidget#hoursCell { %1 }").arg(tint(colors.pastelLavender, 25))
-                    : QString());
-        cells_.value(subject)->setObjectName(QStringLiteral("hoursCell"));
     }
     order_ = order;
     creativeCount_ = creative.size();
+    restyle();
     place();
 }
 

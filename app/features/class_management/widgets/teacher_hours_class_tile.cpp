@@ -15,6 +15,22 @@ namespace quillory {
 namespace {
 
 constexpr int kCellWidth = 96;
+constexpr int kNarrowCellWidth = 56;
+
+// Up to the column's width, narrower only when the card is.
+void fitCell(QWidget* cell) {
+    cell->setMinimumWidth(kNarrowCellWidth);
+    cell->setMaximumWidth(kCellWidth);
+    cell->setSizePolicy(QSizePolicy::Expanding, cell->sizePolicy().verticalPolicy());
+}
+
+// The sums' row: it may be squeezed for the moment before it moves under the label, so it never holds
+// the card wider than the page.
+class SumsRow : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
 
 QString semesterKey(int semester, const QString& subject) {
     return QString::number(semester) + QLatin1Char('|') + subject;
@@ -47,7 +63,7 @@ QLabel* sumChip(int semester, QWidget* parent) {
 
 TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QString& label, QWidget* parent)
     : ui::CollapsibleCard(label, parent), classKey_(classKey), label_(label) {
-    sums_ = new QWidget(header());
+    sums_ = new SumsRow(header());
     auto* chips = new QHBoxLayout(sums_);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(6);
@@ -71,7 +87,7 @@ TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QStr
     for (int column = 0; column < headerTexts.size(); ++column) {
         auto* cell =
             setupLabel(headerTexts[column], ui::TextRole::LabelStrong, ui::TextColor::Secondary, table_);
-        cell->setFixedWidth(kCellWidth);
+        fitCell(cell);
         cell->setAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         if (column > 0)
             cell->setStyleSheet(QStringLiteral("color: %1;").arg(semesterColor(this, column).name()));
@@ -95,12 +111,12 @@ void TeacherHoursClassTile::setSubjects(const QStringList& subjects) {
         if (names_.contains(subject))
             continue;
         auto* name = new ElidedLabel(subject, table_);
-        name->setFixedWidth(kCellWidth);
+        fitCell(name);
         names_.insert(subject, name);
         for (int semester = 1; semester <= 2; ++semester) {
             auto* field = new HoursField(
                 QStringLiteral("%1 %2 %3").arg(label_, subject, semesterName(semester)), table_);
-            field->setFixedWidth(kCellWidth);
+            fitCell(field);
             field->setEnabled(editable_);
             fields_.insert(semesterKey(semester, subject), field);
             connect(field, &QLineEdit::textEdited, this,

@@ -514,6 +514,8 @@ TEST_F(HoursSectionsTest, ScreenshotStores) {
     teach(3, "체육", 3, 2);
     teach(4, "음악", 4, 1, 2);
     teach(1, "음악", 3, 1, 2);
+    cloud.seed(QStringLiteral("users/%1/years/%2/specialistSettings/current").arg(uid).arg(kYear),
+               {{"specialistSubjects", QStringList{"음악", "체육"}}});
     cloud.seed(docPath("specialistTeacherHours"),
                {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 34}}},
                                           {"3_2", QVariantMap{{"음악", 34}, {"체육", 51}}}}},
