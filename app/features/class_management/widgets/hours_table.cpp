@@ -72,7 +72,7 @@ void HoursTable::restyle() {
     }
     if (groupBand_)
         groupBand_->setStyleSheet(tint(colors.pastelLavender, 120));
-    totalHeader_->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(colors.pastelMint.name()));
+    totalHeader_->setStyleSheet(tint(colors.pastelMint, 70) + QStringLiteral(" font-weight: 600;"));
     total_->setStyleSheet(tint(colors.pastelMint, 60, true) + QStringLiteral(" font-weight: 700;"));
     for (int index = 0; index < order_.size(); ++index) {
         const bool inGroup = index >= order_.size() - creativeCount_;

@@ -100,10 +100,9 @@ void SemesterHoursSection::refresh() {
     const bool columnsChanged = inputs.columns != filledColumns_;
     if (columnsChanged) {
         for (const QString& subject : std::as_const(filledColumns_)) {
-            if (!inputs.columns.contains(subject)) {
-                autosave_->drop(editKey(1, subject));
-                autosave_->drop(editKey(2, subject));
-            }
+            // Edits of a semester no longer shown were sent off by the toggle; they stay.
+            if (!inputs.columns.contains(subject))
+                autosave_->drop(editKey(semester, subject));
         }
         if (kind_.creativeGroup) {
             const HoursColumnGroups groups = hoursColumnGroups(inputs.columns);

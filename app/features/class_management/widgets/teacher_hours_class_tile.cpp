@@ -5,6 +5,7 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/shared/widgets/elided_label.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,17 +46,22 @@ QColor semesterColor(const QWidget* widget, int semester) {
     return semester == 2 ? colors.pastelBlue : colors.pastelMint;
 }
 
-QLabel* sumChip(int semester, QWidget* parent) {
-    auto* chip = new QLabel(parent);
-    chip->setTextFormat(Qt::PlainText);
-    const QColor color = semesterColor(parent, semester);
-    chip->setStyleSheet(
-        QStringLiteral("background: rgba(%1,%2,%3,70); border: 1px solid %4; border-radius: 10px;"
-                       " padding: 2px 8px; font-weight: 600;")
+// A semester's mark: a tint of its colour, bordered for the sum chips; the text keeps the theme's colour.
+void markSemester(QLabel* label, int semester, bool chip) {
+    const QColor color = semesterColor(label, semester);
+    label->setStyleSheet(
+        QStringLiteral(
+            "background: rgba(%1,%2,%3,70); border-radius: %4px; padding: 2px 8px; font-weight: 600;%5")
             .arg(color.red())
             .arg(color.green())
             .arg(color.blue())
-            .arg(color.name()));
+            .arg(chip ? 10 : 6)
+            .arg(chip ? QStringLiteral(" border: 1px solid %1;").arg(color.name()) : QString()));
+}
+
+QLabel* sumChip(QWidget* parent) {
+    auto* chip = new QLabel(parent);
+    chip->setTextFormat(Qt::PlainText);
     return chip;
 }
 
@@ -67,8 +73,8 @@ TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QStr
     auto* chips = new QHBoxLayout(sums_);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(6);
-    firstSum_ = sumChip(1, sums_);
-    secondSum_ = sumChip(2, sums_);
+    firstSum_ = sumChip(sums_);
+    secondSum_ = sumChip(sums_);
     chips->addWidget(firstSum_);
     chips->addWidget(secondSum_);
     header()->addTrailing(sums_);
@@ -89,12 +95,26 @@ TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QStr
             setupLabel(headerTexts[column], ui::TextRole::LabelStrong, ui::TextColor::Secondary, table_);
         fitCell(cell);
         cell->setAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        if (column > 0)
-            cell->setStyleSheet(QStringLiteral("color: %1;").arg(semesterColor(this, column).name()));
         headers_.append(cell);
     }
     bodyLayout()->addWidget(table_, 0, Qt::AlignLeft);
     placeRows();
+    markSemesters();
+}
+
+void TeacherHoursClassTile::markSemesters() {
+    restyling_ = true;
+    markSemester(firstSum_, 1, true);
+    markSemester(secondSum_, 2, true);
+    markSemester(static_cast<QLabel*>(headers_[1]), 1, false);
+    markSemester(static_cast<QLabel*>(headers_[2]), 2, false);
+    restyling_ = false;
+}
+
+void TeacherHoursClassTile::changeEvent(QEvent* event) {
+    ui::CollapsibleCard::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !restyling_)
+        markSemesters();
 }
 
 void TeacherHoursClassTile::setSubjects(const QStringList& subjects) {
