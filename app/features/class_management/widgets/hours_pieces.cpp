@@ -16,6 +16,36 @@
 
 namespace quillory {
 
+TintLabel::TintLabel(const QString& text, GlyphLabel::ColorPick color, int alpha, QWidget* parent)
+    : QLabel(text, parent), color_(color), alpha_(alpha) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    QFont bold = font();
+    bold.setWeight(QFont::DemiBold);
+    setFont(bold);
+}
+
+void TintLabel::setChip(bool chip) {
+    chip_ = chip;
+    setContentsMargins(chip ? 8 : 0, 2, chip ? 8 : 0, 2);
+    update();
+}
+
+void TintLabel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor color = AppColorsContext::colors(this).*color_;
+        QColor fill = color;
+        fill.setAlpha(alpha_);
+        painter.setBrush(fill);
+        painter.setPen(chip_ ? QPen(color, 1) : QPen(Qt::NoPen));
+        const int radius = chip_ ? 10 : 6;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+    QLabel::paintEvent(event);
+}
+
 HoursField::HoursField(const QString& accessibleName, QWidget* parent) : QLineEdit(parent) {
     setAccessibleName(accessibleName);
     setFixedWidth(kWidth);

@@ -3,6 +3,7 @@
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/ui/card.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,6 +16,23 @@ namespace quillory {
 namespace ui {
 class BusyIndicator;
 }
+
+// A label on a rounded tint of a theme colour, painted (many are made at once; style sheets would be slow).
+class TintLabel : public QLabel {
+    Q_OBJECT
+public:
+    TintLabel(const QString& text, GlyphLabel::ColorPick color, int alpha, QWidget* parent = nullptr);
+    // A 1-px border in the colour itself and rounder corners: a chip.
+    void setChip(bool chip);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GlyphLabel::ColorPick color_;
+    int alpha_;
+    bool chip_ = false;
+};
 
 // An hour target: at most three digits, centred, "0" as hint; Enter moves to the next field.
 class HoursField : public QLineEdit {

@@ -8,7 +8,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
+
+#include <functional>
 
 namespace quillory {
 
@@ -17,13 +20,30 @@ namespace {
 constexpr int kGroupRowHeight = 22;
 constexpr int kHeaderHeight = 32;
 
-// A tinted cell: `alpha` of the colour over the card.
-QString tint(const QColor& color, int alpha, bool border = false) {
-    const QString fill =
-        QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
-    return QStringLiteral("background: %1; border-radius: 6px;%2")
-        .arg(fill, border ? QStringLiteral(" border: 1px solid %1;").arg(color.name()) : QString());
-}
+// The table's rows on the card's surface, the 창체 group's columns on a faint lavender.
+class HoursRows : public QWidget {
+public:
+    explicit HoursRows(std::function<QRect()> groupArea) : groupArea_(std::move(groupArea)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const AppColorsExtension& colors = AppColorsContext::colors(this);
+        painter.fillRect(rect(), colors.surface);
+        const QRect group = groupArea_();
+        if (group.isEmpty())
+            return;
+        QColor tint = colors.pastelLavender;
+        tint.setAlpha(40);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint);
+        painter.drawRoundedRect(QRectF(group), 6, 6);
+    }
+
+private:
+    std::function<QRect()> groupArea_;
+};
 
 }  // namespace
 
@@ -32,57 +52,32 @@ HoursTable::HoursTable(bool groupRow, QWidget* parent) : QScrollArea(parent), gr
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    content_ = new QWidget;
+    content_ = new HoursRows([this] { return groupArea(); });
     grid_ = new QGridLayout(content_);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(0);
     grid_->setVerticalSpacing(0);
     setWidget(content_);
 
-    if (groupRow_) {
-        groupBand_ = new QLabel(QStringLiteral("창체"), content_);
-        groupBand_->setAlignment(Qt::AlignCenter);
-        groupBand_->setFixedHeight(kGroupRowHeight);
-    }
-    totalHeader_ = new QLabel(QStringLiteral("총계"), content_);
-    totalHeader_->setAlignment(Qt::AlignCenter);
-    totalHeader_->setFixedSize(kTotalWidth, kHeaderHeight);
-    total_ = new QLabel(QStringLiteral("0"), content_);
-    total_->setAccessibleName(QStringLiteral("총계"));
-    total_->setAlignment(Qt::AlignCenter);
-    total_->setFixedSize(kTotalWidth - 8, 32);
-    restyle();
+    if (groupRow_)
+        groupBand_ =
+            new TintLabel(QStringLiteral("창체"), &AppColorsExtension::pastelLavender, 120, content_);
+    totalHeader_ = new TintLabel(QStringLiteral("총계"), &AppColorsExtension::pastelMint, 70, content_);
+    totalHeader_->setFixedSize(kTotalWidth - 8, kHeaderHeight - 4);
+    auto* total = new TintLabel(QStringLiteral("0"), &AppColorsExtension::pastelMint, 60, content_);
+    total->setChip(true);
+    total->setAccessibleName(QStringLiteral("총계"));
+    total->setFixedSize(kTotalWidth - 8, 32);
+    total_ = total;
 }
 
-void HoursTable::changeEvent(QEvent* event) {
-    QScrollArea::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !restyling_)
-        restyle();
-}
-
-void HoursTable::restyle() {
-    restyling_ = true;
-    const AppColorsExtension& colors = AppColorsContext::colors(this);
-    // The scrolled row paints the card's own surface, so nothing of an earlier scroll position stays.
-    for (QWidget* surface : {static_cast<QWidget*>(viewport()), content_}) {
-        QPalette palette = surface->palette();
-        palette.setColor(QPalette::Window, colors.surface);
-        surface->setPalette(palette);
-        surface->setAutoFillBackground(true);
-    }
-    if (groupBand_)
-        groupBand_->setStyleSheet(tint(colors.pastelLavender, 120));
-    totalHeader_->setStyleSheet(tint(colors.pastelMint, 70) + QStringLiteral(" font-weight: 600;"));
-    total_->setStyleSheet(tint(colors.pastelMint, 60, true) + QStringLiteral(" font-weight: 700;"));
-    for (int index = 0; index < order_.size(); ++index) {
-        const bool inGroup = index >= order_.size() - creativeCount_;
-        headers_.value(order_[index])->setStyleSheet(inGroup ? tint(colors.pastelLavender, 50) : QString());
-        cells_.value(order_[index])
-            ->setStyleSheet(
-                inGroup ? QStringLiteral("QWidget#hoursCell { %1 }").arg(tint(colors.pastelLavender, 25))
-                        : QString());
-    }
-    restyling_ = false;
+// Under the group band, the group's headers and fields.
+QRect HoursTable::groupArea() const {
+    if (!groupBand_ || creativeCount_ == 0)
+        return {};
+    const QWidget* first = cells_.value(order_[order_.size() - creativeCount_]);
+    const QWidget* last = cells_.value(order_.last());
+    return QRect(QPoint(first->x(), groupBand_->geometry().bottom() + 1), last->geometry().bottomRight());
 }
 
 void HoursTable::setColumns(const QStringList& regular, const QStringList& creative) {
@@ -107,7 +102,6 @@ void HoursTable::setColumns(const QStringList& regular, const QStringList& creat
             header->setFixedSize(kColumnWidth, kHeaderHeight);
             headers_.insert(subject, header);
             auto* cell = new QWidget(content_);
-            cell->setObjectName(QStringLiteral("hoursCell"));
             cell->setFixedWidth(kColumnWidth);
             auto* row = new QHBoxLayout(cell);
             row->setContentsMargins(4, 2, 4, 2);
@@ -122,7 +116,6 @@ void HoursTable::setColumns(const QStringList& regular, const QStringList& creat
     }
     order_ = order;
     creativeCount_ = creative.size();
-    restyle();
     place();
 }
 
@@ -135,6 +128,7 @@ void HoursTable::place() {
     if (groupBand_) {
         groupBand_->setVisible(creativeCount_ > 0);
         if (creativeCount_ > 0) {
+            groupBand_->setFixedHeight(kGroupRowHeight);
             groupBand_->setFixedWidth(kColumnWidth * creativeCount_);
             grid_->addWidget(groupBand_, 0, regularCount, 1, creativeCount_);
         }

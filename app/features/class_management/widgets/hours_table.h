@@ -35,16 +35,12 @@ public:
 signals:
     void edited(const QString& subject, const QString& text);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void place();
-    void restyle();
+    QRect groupArea() const;
 
     bool groupRow_;
     bool editable_ = true;
-    bool restyling_ = false;
     QWidget* content_;
     QGridLayout* grid_;
     QLabel* groupBand_ = nullptr;

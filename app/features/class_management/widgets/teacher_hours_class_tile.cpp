@@ -41,28 +41,8 @@ QString semesterName(int semester) {
     return semester == 2 ? QStringLiteral("2학기") : QStringLiteral("1학기");
 }
 
-QColor semesterColor(const QWidget* widget, int semester) {
-    const AppColorsExtension& colors = AppColorsContext::colors(widget);
-    return semester == 2 ? colors.pastelBlue : colors.pastelMint;
-}
-
-// A semester's mark: a tint of its colour, bordered for the sum chips; the text keeps the theme's colour.
-void markSemester(QLabel* label, int semester, bool chip) {
-    const QColor color = semesterColor(label, semester);
-    label->setStyleSheet(
-        QStringLiteral(
-            "background: rgba(%1,%2,%3,70); border-radius: %4px; padding: 2px 8px; font-weight: 600;%5")
-            .arg(color.red())
-            .arg(color.green())
-            .arg(color.blue())
-            .arg(chip ? 10 : 6)
-            .arg(chip ? QStringLiteral(" border: 1px solid %1;").arg(color.name()) : QString()));
-}
-
-QLabel* sumChip(QWidget* parent) {
-    auto* chip = new QLabel(parent);
-    chip->setTextFormat(Qt::PlainText);
-    return chip;
+GlyphLabel::ColorPick semesterColor(int semester) {
+    return semester == 2 ? &AppColorsExtension::pastelBlue : &AppColorsExtension::pastelMint;
 }
 
 }  // namespace
@@ -73,8 +53,12 @@ TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QStr
     auto* chips = new QHBoxLayout(sums_);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(6);
-    firstSum_ = sumChip(sums_);
-    secondSum_ = sumChip(sums_);
+    auto* firstSum = new TintLabel({}, semesterColor(1), 70, sums_);
+    auto* secondSum = new TintLabel({}, semesterColor(2), 70, sums_);
+    firstSum->setChip(true);
+    secondSum->setChip(true);
+    firstSum_ = firstSum;
+    secondSum_ = secondSum;
     chips->addWidget(firstSum_);
     chips->addWidget(secondSum_);
     header()->addTrailing(sums_);
@@ -99,22 +83,6 @@ TeacherHoursClassTile::TeacherHoursClassTile(const QString& classKey, const QStr
     }
     bodyLayout()->addWidget(table_, 0, Qt::AlignLeft);
     placeRows();
-    markSemesters();
-}
-
-void TeacherHoursClassTile::markSemesters() {
-    restyling_ = true;
-    markSemester(firstSum_, 1, true);
-    markSemester(secondSum_, 2, true);
-    markSemester(static_cast<QLabel*>(headers_[1]), 1, false);
-    markSemester(static_cast<QLabel*>(headers_[2]), 2, false);
-    restyling_ = false;
-}
-
-void TeacherHoursClassTile::changeEvent(QEvent* event) {
-    ui::CollapsibleCard::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !restyling_)
-        markSemesters();
 }
 
 void TeacherHoursClassTile::setSubjects(const QStringList& subjects) {

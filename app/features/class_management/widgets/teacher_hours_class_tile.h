@@ -37,12 +37,10 @@ signals:
     void edited(int semester, const QString& subject, const QString& text);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void placeRows();
-    void markSemesters();
     void placeSums();
 
     QString classKey_;
@@ -59,7 +57,6 @@ private:
     QMap<QString, HoursField*> fields_;  // "<semester>|<subject>"
     bool editable_ = true;
     bool sumsBelow_ = false;
-    bool restyling_ = false;
 };
 
 }  // namespace quillory
