@@ -145,7 +145,7 @@ void navigateToSetUp(benchmark::State& state, TeacherMode mode) {
         auto* semesters = screen->findChild<SemesterSettingsSection*>();
         auto* events = screen->findChild<SchoolEventSection*>();
         if (!semesters || !semesters->saveButton()->isEnabled() || !events ||
-            events->header()->summaryLabel()->text() != QStringLiteral("행사 30 · 공휴일 0"))
+            events->header()->summaryLabel()->text() != QStringLiteral("행사 69 · 공휴일 0"))
             return false;
         if (mode == TeacherMode::specialist) {
             auto* section = screen->findChild<SpecialistMaxPeriodsSection*>();

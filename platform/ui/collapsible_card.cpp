@@ -63,6 +63,7 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
     row_->setContentsMargins(0, 0, kChevronSize + kChevronGap, 0);
     row_->setSpacing(8);
     auto* texts = new QVBoxLayout;
+    texts_ = texts;
     texts->setSpacing(2);
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setTextFormat(Qt::PlainText);
@@ -79,6 +80,15 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
 
 void CollapsibleCardHeader::addTrailing(QWidget* widget) {
     row_->addWidget(widget);
+}
+
+void CollapsibleCardHeader::placeTrailing(QWidget* widget, bool belowTitle) {
+    row_->removeWidget(widget);
+    texts_->removeWidget(widget);
+    if (belowTitle)
+        texts_->addWidget(widget, 0, Qt::AlignLeft);
+    else
+        row_->addWidget(widget);
 }
 
 void CollapsibleCardHeader::paintEvent(QPaintEvent*) {

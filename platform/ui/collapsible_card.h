@@ -20,6 +20,8 @@ public:
 
     QLabel* summaryLabel() const { return summary_; }
     void addTrailing(QWidget* widget);
+    // A widget at the header's end, or on a line of its own under the title.
+    void placeTrailing(QWidget* widget, bool belowTitle);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +30,7 @@ protected:
 private:
     QLabel* summary_;
     QHBoxLayout* row_;
+    QVBoxLayout* texts_;
 };
 
 // A card whose body opens and closes under its header (its tooltip "펼치기" or "접기"); it starts

@@ -37,4 +37,8 @@ const state::StreamProvider<SpecialistTeacherHoursTarget> specialistTeacherHours
     return watchTarget<SpecialistTeacherHoursTarget>(ref, specialistTeacherHoursRepoProvider);
 });
 
+const state::Provider<std::chrono::milliseconds> hoursSaveDelayProvider([](state::Ref&) {
+    return std::chrono::milliseconds(600);
+});
+
 }  // namespace quillory

@@ -7,6 +7,7 @@
 #include "app/data/repositories/subject_hours_repository.h"
 #include "platform/state/state.h"
 
+#include <chrono>
 #include <memory>
 
 namespace quillory {
@@ -24,5 +25,8 @@ extern const state::StreamProvider<SubjectHoursTarget> subjectHoursProvider;
 extern const state::StreamProvider<SpecialistHoursTarget> specialistHoursProvider;
 // A specialist teacher's targets per class and subject.
 extern const state::StreamProvider<SpecialistTeacherHoursTarget> specialistTeacherHoursProvider;
+
+// How long the hour-target fields wait after the last keystroke before they save (shorter in tests).
+extern const state::Provider<std::chrono::milliseconds> hoursSaveDelayProvider;
 
 }  // namespace quillory

@@ -9,10 +9,13 @@
 #include "app/features/class_management/widgets/school_event_section.h"
 #include "app/features/class_management/widgets/semester_settings_section.h"
 #include "app/features/class_management/widgets/specialist_class_section.h"
+#include "app/features/class_management/widgets/specialist_hours_section.h"
 #include "app/features/class_management/widgets/specialist_student_section.h"
 #include "app/features/class_management/widgets/specialist_subject_section.h"
+#include "app/features/class_management/widgets/specialist_teacher_hours_section.h"
 #include "app/features/class_management/widgets/specialist_timetable_section.h"
 #include "app/features/class_management/widgets/student_roster_table.h"
+#include "app/features/class_management/widgets/subject_hours_section.h"
 #include "app/features/class_management/widgets/timetable_editor.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "platform/state/consumer.h"
@@ -39,6 +42,8 @@ SetupPage* buildHomeroomSetupPage() {
     page->addSection(new TimetableEditor);
     page->addSection(new SchoolEventSection);
     page->addSection(new StudentRosterTable);
+    page->addSection(new SubjectHoursSection);
+    page->addSection(new SpecialistHoursSection);
     return page;
 }
 
@@ -52,6 +57,7 @@ SetupPage* buildSpecialistSetupPage() {
     page->addSection(new SpecialistClassSection);
     page->addSection(new SpecialistStudentSection);
     page->addSection(new SpecialistTimetableSection);
+    page->addSection(new SpecialistTeacherHoursSection);
     page->addSection(new SchoolEventSection);
     return page;
 }

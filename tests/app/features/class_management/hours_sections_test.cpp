@@ -1,0 +1,529 @@
+#include "app/data/models/school_settings.h"
+#include "app/data/providers/semester_providers.h"
+#include "app/data/providers/shared_data_providers.h"
+#include "app/data/repositories/specialist_timetable_repository.h"
+#include "app/data/repositories/timetable_repository.h"
+#include "app/features/class_log/providers/specialist_class_log_providers.h"
+#include "app/features/class_log/providers/subject_hours_providers.h"
+#include "app/features/class_management/providers/hours_target_providers.h"
+#include "app/features/class_management/providers/specialist_providers.h"
+#include "app/features/class_management/widgets/hours_pieces.h"
+#include "app/features/class_management/widgets/hours_table.h"
+#include "app/features/class_management/widgets/specialist_hours_section.h"
+#include "app/features/class_management/widgets/specialist_teacher_hours_section.h"
+#include "app/features/class_management/widgets/subject_hours_section.h"
+#include "app/features/class_management/widgets/teacher_hours_class_tile.h"
+#include "app/features/settings/providers/settings_providers.h"
+#include "app/shared/widgets/semester_toggle.h"
+#include "platform/ui/message_bar.h"
+#include "tests/app/app_test_fixture.h"
+#include "tests/support/wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+
+namespace quillory {
+namespace {
+
+using namespace std::chrono_literals;
+using test::waitUntil;
+
+constexpr int kYear = 2026;
+
+// Computations of the class log's tallies since the test began.
+struct TallyBuilds {
+    int homeroom = 0;
+    int specialist = 0;
+    int teacher = 0;
+};
+TallyBuilds builds;
+
+std::vector<state::Override> countingTallies(std::chrono::milliseconds pause) {
+    return {hoursSaveDelayProvider.overrideWithValue(pause),
+            subjectHoursSummaryProvider.overrideWith([](state::Ref& ref) {
+                ++builds.homeroom;
+                return computeSubjectHoursSummary(ref);
+            }),
+            specialistHoursSummaryProvider.overrideWith([](state::Ref& ref) {
+                ++builds.specialist;
+                return computeSpecialistHoursSummary(ref);
+            }),
+            specialistTeacherHoursSummaryProvider.overrideWith([](state::Ref& ref) {
+                ++builds.teacher;
+                return computeSpecialistTeacherHoursSummary(ref);
+            })};
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        field->del();
+    else
+        field->insert(text);
+}
+
+class HoursSectionsTest : public test::AppTest {
+protected:
+    explicit HoursSectionsTest(std::chrono::milliseconds pause = 60ms) : AppTest(countingTallies(pause)) {
+        builds = {};
+    }
+
+    void signIn(TeacherMode mode) {
+        uid = cloud.signInNewUser().uid;
+        skipLegacyMigration(uid);
+        cloud.seed("users/" + uid + "/settings/school", SchoolSettings{kYear, std::nullopt, mode}.toJson());
+    }
+    void openHomeroom() {
+        if (uid.isEmpty())
+            signIn(TeacherMode::homeroom);
+        startApp(QStringLiteral("/class-management"));
+        ASSERT_TRUE(reaches("/class-management"));
+        ASSERT_TRUE(waitUntil([&] { return subjects() && subjects()->table()->field("국어"); }));
+    }
+    // Specialist mode with class 3-1 taught 음악 and 미술.
+    void openSpecialist(bool withClass = true) {
+        signIn(TeacherMode::specialist);
+        if (withClass) {
+            test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+            teach(1, "음악", 3, 1);
+            teach(2, "미술", 3, 1);
+        }
+        startApp(QStringLiteral("/class-management"));
+        ASSERT_TRUE(reaches("/class-management"));
+        ASSERT_TRUE(waitUntil([&] { return perClass() != nullptr; }));
+        if (withClass) {
+            ASSERT_TRUE(
+                waitUntil([&] { return tile("3학년 1반") && tile("3학년 1반")->subjects().size() == 2; }));
+            tile("3학년 1반")->setExpanded(true);
+        }
+    }
+    void teach(int period, const QString& subject, int grade, int classNumber, int semester = 1) {
+        test::await(container.read(specialistTimetableRepositoryProvider)
+                        ->upsert({.weekday = 1,
+                                  .period = period,
+                                  .subject = subject,
+                                  .grade = grade,
+                                  .classNumber = classNumber},
+                                 semester));
+    }
+    void flagSpecialistCell(const QString& subject) {
+        TimetableEntry cell;
+        cell.weekday = 2;
+        cell.period = 1;
+        cell.subject = subject;
+        cell.isSpecialist = true;
+        for (int semester : {1, 2})
+            test::await(container.read(timetableRepositoryProvider)->upsertEntry(cell, semester));
+    }
+
+    template <typename Section>
+    Section* section() {
+        return app ? app->findChild<Section*>() : nullptr;
+    }
+    SubjectHoursSection* subjects() { return section<SubjectHoursSection>(); }
+    SpecialistHoursSection* specialistSubjects() { return section<SpecialistHoursSection>(); }
+    SpecialistTeacherHoursSection* perClass() { return section<SpecialistTeacherHoursSection>(); }
+    TeacherHoursClassTile* tile(const QString& label) {
+        for (TeacherHoursClassTile* each : perClass()->tiles()) {
+            if (each->header()->accessibleName() == label)
+                return each;
+        }
+        return nullptr;
+    }
+    HoursField* homeroomField(const QString& subject) { return subjects()->table()->field(subject); }
+
+    QString docPath(const QString& collection) const {
+        return QStringLiteral("users/%1/years/%2/%3/current").arg(uid).arg(kYear).arg(collection);
+    }
+    QVariantMap stored(const QString& collection) {
+        return test::await(cloud.db().doc(docPath(collection)).get()).data();
+    }
+    QVariantMap storedSemester(const QString& collection, int semester) {
+        return stored(collection).value(QStringLiteral("semester%1").arg(semester)).toMap();
+    }
+    bool storedBecomes(const QString& collection, int semester, const QVariantMap& expected) {
+        return waitUntil([&] { return test::sameFields(storedSemester(collection, semester), expected); });
+    }
+    bool failureShown(const QString& prefix) {
+        return waitUntil([&] { return messageBarText().startsWith(prefix); });
+    }
+
+    QString uid;
+};
+
+// The real pause of 600 ms, for what happens within it.
+class HoursSectionsRealPauseTest : public HoursSectionsTest {
+protected:
+    HoursSectionsRealPauseTest() : HoursSectionsTest(600ms) {}
+};
+
+TEST_F(HoursSectionsTest, TwoSubjectsTypedApartWithTheFirstCommitDelayedBothEndStored) {
+    openHomeroom();
+    const int semester = subjects()->semester();
+    cloud.faults().delayCommit(1, 400ms);
+    typeInto(homeroomField("국어"), "34");
+    QTest::qWait(100);
+    typeInto(homeroomField("수학"), "25");
+    EXPECT_TRUE(storedBecomes("subjectHours", semester, {{"국어", 34}, {"수학", 25}}));
+    QTest::qWait(200);  // the echoes of both saves
+    EXPECT_TRUE(test::sameFields(storedSemester("subjectHours", semester), {{"국어", 34}, {"수학", 25}}));
+    EXPECT_EQ(homeroomField("국어")->text(), "34");
+    EXPECT_EQ(homeroomField("수학")->text(), "25");
+    EXPECT_EQ(subjects()->table()->totalText(), "59");
+}
+
+TEST_F(HoursSectionsTest, AnEchoArrivingWhileAFieldIsTypedLeavesTheFieldAlone) {
+    openHomeroom();
+    const int semester = subjects()->semester();
+    QStringList shown;
+    QObject::connect(homeroomField("국어"), &QLineEdit::textChanged,
+                     [&](const QString& text) { shown.append(text); });
+    cloud.faults().delayCommit(1, 500ms);
+    typeInto(homeroomField("국어"), "34");
+    QTest::qWait(150);  // its save is in flight and its echo (34) arrives meanwhile
+    typeInto(homeroomField("국어"), "345");
+    // Another device changes another subject while 국어 is still unsaved.
+    cloud.seed(docPath("subjectHours"),
+               {{QStringLiteral("semester%1").arg(semester), QVariantMap{{"수학", 7}}}});
+    EXPECT_TRUE(waitUntil([&] { return homeroomField("수학")->text() == "7"; }));
+    EXPECT_TRUE(storedBecomes("subjectHours", semester, {{"국어", 345}, {"수학", 7}}));
+    EXPECT_EQ(homeroomField("국어")->text(), "345");
+    EXPECT_EQ(shown, (QStringList{"34", "345"}));  // never put back to an older value
+}
+
+TEST_F(HoursSectionsTest, AReflectDuringADelayedAutosaveStoresWhatTheFieldsShow) {
+    openHomeroom();
+    const int semester = subjects()->semester();
+    cloud.seed(docPath("subjectHours"),
+               {{QStringLiteral("semester%1").arg(semester), QVariantMap{{"체육", 9}}}});
+    ASSERT_TRUE(waitUntil([&] { return homeroomField("체육")->text() == "9"; }));
+    cloud.faults().delayCommit(1, 400ms);
+    typeInto(homeroomField("국어"), "30");
+    QTest::qWait(120);  // the autosave of 30 is in flight
+    typeInto(homeroomField("국어"), "31");
+    typeInto(homeroomField("수학"), "20");
+    typeInto(homeroomField("체육"), "");
+    click("수업일지에 반영");
+    EXPECT_TRUE(showsMessage("수업일지에 반영되었습니다"));
+    QTest::qWait(200);
+    EXPECT_TRUE(test::sameFields(storedSemester("subjectHours", semester), {{"국어", 31}, {"수학", 20}}));
+    EXPECT_EQ(homeroomField("국어")->text(), "31");
+    EXPECT_EQ(homeroomField("체육")->text(), "");
+}
+
+TEST_F(HoursSectionsTest, AFailedAutosaveIsReportedOnceAndStoredByTheNextSave) {
+    openHomeroom();
+    const int semester = subjects()->semester();
+    cloud.faults().failCommit(1);
+    cloud.faults().failCommit(2);
+    typeInto(homeroomField("국어"), "12");
+    ASSERT_TRUE(failureShown("저장 실패: "));
+    ui::MessageBar::hideCurrent(app.get());
+    typeInto(homeroomField("수학"), "5");  // fails again within the same run of failures
+    QTest::qWait(400);
+    EXPECT_EQ(messageBarText(), "");
+    EXPECT_EQ(homeroomField("국어")->text(), "12");
+    typeInto(homeroomField("음악"), "3");
+    EXPECT_TRUE(storedBecomes("subjectHours", semester, {{"국어", 12}, {"수학", 5}, {"음악", 3}}));
+}
+
+TEST_F(HoursSectionsTest, FieldsTakeThreeDigitsAndZeroRemovesTheTarget) {
+    openHomeroom();
+    const int semester = subjects()->semester();
+    cloud.seed(docPath("subjectHours"), {{QStringLiteral("semester%1").arg(semester),
+                                          QVariantMap{{"수학", 9}, {"음악", 4}, {"봉사", 5}}}});
+    ASSERT_TRUE(waitUntil([&] { return homeroomField("음악")->text() == "4"; }));
+    HoursField* korean = homeroomField("국어");
+    for (const QString refused : {"-3", "1.5", "abc"}) {
+        typeInto(korean, refused);
+        EXPECT_EQ(korean->text(), "") << refused.toStdString();
+    }
+    typeInto(korean, "1234");
+    EXPECT_EQ(korean->text(), "123");
+    typeInto(korean, "007");
+    typeInto(homeroomField("수학"), "00");
+    typeInto(homeroomField("음악"), "0");
+    EXPECT_TRUE(storedBecomes("subjectHours", semester, {{"국어", 7}, {"봉사", 5}}));
+    EXPECT_TRUE(waitUntil([&] { return korean->text() == "7"; }));
+    EXPECT_EQ(subjects()->table()->field("봉사"), nullptr);
+}
+
+TEST_F(HoursSectionsTest, AnEditBeforeTheToggleIsSavedToItsSemesterAndTheOtherSemesterIsShown) {
+    openHomeroom();
+    const int typedIn = subjects()->semester();
+    const int other = 3 - typedIn;
+    cloud.seed(docPath("subjectHours"),
+               {{QStringLiteral("semester%1").arg(other), QVariantMap{{"국어", 40}}}});
+    typeInto(homeroomField("국어"), "17");
+    for (QAbstractButton* segment : subjects()->semesterToggle()->findChildren<QAbstractButton*>()) {
+        if (segment->text() == QStringLiteral("%1학기").arg(other))
+            segment->click();
+    }
+    ASSERT_EQ(subjects()->semester(), other);
+    EXPECT_TRUE(waitUntil([&] { return homeroomField("국어")->text() == "40"; }));
+    EXPECT_TRUE(storedBecomes("subjectHours", typedIn, {{"국어", 17}}));
+    EXPECT_TRUE(test::sameFields(storedSemester("subjectHours", other), {{"국어", 40}}));
+}
+
+TEST_F(HoursSectionsTest, TheReflectsRefreshTheTalliesAndSayWhatTheyDid) {
+    signIn(TeacherMode::homeroom);
+    flagSpecialistCell("영어");
+    openHomeroom();
+    auto homeroomTally = container.listen(subjectHoursSummaryProvider, [](const auto&, const auto&) {});
+    auto specialistTally = container.listen(specialistHoursSummaryProvider, [](const auto&, const auto&) {});
+    ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->table()->field("영어") != nullptr; }));
+    const int semester = subjects()->semester();
+
+    typeInto(homeroomField("국어"), "34");
+    typeInto(homeroomField("수학"), "25");
+    const int homeroomBefore = builds.homeroom;
+    subjects()->reflectButton()->click();
+    EXPECT_TRUE(showsMessage("수업일지에 반영되었습니다"));
+    EXPECT_GT(builds.homeroom, homeroomBefore);
+    EXPECT_TRUE(test::sameFields(storedSemester("subjectHours", semester), {{"국어", 34}, {"수학", 25}}));
+
+    typeInto(specialistSubjects()->table()->field("영어"), "68");
+    const int specialistBefore = builds.specialist;
+    specialistSubjects()->reflectButton()->click();
+    EXPECT_TRUE(showsMessage("수업일지에 반영했어요"));
+    EXPECT_GT(builds.specialist, specialistBefore);
+    EXPECT_TRUE(test::sameFields(storedSemester("specialistHours", semester), {{"영어", 68}}));
+}
+
+TEST_F(HoursSectionsTest, AFailedReflectSaysSoInBothHomeroomSections) {
+    signIn(TeacherMode::homeroom);
+    flagSpecialistCell("영어");
+    openHomeroom();
+    ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->table()->field("영어") != nullptr; }));
+    for (SemesterHoursSection* each : QList<SemesterHoursSection*>{subjects(), specialistSubjects()}) {
+        ui::MessageBar::hideCurrent(app.get());
+        typeInto(each->table()->fields().first(), "8");
+        cloud.faults().failCommit(1);
+        each->reflectButton()->click();
+        EXPECT_TRUE(failureShown("반영 실패: ")) << each->metaObject()->className();
+        EXPECT_TRUE(waitUntil([&] { return each->reflectButton()->isEnabled(); }));
+        EXPECT_EQ(each->table()->fields().first()->text(), "8");
+        cloud.faults().clear();
+    }
+}
+
+TEST_F(HoursSectionsTest, TwoQuickPressesOfTheReflectSaveOnce) {
+    openHomeroom();
+    typeInto(homeroomField("국어"), "30");
+    cloud.faults().delayCommit(1, 300ms);
+    cloud.faults().failCommit(2);  // a second save would say "반영 실패"
+    subjects()->applyToClassLog();
+    subjects()->applyToClassLog();
+    EXPECT_TRUE(showsMessage("수업일지에 반영되었습니다"));
+    QTest::qWait(300);
+    EXPECT_EQ(messageBarText(), "수업일지에 반영되었습니다");
+}
+
+TEST_F(HoursSectionsTest, TheSpecialistSubjectsHintWithoutFlaggedCells) {
+    openHomeroom();
+    ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->emptyHint()->isVisible(); }));
+    EXPECT_EQ(specialistSubjects()->emptyHint()->text(),
+              "기초시간표에서 셀을 눌러 '전담 수업'으로 체크하면 여기에 표시됩니다");
+    EXPECT_FALSE(specialistSubjects()->table()->isVisible());
+    EXPECT_FALSE(specialistSubjects()->reflectButton()->isEnabled());
+    EXPECT_TRUE(subjects()->table()->hasGroupBand());
+}
+
+TEST_F(HoursSectionsTest, TheDemoAccountWritesNothing) {
+    uid = cloud.signInDemo().uid;
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return subjects() && homeroomField("국어") && !homeroomField("국어")->isEnabled(); }));
+    EXPECT_FALSE(subjects()->reflectButton()->isEnabled());
+    EXPECT_TRUE(subjects()->showsLock());
+    subjects()->applyToClassLog();
+    QTest::qWait(300);
+    EXPECT_EQ(messageBarText(), "");
+    EXPECT_TRUE(stored("subjectHours").isEmpty());
+}
+
+TEST_F(HoursSectionsRealPauseTest, LeavingThePageSoonAfterTypingStoresTheValue) {
+    openHomeroom();
+    const int semester = subjects()->semester();
+    typeInto(homeroomField("국어"), "21");
+    QTest::qWait(200);
+    go("/dashboard");
+    ASSERT_TRUE(reaches("/dashboard"));
+    EXPECT_TRUE(storedBecomes("subjectHours", semester, {{"국어", 21}}));
+}
+
+TEST_F(HoursSectionsRealPauseTest, LeavingThePerClassSectionSoonAfterTypingStoresTheValue) {
+    openSpecialist();
+    typeInto(tile("3학년 1반")->field(2, "음악"), "15");
+    QTest::qWait(200);
+    go("/dashboard");
+    ASSERT_TRUE(reaches("/dashboard"));
+    EXPECT_TRUE(storedBecomes("specialistTeacherHours", 2, {{"3_1", QVariantMap{{"음악", 15}}}}));
+}
+
+TEST_F(HoursSectionsTest, PerClassFieldsSaveTheWholeTableAndKeepOtherClasses) {
+    signIn(TeacherMode::specialist);
+    // 5-3 is no longer taught; 3-1 had a subject it no longer has.
+    cloud.seed(
+        docPath("specialistTeacherHours"),
+        {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"체육", 2}}}}},
+         {"semester2", QVariantMap{{"5_3", QVariantMap{{"체육", 1}}}}}});
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(4, 2));
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+    teach(1, "음악", 3, 1);
+    teach(2, "미술", 3, 1, 2);
+    teach(7, "체육", 3, 1);  // beyond the periods of the day
+    teach(3, "음악", 6, 6);  // not a class of the teacher
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil([&] { return perClass() && perClass()->tiles().size() == 2; }));
+    EXPECT_EQ(perClass()->tiles()[0]->classKey(), "3_1");
+    EXPECT_EQ(perClass()->tiles()[1]->classKey(), "4_2");
+    TeacherHoursClassTile* third = tile("3학년 1반");
+    ASSERT_TRUE(waitUntil([&] { return third->subjects() == QStringList({"미술", "음악"}); }));
+    third->setExpanded(true);
+    tile("4학년 2반")->setExpanded(true);
+    EXPECT_TRUE(showsText("기초시간표에서 이 학급에 과목을 입력하면 행이 생깁니다"));
+    EXPECT_EQ(third->field(1, "미술")->accessibleName(), "3학년 1반 미술 1학기");
+
+    typeInto(third->field(1, "음악"), "007");
+    typeInto(third->field(1, "미술"), "3");
+    typeInto(third->field(2, "미술"), "2");
+    EXPECT_EQ(third->sumText(1), "1학기 10");
+    EXPECT_TRUE(
+        storedBecomes("specialistTeacherHours", 1,
+                      {{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"음악", 7}, {"미술", 3}}}}));
+    EXPECT_TRUE(storedBecomes("specialistTeacherHours", 2,
+                              {{"5_3", QVariantMap{{"체육", 1}}}, {"3_1", QVariantMap{{"미술", 2}}}}));
+    EXPECT_TRUE(waitUntil([&] { return third->field(1, "음악")->text() == "7"; }));
+}
+
+TEST_F(HoursSectionsTest, APerClassSaveWaitsForTheStoredRecordAndNeverStartsFromAnEmptyOne) {
+    signIn(TeacherMode::specialist);
+    cloud.seed(docPath("specialistTeacherHours"),
+               {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}}}});
+    cloud.faults().delaySnapshots(docPath("specialistTeacherHours"), 1500ms);
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+    teach(1, "음악", 3, 1);
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return perClass() && tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+    tile("3학년 1반")->setExpanded(true);
+    typeInto(tile("3학년 1반")->field(1, "음악"), "11");
+    EXPECT_TRUE(storedBecomes("specialistTeacherHours", 1,
+                              {{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"음악", 11}}}}));
+}
+
+TEST_F(HoursSectionsTest, PerClassReflectRefreshesTheTallyOrSaysItFailed) {
+    openSpecialist();
+    auto tally = container.listen(specialistTeacherHoursSummaryProvider, [](const auto&, const auto&) {});
+    typeInto(tile("3학년 1반")->field(1, "음악"), "9");
+    cloud.faults().failCommit(1);
+    perClass()->reflectButton()->click();
+    EXPECT_TRUE(failureShown("반영 실패: "));
+    EXPECT_TRUE(waitUntil([&] { return perClass()->reflectButton()->isEnabled(); }));
+
+    const int before = builds.teacher;
+    perClass()->reflectButton()->click();
+    EXPECT_TRUE(showsMessage("수업일지에 반영했어요"));
+    EXPECT_GT(builds.teacher, before);
+    EXPECT_TRUE(
+        test::sameFields(storedSemester("specialistTeacherHours", 1), {{"3_1", QVariantMap{{"음악", 9}}}}));
+}
+
+TEST_F(HoursSectionsTest, ThePerClassHintWithoutClasses) {
+    openSpecialist(false);
+    EXPECT_TRUE(waitUntil([&] { return perClass()->emptyHint()->isVisible(); }));
+    EXPECT_EQ(perClass()->emptyHint()->text(), "담당 학급을 먼저 등록하면 학급별 기준시수 입력이 표시됩니다");
+}
+
+// Stores for the pictures of the hour sections (scripts/screenshot-hours): "homeroom" (3학년 2반 with
+// targets, 창체 included, and 영어 and 체육 flagged as specialist lessons), "homeroom-plain" (no flagged cell
+// and no targets) and "specialist" (four classes, one without subjects, with targets in both semesters).
+TEST_F(HoursSectionsTest, ScreenshotStores) {
+    const QString target = qEnvironmentVariable("QUILLORY_SCREENSHOT_STORE");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QUILLORY_SCREENSHOT_STORE is not set";
+    const auto copyStoreTo = [&](const QString& name) {
+        test::drainEvents();
+        const QDir from(cloud.dataFolder());
+        const QDir to(target + QLatin1Char('/') + name);
+        ASSERT_TRUE(to.mkpath(QStringLiteral(".")));
+        for (const QString& file : from.entryList(QDir::Files)) {
+            QFile::remove(to.filePath(file));
+            ASSERT_TRUE(QFile::copy(from.filePath(file), to.filePath(file))) << file.toStdString();
+        }
+    };
+    const auto saveSemesters = [&] {
+        SemesterSettings dates;
+        dates.academicYear = kYear;
+        dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
+        dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
+        dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
+        dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
+        test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+    };
+    const auto homeroomWeek = [&](bool flagged) {
+        const QList<QStringList> days{{"국어", "수학", "사회", "과학", "자율", "동아리"},
+                                      {"영어", "국어", "체육", "음악", "미술", "진로"},
+                                      {"국어", "도덕", "수학", "체육", "과학", "사회"}};
+        for (int semester : {1, 2}) {
+            for (int day = 0; day < days.size(); ++day) {
+                for (int period = 1; period <= days[day].size(); ++period) {
+                    TimetableEntry cell;
+                    cell.weekday = day + 1;
+                    cell.period = period;
+                    cell.subject = days[day][period - 1];
+                    cell.isSpecialist = flagged && (cell.subject == "영어" || cell.subject == "체육");
+                    test::await(container.read(timetableRepositoryProvider)->upsertEntry(cell, semester));
+                }
+            }
+        }
+    };
+
+    signIn(TeacherMode::homeroom);
+    saveSemesters();
+    cloud.seed(QStringLiteral("users/%1/years/%2/classInfo/current").arg(uid).arg(kYear),
+               {{"grade", 3}, {"classNumber", 2}, {"maxPeriods", 6}, {"year", kYear}});
+    homeroomWeek(false);
+    copyStoreTo("homeroom-plain");
+    homeroomWeek(true);
+    const QVariantMap homeroomTargets{{"국어", 102},  {"수학", 68}, {"사회", 51}, {"과학", 51},
+                                      {"음악", 34},   {"미술", 34}, {"도덕", 17}, {"자율", 20},
+                                      {"동아리", 17}, {"진로", 10}, {"봉사", 5}};
+    cloud.seed(docPath("subjectHours"), {{"semester1", homeroomTargets}, {"semester2", homeroomTargets}});
+    const QVariantMap specialistTargets{{"영어", 34}, {"체육", 51}};
+    cloud.seed(docPath("specialistHours"),
+               {{"semester1", specialistTargets}, {"semester2", specialistTargets}});
+    copyStoreTo("homeroom");
+
+    signIn(TeacherMode::specialist);
+    saveSemesters();
+    for (const auto& [grade, number] : {std::pair{3, 1}, {3, 2}, {4, 1}})
+        test::await(container.read(specialistClassRepositoryProvider)->addClass(grade, number));
+    test::await(container.read(specialistClassRepositoryProvider)->addCustomClass("방과후 합창반"));
+    teach(1, "음악", 3, 1);
+    teach(2, "음악", 3, 2);
+    teach(3, "체육", 3, 2);
+    teach(4, "음악", 4, 1, 2);
+    teach(1, "음악", 3, 1, 2);
+    cloud.seed(QStringLiteral("users/%1/years/%2/specialistSettings/current").arg(uid).arg(kYear),
+               {{"specialistSubjects", QStringList{"음악", "체육"}}});
+    cloud.seed(docPath("specialistTeacherHours"),
+               {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 34}}},
+                                          {"3_2", QVariantMap{{"음악", 34}, {"체육", 51}}}}},
+                {"semester2", QVariantMap{{"3_1", QVariantMap{{"음악", 30}}},
+                                          {"3_2", QVariantMap{{"음악", 32}}},
+                                          {"4_1", QVariantMap{{"음악", 17}}}}}});
+    copyStoreTo("specialist");
+}
+
+}  // namespace
+}  // namespace quillory
