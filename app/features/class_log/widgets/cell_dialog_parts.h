@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/core/theme/pastel_button.h"
 #include "app/shared/widgets/failure_message.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/message_durations.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/labelled_field.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 
@@ -57,6 +60,18 @@ inline ui::TextArea* lessonField(const QString& caption, const QString& text, QW
     field->setVisibleLines(4);
     field->setText(text);
     return field;
+}
+
+// The pink text look of the button that deletes the record.
+inline void styleDeleteButton(QPushButton* button, const AppColorsExtension& colors) {
+    button->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
+    button->setStyleSheet(QStringLiteral("color: %1;").arg(colors.pastelPink.name()));
+}
+
+// The filled look of "저장": the save icon in dark text on the accent pastel.
+inline void styleSaveButton(QPushButton* button, const AppColorsExtension& colors) {
+    button->setIcon(ui::glyphIcon(ui::icons::save, kDarkOnPastel, 18));
+    button->setStyleSheet(pastelButtonSheet(colors.accent, colors));
 }
 
 // Awaits the write `start` begins while the caller holds `dialog` busy. When it lands: `release`, then the

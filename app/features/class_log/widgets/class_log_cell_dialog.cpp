@@ -193,8 +193,7 @@ void ClassLogCellDialog::buildActions() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     if (request_.hasRecord()) {
         erase_ = addLeadingButton(QStringLiteral("일지 지우기"), ButtonStyle::Text);
-        erase_->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
-        erase_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.pastelPink.name()));
+        cell_dialog_parts::styleDeleteButton(erase_, colors);
         connect(erase_, &QPushButton::clicked, this, [this] { erase(); });
     }
     // Whether it is offered depends on the day's status; refresh shows or hides it.
@@ -209,8 +208,7 @@ void ClassLogCellDialog::buildActions() {
     }
     cancel_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, false);
     save_ = addButton(QStringLiteral("저장"), ButtonStyle::Filled);
-    save_->setIcon(ui::glyphIcon(ui::icons::save, kDarkOnPastel, 18));
-    save_->setStyleSheet(pastelButtonSheet(colors.accent, colors));
+    cell_dialog_parts::styleSaveButton(save_, colors);
     saveBusy_ = new ui::BusyIndicator(save_, 16);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     setLeadingWrapWidth(kActionsWrapWidth);

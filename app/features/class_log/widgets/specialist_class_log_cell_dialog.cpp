@@ -139,15 +139,13 @@ void SpecialistClassLogCellDialog::buildActions() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     if (request_.existing) {
         delete_ = addLeadingButton(QStringLiteral("삭제"), ButtonStyle::Text);
-        delete_->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
-        delete_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.pastelPink.name()));
+        cell_dialog_parts::styleDeleteButton(delete_, colors);
         deleteBusy_ = new ui::BusyIndicator(delete_, 16);
         connect(delete_, &QPushButton::clicked, this, [this] { remove(); });
     }
     cancel_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, false);
     save_ = addButton(QStringLiteral("저장"), ButtonStyle::Filled);
-    save_->setIcon(ui::glyphIcon(ui::icons::save, kDarkOnPastel, 18));
-    save_->setStyleSheet(pastelButtonSheet(colors.accent, colors));
+    cell_dialog_parts::styleSaveButton(save_, colors);
     saveBusy_ = new ui::BusyIndicator(save_, 16);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
 }
