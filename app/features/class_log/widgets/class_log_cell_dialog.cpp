@@ -7,11 +7,11 @@
 #include "app/core/utils/unicode_trim.h"
 #include "app/data/providers/class_log_providers.h"
 #include "app/features/class_log/providers/day_status_provider.h"
+#include "app/features/class_log/widgets/cell_dialog_parts.h"
 #include "app/features/class_log/widgets/specialist_time_toggle.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/utils/homeroom_subjects.h"
 #include "app/features/demo/services/demo_guard.h"
-#include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/message_durations.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/consumer.h"
@@ -20,7 +20,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/drop_down.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/labelled_field.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/text_area.h"
@@ -53,12 +52,6 @@ QLabel* noteLabel(char16_t glyph, const QString& text, QWidget* parent) {
     label->setAccessibleName(text);
     ui::setTextRole(label, ui::TextRole::BodySmall);
     return label;
-}
-
-QWidget* labelled(QWidget* field, const QString& caption, QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    ui::layOutLabelledField(holder, field, caption, QString());
-    return holder;
 }
 
 QStringList withoutRepeats(const QStringList& names) {
@@ -122,14 +115,9 @@ void ClassLogCellDialog::buildTitle() {
     const QString title =
         intl::formatDate(request_.date, QStringLiteral("M월 d일 (E)")) + QStringLiteral(" 수업일지");
     setAccessibleName(title);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new GlyphLabel(request_.hasRecord() ? ui::icons::edit : ui::icons::add, 22,
-                                  &AppColorsExtension::accent, content_));
-    auto* heading = new QLabel(title, content_);
-    heading->setTextFormat(Qt::PlainText);
-    ui::setTextRole(heading, ui::TextRole::Subtitle);
-    row->addWidget(heading, 1);
-    static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);
+    static_cast<QVBoxLayout*>(content_->layout())
+        ->addLayout(cell_dialog_parts::titleRow(request_.hasRecord() ? ui::icons::edit : ui::icons::add,
+                                                &AppColorsExtension::accent, title, content_));
 }
 
 void ClassLogCellDialog::buildNotices() {
@@ -154,7 +142,7 @@ void ClassLogCellDialog::buildFields() {
         subject_ = subjectBox_->itemData(index).toString();
         subjectTouched_ = true;
     });
-    content_->layout()->addWidget(labelled(subjectBox_, QStringLiteral("과목"), content_));
+    content_->layout()->addWidget(cell_dialog_parts::labelled(subjectBox_, QStringLiteral("과목"), content_));
 
     auto* periods = new QHBoxLayout;
     periods->setSpacing(12);
@@ -179,26 +167,20 @@ void ClassLogCellDialog::buildFields() {
             end_ = chosen;
         showPeriods();
     });
-    periods->addWidget(labelled(startBox_, QStringLiteral("시작 교시"), content_), 1);
-    periods->addWidget(labelled(endBox_, QStringLiteral("종료 교시"), content_), 1);
+    periods->addWidget(cell_dialog_parts::labelled(startBox_, QStringLiteral("시작 교시"), content_), 1);
+    periods->addWidget(cell_dialog_parts::labelled(endBox_, QStringLiteral("종료 교시"), content_), 1);
     static_cast<QVBoxLayout*>(content_->layout())->addLayout(periods);
     rangeNote_ = noteLabel(ui::icons::info, QString(), content_);
     ui::setTextColor(rangeNote_, ui::TextColor::Secondary);
     content_->layout()->addWidget(rangeNote_);
     showPeriods();
 
-    unit_ = new ui::TextField(QStringLiteral("단원"), QStringLiteral("예: 2단원 덧셈과 뺄셈"), content_);
-    unit_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    unit_->setText(initialUnit_);
+    unit_ = cell_dialog_parts::unitField(initialUnit_, content_);
     connect(unit_->edit(), &QLineEdit::returnPressed, this, [this] { activity_->edit()->setFocus(); });
     connect(unit_->edit(), &QLineEdit::textChanged, this, [this] { updateDismissal(); });
     content_->layout()->addWidget(unit_);
 
-    activity_ = new ui::TextArea(QStringLiteral("학습활동"), QStringLiteral("오늘의 학습 목표 · 활동 · 과제"),
-                                 content_);
-    activity_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    activity_->setVisibleLines(4);
-    activity_->setText(initialActivity_);
+    activity_ = cell_dialog_parts::lessonField(QStringLiteral("학습활동"), initialActivity_, content_);
     connect(activity_->edit(), &QPlainTextEdit::textChanged, this, [this] { updateDismissal(); });
     content_->layout()->addWidget(activity_);
 
@@ -211,8 +193,7 @@ void ClassLogCellDialog::buildActions() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     if (request_.hasRecord()) {
         erase_ = addLeadingButton(QStringLiteral("일지 지우기"), ButtonStyle::Text);
-        erase_->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
-        erase_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.pastelPink.name()));
+        cell_dialog_parts::styleDeleteButton(erase_, colors);
         connect(erase_, &QPushButton::clicked, this, [this] { erase(); });
     }
     // Whether it is offered depends on the day's status; refresh shows or hides it.
@@ -227,8 +208,7 @@ void ClassLogCellDialog::buildActions() {
     }
     cancel_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, false);
     save_ = addButton(QStringLiteral("저장"), ButtonStyle::Filled);
-    save_->setIcon(ui::glyphIcon(ui::icons::save, kDarkOnPastel, 18));
-    save_->setStyleSheet(pastelButtonSheet(colors.accent, colors));
+    cell_dialog_parts::styleSaveButton(save_, colors);
     saveBusy_ = new ui::BusyIndicator(save_, 16);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     setLeadingWrapWidth(kActionsWrapWidth);
@@ -320,22 +300,15 @@ QCoro::Task<> ClassLogCellDialog::save() {
     activity_->commitComposition();
     const auto repository = container_.read(classLogRepositoryProvider);
     setSaving(true);
-    QPointer<ClassLogCellDialog> self(this);
-    try {
-        auto saving = repository->saveRange(day(), start_, end_, subject_, unicodeTrimmed(unit_->text()),
-                                            unicodeTrimmed(activity_->text()), specialist_);
-        co_await saving;
-        if (!self)
-            co_return;
-        setSaving(false);
-        finish(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        setSaving(false);
-        showMessage(this, QStringLiteral("저장 실패: ") + errorText(std::current_exception()),
-                    ui::MessageKind::Failure);
-    }
+    auto writing = cell_dialog_parts::closeAfterWrite(
+        this,
+        [repository, day = day(), start = start_, end = end_, subject = subject_,
+         unit = unicodeTrimmed(unit_->text()), activity = unicodeTrimmed(activity_->text()),
+         specialist = specialist_] {
+            return repository->saveRange(day, start, end, subject, unit, activity, specialist);
+        },
+        [this] { setSaving(false); }, QStringLiteral("저장 실패: "));
+    co_await writing;
 }
 
 QCoro::Task<> ClassLogCellDialog::markNotTaught() {
@@ -416,20 +389,10 @@ QCoro::Task<> ClassLogCellDialog::erase() {
     const auto repository = container_.read(classLogRepositoryProvider);
     // Busy like the other writes, so "저장" cannot run beside the deletion.
     setSaving(true);
-    try {
-        auto deleting = repository->deleteRange(day(), start, end);
-        co_await deleting;
-        if (!self)
-            co_return;
-        setSaving(false);
-        finish(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        setSaving(false);
-        showMessage(this, QStringLiteral("삭제 실패: ") + errorText(std::current_exception()),
-                    ui::MessageKind::Failure);
-    }
+    auto writing = cell_dialog_parts::closeAfterWrite(
+        this, [repository, day = day(), start, end] { return repository->deleteRange(day, start, end); },
+        [this] { setSaving(false); }, QStringLiteral("삭제 실패: "));
+    co_await writing;
 }
 
 }  // namespace quillory

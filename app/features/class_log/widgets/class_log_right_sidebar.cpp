@@ -8,18 +8,13 @@
 #include "app/features/class_log/widgets/hours_icons.h"
 #include "app/features/class_log/widgets/hours_progress_row.h"
 #include "app/features/class_log/widgets/hours_sidebar_parts.h"
-#include "app/features/class_management/widgets/quick_event_add_row.h"
 #include "app/features/demo/services/demo_guard.h"
-#include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,17 +45,8 @@ void addSection(QVBoxLayout* column, const QList<SubjectHoursSummary>& summaries
 
 ClassLogRightSidebar::ClassLogRightSidebar(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("수업 시수"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildHeader());
-    layout->addWidget(new QuickEventAddRow([this] { return resolveInitialDate(); }, this));
-
-    auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(12, 8, 12, 8);
-    column_->setSpacing(0);
-    layout->addWidget(ui::scrollPage(content, this), 1);
+    column_ =
+        hours_sidebar_parts::layOutSidebar(this, buildHeader(), [this] { return resolveInitialDate(); });
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
@@ -68,20 +54,7 @@ ClassLogRightSidebar::ClassLogRightSidebar(QWidget* parent) : QWidget(parent) {
 
 QWidget* ClassLogRightSidebar::buildHeader() {
     auto* header = new QWidget(this);
-    auto* layout = new QVBoxLayout(header);
-    layout->setContentsMargins(16, 12, 16, 8);
-    layout->setSpacing(8);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    titleRow->addWidget(new GlyphLabel(hours_icons::barChart, 18, glyph_colors::accent, header));
-    auto* title = new QLabel(QStringLiteral("수업 시수"), header);
-    ui::setTextRole(title, ui::TextRole::Subtitle);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    titleRow->addWidget(title, 1);
-    layout->addLayout(titleRow);
-
+    QVBoxLayout* layout = hours_sidebar_parts::titledHeader(header, QStringLiteral("수업 시수"), 8);
     auto* adjust = new QPushButton(QStringLiteral("수업시수 자동 조절"), header);
     adjust->setProperty("variant", QStringLiteral("outlined"));
     adjust->setIcon(ui::glyphIcon(ui::icons::tune, AppColorsContext::colors(this).textSecondary, 14));

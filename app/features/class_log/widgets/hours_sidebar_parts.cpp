@@ -1,10 +1,14 @@
 #include "app/features/class_log/widgets/hours_sidebar_parts.h"
 
+#include "app/features/class_log/widgets/hours_icons.h"
+#include "app/features/class_management/widgets/quick_event_add_row.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace quillory::hours_sidebar_parts {
 
@@ -38,6 +42,38 @@ QWidget* emptyState(char16_t icon, const QString& text, QWidget* parent) {
     ui::setTextColor(label, ui::TextColor::Secondary);
     layout->addWidget(label, 1, Qt::AlignTop);
     return row;
+}
+
+QVBoxLayout* titledHeader(QWidget* header, const QString& title, int spacing) {
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(16, 12, 16, 8);
+    layout->setSpacing(spacing);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    titleRow->addWidget(new GlyphLabel(hours_icons::barChart, 18, glyph_colors::accent, header));
+    auto* heading = new QLabel(title, header);
+    ui::setTextRole(heading, ui::TextRole::Subtitle);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    titleRow->addWidget(heading, 1);
+    layout->addLayout(titleRow);
+    return layout;
+}
+
+QVBoxLayout* layOutSidebar(QWidget* sidebar, QWidget* header, std::function<QDate()> initialDate) {
+    auto* layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(new QuickEventAddRow(std::move(initialDate), sidebar));
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(0);
+    layout->addWidget(ui::scrollPage(content, sidebar), 1);
+    return column;
 }
 
 }  // namespace quillory::hours_sidebar_parts

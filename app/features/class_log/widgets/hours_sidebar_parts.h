@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
+#include <functional>
+
+class QVBoxLayout;
 class QWidget;
 
 namespace quillory {
@@ -13,6 +17,12 @@ namespace hours_sidebar_parts {
 QWidget* sectionLabel(const QString& title, int semester, QWidget* parent);
 // A small icon beside a quiet text, both at the top.
 QWidget* emptyState(char16_t icon, const QString& text, QWidget* parent);
+// Gives `header` its column, topped by the chart icon and the bold `title`; what stands below is the
+// caller's.
+QVBoxLayout* titledHeader(QWidget* header, const QString& title, int spacing);
+// Lays out `sidebar`: `header`, the quick add of events and holidays opening on `initialDate`, and the
+// scrolled column the hours go in, which it returns.
+QVBoxLayout* layOutSidebar(QWidget* sidebar, QWidget* header, std::function<QDate()> initialDate);
 
 }  // namespace hours_sidebar_parts
 

@@ -2,12 +2,10 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/pastel_button.h"
-#include "app/core/utils/error_text.h"
 #include "app/core/utils/unicode_trim.h"
+#include "app/features/class_log/widgets/cell_dialog_parts.h"
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/demo/services/demo_guard.h"
-#include "app/shared/widgets/glyph_label.h"
-#include "app/shared/widgets/message_durations.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -15,14 +13,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/drop_down.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/labelled_field.h"
-#include "platform/ui/message_bar.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,23 +29,12 @@ namespace quillory {
 
 namespace {
 
-void showFailure(QWidget* context, const QString& text) {
-    ui::MessageBar::show(context,
-                         {.text = text, .kind = ui::MessageKind::Failure, .durationMs = kShortMessageMs});
-}
-
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     ui::setTextRole(label, ui::TextRole::BodySmall);
     return label;
-}
-
-QWidget* labelled(QWidget* field, const QString& caption, QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    ui::layOutLabelledField(holder, field, caption, QString());
-    return holder;
 }
 
 QString classKeyData(const SpecialistClassKey& key) {
@@ -86,14 +70,8 @@ SpecialistClassLogCellDialog::SpecialistClassLogCellDialog(SpecialistCellRequest
     const QString title = intl::formatDate(request_.date, QStringLiteral("M월 d일 (E)")) +
                           QStringLiteral(" %1교시 전담 수업일지").arg(request_.period);
     setAccessibleName(title);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new GlyphLabel(request_.existing ? ui::icons::editNote : ui::icons::add, 22,
-                                       &AppColorsExtension::pastelLavender, body));
-    auto* heading = new QLabel(title, body);
-    heading->setTextFormat(Qt::PlainText);
-    ui::setTextRole(heading, ui::TextRole::Subtitle);
-    titleRow->addWidget(heading, 1);
-    column->addLayout(titleRow);
+    column->addLayout(cell_dialog_parts::titleRow(request_.existing ? ui::icons::editNote : ui::icons::add,
+                                                  &AppColorsExtension::pastelLavender, title, body));
 
     buildFields(body);
     buildActions();
@@ -122,7 +100,7 @@ void SpecialistClassLogCellDialog::buildFields(QWidget* body) {
         subject_ = subjectBox_->itemData(index).toString();
         refresh();
     });
-    body->layout()->addWidget(labelled(subjectBox_, QStringLiteral("과목"), body));
+    body->layout()->addWidget(cell_dialog_parts::labelled(subjectBox_, QStringLiteral("과목"), body));
 
     auto* classHolder = new QWidget(body);
     auto* classColumn = new QVBoxLayout(classHolder);
@@ -137,7 +115,7 @@ void SpecialistClassLogCellDialog::buildFields(QWidget* body) {
         class_ = SpecialistClassKey{parts.value(0).toInt(), parts.value(1).toInt()};
         refresh();
     });
-    classColumn->addWidget(labelled(classBox_, QStringLiteral("학급"), classHolder));
+    classColumn->addWidget(cell_dialog_parts::labelled(classBox_, QStringLiteral("학급"), classHolder));
     orphanNotice_ = plainLabel(
         QStringLiteral("지금 담당 학급에 없는 학급이에요. 그대로 저장하거나 다른 학급을 골라도 돼요."),
         classHolder);
@@ -146,18 +124,13 @@ void SpecialistClassLogCellDialog::buildFields(QWidget* body) {
     classColumn->addWidget(orphanNotice_);
     body->layout()->addWidget(classHolder);
 
-    unit_ = new ui::TextField(QStringLiteral("단원"), QStringLiteral("예: 2단원 덧셈과 뺄셈"), body);
-    unit_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    unit_->setText(request_.existing ? request_.existing->unit : QString());
+    unit_ = cell_dialog_parts::unitField(request_.existing ? request_.existing->unit : QString(), body);
     connect(unit_->edit(), &QLineEdit::returnPressed, this, [this] { content_->edit()->setFocus(); });
     connect(unit_->edit(), &QLineEdit::textChanged, this, [this] { updateDismissal(); });
     body->layout()->addWidget(unit_);
 
-    content_ =
-        new ui::TextArea(QStringLiteral("학습내용"), QStringLiteral("오늘의 학습 목표 · 활동 · 과제"), body);
-    content_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    content_->setVisibleLines(4);
-    content_->setText(request_.existing ? request_.existing->content : QString());
+    content_ = cell_dialog_parts::lessonField(
+        QStringLiteral("학습내용"), request_.existing ? request_.existing->content : QString(), body);
     connect(content_->edit(), &QPlainTextEdit::textChanged, this, [this] { updateDismissal(); });
     body->layout()->addWidget(content_);
 }
@@ -166,15 +139,13 @@ void SpecialistClassLogCellDialog::buildActions() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     if (request_.existing) {
         delete_ = addLeadingButton(QStringLiteral("삭제"), ButtonStyle::Text);
-        delete_->setIcon(ui::glyphIcon(ui::icons::deleteOutline, colors.pastelPink, 18));
-        delete_->setStyleSheet(QStringLiteral("color: %1;").arg(colors.pastelPink.name()));
+        cell_dialog_parts::styleDeleteButton(delete_, colors);
         deleteBusy_ = new ui::BusyIndicator(delete_, 16);
         connect(delete_, &QPushButton::clicked, this, [this] { remove(); });
     }
     cancel_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, false);
     save_ = addButton(QStringLiteral("저장"), ButtonStyle::Filled);
-    save_->setIcon(ui::glyphIcon(ui::icons::save, kDarkOnPastel, 18));
-    save_->setStyleSheet(pastelButtonSheet(colors.accent, colors));
+    cell_dialog_parts::styleSaveButton(save_, colors);
     saveBusy_ = new ui::BusyIndicator(save_, 16);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
 }
@@ -267,25 +238,13 @@ QCoro::Task<> SpecialistClassLogCellDialog::save() {
                                                  : std::nullopt;
     const auto repository = container_.read(specialistClassLogRepositoryProvider);
     setBusy(true);
-    QPointer<SpecialistClassLogCellDialog> self(this);
-    try {
-        if (movedFrom) {
-            auto moving = repository->move(*movedFrom, entry);
-            co_await moving;
-        } else {
-            auto saving = repository->save(entry);
-            co_await saving;
-        }
-        if (!self)
-            co_return;
-        setBusy(false);
-        finish(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        setBusy(false);
-        showFailure(this, QStringLiteral("저장 실패: ") + errorText(std::current_exception()));
-    }
+    auto writing = cell_dialog_parts::closeAfterWrite(
+        this,
+        [repository, movedFrom, entry] {
+            return movedFrom ? repository->move(*movedFrom, entry) : repository->save(entry);
+        },
+        [this] { setBusy(false); }, QStringLiteral("저장 실패: "));
+    co_await writing;
 }
 
 QCoro::Task<> SpecialistClassLogCellDialog::remove() {
@@ -304,19 +263,10 @@ QCoro::Task<> SpecialistClassLogCellDialog::remove() {
     const QString id = request_.existing->id;
     const auto repository = container_.read(specialistClassLogRepositoryProvider);
     setBusy(true, true);
-    try {
-        auto deleting = repository->remove(id);
-        co_await deleting;
-        if (!self)
-            co_return;
-        setBusy(false);
-        finish(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        setBusy(false);
-        showFailure(this, QStringLiteral("삭제 실패: ") + errorText(std::current_exception()));
-    }
+    auto writing = cell_dialog_parts::closeAfterWrite(
+        this, [repository, id] { return repository->remove(id); }, [this] { setBusy(false); },
+        QStringLiteral("삭제 실패: "));
+    co_await writing;
 }
 
 }  // namespace quillory

@@ -4,16 +4,12 @@
 #include "app/data/providers/semester_providers.h"
 #include "app/features/class_log/providers/specialist_class_log_providers.h"
 #include "app/features/class_log/utils/quick_add_initial_date.h"
-#include "app/features/class_log/widgets/hours_icons.h"
 #include "app/features/class_log/widgets/hours_progress_row.h"
 #include "app/features/class_log/widgets/hours_sidebar_parts.h"
-#include "app/features/class_management/widgets/quick_event_add_row.h"
-#include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -37,17 +33,8 @@ QList<SpecialistClassHoursGroup> groupsWithRows(const QList<SpecialistClassHours
 
 SpecialistClassLogRightSidebar::SpecialistClassLogRightSidebar(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("전담 시수 보조"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildHeader());
-    layout->addWidget(new QuickEventAddRow([this] { return resolveInitialDate(); }, this));
-
-    auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(12, 8, 12, 8);
-    column_->setSpacing(0);
-    layout->addWidget(ui::scrollPage(content, this), 1);
+    column_ =
+        hours_sidebar_parts::layOutSidebar(this, buildHeader(), [this] { return resolveInitialDate(); });
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
@@ -55,19 +42,7 @@ SpecialistClassLogRightSidebar::SpecialistClassLogRightSidebar(QWidget* parent) 
 
 QWidget* SpecialistClassLogRightSidebar::buildHeader() {
     auto* header = new QWidget(this);
-    auto* layout = new QVBoxLayout(header);
-    layout->setContentsMargins(16, 12, 16, 8);
-    layout->setSpacing(4);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    titleRow->addWidget(new GlyphLabel(hours_icons::barChart, 18, glyph_colors::accent, header));
-    auto* title = new QLabel(QStringLiteral("전담 시수 보조"), header);
-    ui::setTextRole(title, ui::TextRole::Subtitle);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    titleRow->addWidget(title, 1);
-    layout->addLayout(titleRow);
+    QVBoxLayout* layout = hours_sidebar_parts::titledHeader(header, QStringLiteral("전담 시수 보조"), 4);
     auto* note = new QLabel(QStringLiteral("학급별 진행 시수 (기준시수는 전담설정에서 입력)"), header);
     note->setWordWrap(true);
     ui::setTextRole(note, ui::TextRole::BodySmall);

@@ -262,6 +262,26 @@ TEST_F(SpecialistClassLogPageTest, ADeleteWaitsForItsConfirmation) {
         cellIs(2, 2, [](const SpecialistWeekCell& c) { return !c.isRecorded() && c.subject == "체육"; }));
 }
 
+TEST_F(SpecialistClassLogPageTest, AFailedDeleteKeepsTheRecordAndTheDialog) {
+    signIn();
+    saveRecord(2, 2, 6, 2, "체육");
+    openPage();
+    ASSERT_TRUE(cellIs(2, 2, [](const SpecialistWeekCell& c) { return c.isRecorded(); }));
+    SpecialistClassLogCellDialog* dialog = openCell(2, 2);
+    cloud.faults().failCommit(1);
+    click("삭제");
+    ASSERT_TRUE(dialogOpens("수업일지 삭제"));
+    for (QAbstractButton* candidate : topDialog()->findChildren<QAbstractButton*>()) {
+        if (candidate->text() == "삭제")
+            candidate->click();
+    }
+    ASSERT_TRUE(waitUntil([&] { return messageBarText().startsWith("삭제 실패: "); }));
+    EXPECT_EQ(topDialog(), dialog);
+    EXPECT_FALSE(dialog->isBusy());
+    EXPECT_TRUE(dialog->deleteButton()->isEnabled());
+    EXPECT_EQ(storedIds(), QStringList{"2026-04-14_2_6_2"});
+}
+
 TEST_F(SpecialistClassLogPageTest, ARemovedClassStaysChosenWithItsNotice) {
     signIn();
     saveRecord(1, 3, 4, 7, "음악");
