@@ -29,6 +29,7 @@ TodoRow::TodoRow(QWidget* parent) : QWidget(parent) {
         emit toggleRequested(item_, done);
     });
     row->addWidget(check_, 0, Qt::AlignTop);
+    tintCheck();
     title_ = new QLabel(this);
     title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
@@ -73,6 +74,11 @@ void TodoRow::showBadge() {
             .arg(color.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
 }
 
+void TodoRow::tintCheck() {
+    check_->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: %1; }")
+                              .arg(AppColorsContext::colors(this).pastelMint.name()));
+}
+
 void TodoRow::mousePressEvent(QMouseEvent* event) {
     // Taken, so that the release comes back to the row.
     event->setAccepted(event->button() == Qt::LeftButton);
@@ -85,8 +91,10 @@ void TodoRow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TodoRow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         showBadge();
+        tintCheck();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -39,6 +39,8 @@ protected:
 
 private:
     void showBadge();
+    // A ticked box is mint in either theme.
+    void tintCheck();
 
     TodoItem item_;
     int days_ = 0;
