@@ -39,8 +39,6 @@ protected:
 
 private:
     void showBadge();
-    // A ticked box is mint in either theme.
-    void tintCheck();
 
     TodoItem item_;
     int days_ = 0;
