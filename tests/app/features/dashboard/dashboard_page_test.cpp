@@ -160,6 +160,23 @@ TEST_F(DashboardScreenTest, DraggingTheTopBarMovesTheWindowAndAClickDoesNot) {
     EXPECT_TRUE(waitUntil([&] { return windowManager.calls.contains("startSystemMove"); }));
 }
 
+// With room to spare the bar's badges show their whole labels, in either mode.
+TEST_F(DashboardScreenTest, TheBarsBadgesShowTheirWholeLabels) {
+    openPage();
+    for (const TeacherMode mode : {TeacherMode::homeroom, TeacherMode::specialist}) {
+        SCOPED_TRACE(mode == TeacherMode::homeroom ? "homeroom" : "specialist");
+        switchMode(mode);
+        DashboardTopBar* bar = screen()->topBar();
+        ASSERT_TRUE(
+            waitUntil([&] { return bar->modeBadges().size() == (mode == TeacherMode::homeroom ? 1 : 3); }));
+        test::drainEvents();
+        for (DashboardBadge* badge : QList<DashboardBadge*>{bar->schoolBadge()} + bar->modeBadges()) {
+            SCOPED_TRACE(badge->text().toStdString());
+            EXPECT_EQ(badge->shownText(), badge->text());
+        }
+    }
+}
+
 // A card that leads somewhere fades into its hovered outline and back out of it instead of jumping.
 TEST_F(DashboardScreenTest, AClickableCardFadesItsHoverInAndOut) {
     openPage();
