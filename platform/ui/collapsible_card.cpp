@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace quillory::ui {
 namespace {
 
 constexpr int kChevronSize = 20;
 constexpr int kChevronGap = 8;
+constexpr int kChevronTurnMs = 180;
 
 // An expandable button for screen readers: its state says whether the card is open.
 class AccessibleCardHeader : public QAccessibleWidget {
@@ -76,6 +78,32 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
     texts->addWidget(titleLabel);
     texts->addWidget(summary_);
     row_->addLayout(texts, 1);
+    turn_ = new QVariantAnimation(this);
+    turn_->setDuration(kChevronTurnMs);
+    turn_->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        chevronTurn_ = value.toReal();
+        update();
+    });
+    connect(this, &QAbstractButton::toggled, this, &CollapsibleCardHeader::turnChevron);
+}
+
+void CollapsibleCardHeader::turnChevron(bool open) {
+    const qreal target = open ? 180 : 0;
+    turn_->stop();
+    // Unseen, the chevron takes its place at once.
+    if (!isVisible()) {
+        chevronTurn_ = target;
+        update();
+        return;
+    }
+    turn_->setStartValue(chevronTurn_);
+    turn_->setEndValue(target);
+    turn_->start();
+}
+
+void CollapsibleCardHeader::addLeading(QWidget* widget) {
+    row_->insertWidget(0, widget, 0, Qt::AlignVCenter);
 }
 
 void CollapsibleCardHeader::addTrailing(QWidget* widget) {
@@ -102,8 +130,7 @@ void CollapsibleCardHeader::paintEvent(QPaintEvent*) {
     // The chevron points down while collapsed and up while open.
     const QRectF chevron(width() - kChevronSize, (height() - kChevronSize) / 2.0, kChevronSize, kChevronSize);
     painter.translate(chevron.center());
-    if (isChecked())
-        painter.rotate(180);
+    painter.rotate(chevronTurn_);
     painter.setFont(iconFont(kChevronSize));
     painter.setPen(theme.colors.textSecondary);
     painter.drawText(QRectF(-kChevronSize / 2.0, -kChevronSize / 2.0, kChevronSize, kChevronSize),

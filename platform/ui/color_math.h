@@ -10,4 +10,11 @@ inline QColor withAlpha(QColor color, double alpha) {
     return color;
 }
 
+// The colour a share t of the way from `from` to `to`, alpha included (t 0 gives `from`, 1 gives `to`).
+inline QColor mixColours(const QColor& from, const QColor& to, double t) {
+    const auto mix = [t](float a, float b) { return a + static_cast<float>(t) * (b - a); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
 }  // namespace quillory::ui

@@ -1,6 +1,7 @@
 #include "app/shared/widgets/window_button.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr int kHoverMs = 120;
 const QColor kCloseRed(0xFFE81123);
-
-QColor mix(const QColor& from, const QColor& to, double t) {
-    return QColor::fromRgbF(
-        from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
-        from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
-}
 
 }  // namespace
 
@@ -65,9 +60,9 @@ void WindowButton::paintEvent(QPaintEvent*) {
     QColor hoverColor = closeStyle_ ? kCloseRed : colors.surfaceAlt;
     QColor transparent = hoverColor;
     transparent.setAlpha(0);
-    painter.fillRect(rect(), mix(transparent, hoverColor, hover_));
+    painter.fillRect(rect(), ui::mixColours(transparent, hoverColor, hover_));
     const QColor idle = colors.textSecondary;
-    painter.setPen(closeStyle_ ? mix(idle, Qt::white, hover_) : idle);
+    painter.setPen(closeStyle_ ? ui::mixColours(idle, Qt::white, hover_) : idle);
     painter.setFont(ui::iconFont(iconSize_));
     painter.drawText(rect(), Qt::AlignCenter, QString(QChar(icon_)));
     if (ui::showsFocusRing(this)) {

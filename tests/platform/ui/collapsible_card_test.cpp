@@ -1,5 +1,6 @@
 #include "platform/ui/collapsible_card.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/wait.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -53,6 +54,21 @@ TEST_F(CollapsibleCardTest, AClickAKeyOrAScreenReadersPressTogglesTheBody) {
     header()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(card->isExpanded());
     EXPECT_EQ(changed.size(), 3);
+}
+
+// Shown, the chevron turns to its place instead of jumping, either way; unseen, it takes its place at once.
+TEST_F(CollapsibleCardTest, TheChevronTurnsWhileShownAndJumpsWhileHidden) {
+    CollapsibleCardHeader* header = card->header();
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "opening" : "closing");
+        const qreal target = open ? 180 : 0;
+        header->click();
+        EXPECT_NE(header->chevronTurn(), target);
+        EXPECT_TRUE(test::waitUntil([&] { return header->chevronTurn() == target; }));
+    }
+    card->hide();
+    card->setExpanded(true);
+    EXPECT_EQ(header->chevronTurn(), 180);
 }
 
 }  // namespace

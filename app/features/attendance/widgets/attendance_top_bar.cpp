@@ -9,6 +9,7 @@
 #include "app/features/attendance/widgets/attendance_notes_batch_dialog.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
+#include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/services/export_service.h"
 #include "app/shared/widgets/message_durations.h"
@@ -41,7 +42,7 @@ QPushButton* labelledButton(const QString& text, char16_t glyph, QWidget* parent
     auto* button = new QPushButton(text, parent);
     button->setProperty("variant", QStringLiteral("text"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(ui::glyphIcon(glyph, ui::themeOf(parent).colors.text, 18));
+    setThemedGlyph(button, glyph, &AppColorsExtension::textPrimary, 18);
     return button;
 }
 

@@ -216,8 +216,28 @@ QSize SpecialistStudentManagementDialog::sizeHint() const {
     return {kMaxWidth, kMaxHeight};
 }
 
+int SpecialistStudentManagementDialog::heightForWidth(int width) const {
+    const int least = ui::Dialog::heightForWidth(width);
+    return pages_->currentIndex() == tablePage ? qMax(least, kMaxHeight) : least;
+}
+
 void SpecialistStudentManagementDialog::showEvent(QShowEvent* event) {
     ui::Dialog::showEvent(event);
+    paintTable();
+    if (!loadStarted_) {
+        loadStarted_ = true;
+        load();
+    }
+}
+
+void SpecialistStudentManagementDialog::changeEvent(QEvent* event) {
+    // Built after the first style change of its construction.
+    if (rowsBox_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+        paintTable();
+    ui::Dialog::changeEvent(event);
+}
+
+void SpecialistStudentManagementDialog::paintTable() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     QColor rowFill = colors.surfaceAlt;
     rowFill.setAlphaF(0.3F);
@@ -231,10 +251,6 @@ void SpecialistStudentManagementDialog::showEvent(QShowEvent* event) {
     findChild<QWidget*>(QStringLiteral("specialist-pupil-header"))
         ->setStyleSheet(QStringLiteral("#specialist-pupil-header { background: %1; border-radius: 8px; }")
                             .arg(colors.surfaceAlt.name()));
-    if (!loadStarted_) {
-        loadStarted_ = true;
-        load();
-    }
 }
 
 QCoro::Task<> SpecialistStudentManagementDialog::load() {

@@ -50,9 +50,12 @@ public:
     // Lays a pasted block over the table from the cell at (row, column).
     void paste(const QString& block, int row, int column);
     QSize sizeHint() const override;
+    // The table takes the room it is given, up to the dialog's largest height, not just its least.
+    int heightForWidth(int width) const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildStep1();
@@ -64,6 +67,8 @@ private:
     void removeRow(SpecialistPupilRow* row);
     void moveToNextRow(QLineEdit* cell);
     void showTable();
+    // The table's strips and fields in the colours of the theme shown.
+    void paintTable();
     void markEdited();
     void setSaving(bool saving);
     void showMessage(const QString& text);
@@ -80,7 +85,7 @@ private:
     ElidedLabel* tableTitle_;
     QPushButton* addRow_;
     QScrollArea* rowsScroll_;
-    QWidget* rowsBox_;
+    QWidget* rowsBox_ = nullptr;
     QVBoxLayout* rowsLayout_;
     PupilCellKeys* keys_;
     QPushButton* cancel_;

@@ -51,6 +51,7 @@ SpecialistTimetableSection::SpecialistTimetableSection(QWidget* parent)
                       QStringLiteral("1학기 전담 시간표가 비어 있어요. 먼저 1학기를 입력해주세요."),
                       QStringLiteral("2학기 전담 시간표를 덮어쓸까요?"), QStringLiteral("1학기 전담 시간표")},
                      kRowHeight, parent) {
+    header()->addLeading(new GlyphLabel(ui::icons::schedule, 18, &AppColorsExtension::pastelLavender, this));
     refresh();
 }
 

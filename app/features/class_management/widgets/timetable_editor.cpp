@@ -33,6 +33,7 @@ TimetableEditor::TimetableEditor(QWidget* parent)
           {QStringLiteral("시간표"), QStringLiteral("1학기 시간표가 비어 있어요. 먼저 1학기를 입력해주세요."),
            QStringLiteral("2학기 시간표를 덮어쓸까요?"), QStringLiteral("1학기 시간표")},
           kRowHeight, parent) {
+    header()->addLeading(new GlyphLabel(ui::icons::schedule, 18, &AppColorsExtension::pastelBlue, this));
     refresh();
 }
 

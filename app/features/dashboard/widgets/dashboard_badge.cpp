@@ -3,7 +3,10 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "platform/ui/icons.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace quillory {
 
@@ -38,7 +41,18 @@ void DashboardBadge::setContent(const QString& label, GlyphLabel::ColorPick colo
 }
 
 QSize DashboardBadge::sizeHint() const {
-    return {kPadding * 2 + kIconSize + kGap + fontMetrics().horizontalAdvance(text()), kHeight};
+    // The label's real width rounded up: the whole-pixel advance can fall short of what eliding measures.
+    const int label = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+    return {kPadding * 2 + kIconSize + kGap + label, kHeight};
+}
+
+QString DashboardBadge::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+}
+
+QRect DashboardBadge::textRect() const {
+    const int left = kPadding + kIconSize + kGap;
+    return {left, 0, width() - left - kPadding, height()};
 }
 
 QSize DashboardBadge::minimumSizeHint() const {
@@ -61,12 +75,9 @@ void DashboardBadge::paintEvent(QPaintEvent*) {
     painter.setPen(color);
     painter.drawText(iconRect, Qt::AlignCenter, QString(QChar(icon_)));
 
-    const int textLeft = iconRect.right() + 1 + kGap;
-    const QRect textRect(textLeft, 0, width() - textLeft - kPadding, height());
     painter.setFont(font());
     painter.setPen(colors.textPrimary);
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    painter.drawText(textRect(), Qt::AlignVCenter | Qt::AlignLeft, shownText());
 }
 
 }  // namespace quillory

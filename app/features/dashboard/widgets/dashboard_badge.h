@@ -19,11 +19,15 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The label as drawn: cut with an ellipsis when the badge is narrower than its whole label.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect textRect() const;
+
     char16_t icon_;
     GlyphLabel::ColorPick color_ = nullptr;
     std::function<void()> action_;

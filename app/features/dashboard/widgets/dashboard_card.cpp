@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/shared/widgets/elided_label.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace quillory {
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kCardPadding = 14;
 constexpr int kRadius = 14;
+constexpr int kHoverFadeMs = 160;
 
 // The icon on a small square of its accent colour.
 class TintedIcon : public QWidget {
@@ -71,8 +74,15 @@ DashboardCard::DashboardCard(Options options, QWidget* parent)
     if (isClickable())
         setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover, isClickable());
-    if (isClickable())
+    if (isClickable()) {
         connect(this, &QAbstractButton::clicked, this, [this] { onHeaderTap_(); });
+        hoverFade_ = new QVariantAnimation(this);
+        hoverFade_->setDuration(kHoverFadeMs);
+        connect(hoverFade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            hoverAmount_ = value.toReal();
+            update();
+        });
+    }
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
@@ -101,13 +111,10 @@ void DashboardCard::paintEvent(QPaintEvent*) {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor outline = colors.border;
-    double width = 1.0;
-    if (hovered_) {
-        outline = colors.*accent_;
-        outline.setAlphaF(0.65);
-        width = 1.4;
-    }
+    QColor hoverOutline = colors.*accent_;
+    hoverOutline.setAlphaF(0.65);
+    const QColor outline = ui::mixColours(colors.border, hoverOutline, hoverAmount_);
+    const double width = 1.0 + 0.4 * hoverAmount_;
     painter.setPen(QPen(outline, width));
     painter.setBrush(colors.surface);
     const double inset = width / 2;
@@ -124,7 +131,10 @@ void DashboardCard::setHovered(bool hovered) {
         return;
     hovered_ = hovered;
     arrow_->setColor(hovered ? accent_ : &AppColorsExtension::textSecondary);
-    update();
+    hoverFade_->stop();
+    hoverFade_->setStartValue(hoverAmount_);
+    hoverFade_->setEndValue(hovered ? 1.0 : 0.0);
+    hoverFade_->start();
 }
 
 void DashboardCard::enterEvent(QEnterEvent* event) {

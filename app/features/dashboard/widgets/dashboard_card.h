@@ -7,6 +7,7 @@
 #include <functional>
 
 class QVBoxLayout;
+class QVariantAnimation;
 
 namespace quillory {
 
@@ -30,6 +31,8 @@ public:
 
     bool isClickable() const { return static_cast<bool>(onHeaderTap_); }
     bool isHovered() const { return hovered_; }
+    // How far the box has gone over to its hovered look: 0 resting, 1 hovered.
+    qreal hoverAmount() const { return hoverAmount_; }
     QWidget* body() const { return body_; }
 
 protected:
@@ -47,7 +50,9 @@ private:
     std::function<void()> onHeaderTap_;
     QWidget* body_;
     GlyphLabel* arrow_ = nullptr;
+    QVariantAnimation* hoverFade_ = nullptr;
     bool hovered_ = false;
+    qreal hoverAmount_ = 0;
 };
 
 }  // namespace quillory

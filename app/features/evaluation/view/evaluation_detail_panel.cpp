@@ -89,6 +89,8 @@ EvaluationDetailPanel::EvaluationDetailPanel(const EvaluationSide& side, bool co
     subjectName_->setTextFormat(Qt::PlainText);
     ui::setTextRole(subjectName_, ui::TextRole::Subtitle);
     subjectName_->setVisible(!compact || side.specialist);
+    // As wide as the name while there is room: beside the stretch an ignored width would be none.
+    subjectName_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     head->addWidget(subjectName_);
     counts_ = new QLabel(content);
     counts_->setTextFormat(Qt::PlainText);

@@ -29,11 +29,12 @@ ClassChipBar::ClassChipBar(QWidget* parent) : QScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     row_ = new QHBoxLayout(content);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(8);
     setWidget(content);
+    // After setWidget, which turns the filling on: the bar shows the panel behind it.
+    content->setAutoFillBackground(false);
 }
 
 ui::Chip* ClassChipBar::chipFor(const EvalClassKey& key) const {

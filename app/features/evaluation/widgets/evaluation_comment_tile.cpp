@@ -47,10 +47,7 @@ protected:
 EvaluationCommentTile::EvaluationCommentTile(const QString& label, const QString& subLabel,
                                              const QString& initialText, SaveAction onSave, QWidget* parent)
     : QWidget(parent), onSave_(std::move(onSave)), initialText_(initialText) {
-    setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("evaluationCommentTile"));
-    setStyleSheet(
-        QStringLiteral("#evaluationCommentTile { border-radius: 12px; border: 1px solid palette(mid); }"));
 
     labels_ = new QWidget(this);
     labels_->setFixedWidth(kLabelWidth);
@@ -231,6 +228,15 @@ void EvaluationCommentTile::refreshStatus() {
                                : shown_ == Status::changed ? QStringLiteral("저장 대기")
                                : shown_ == Status::stored  ? QStringLiteral("저장됨")
                                                            : QString());
+}
+
+void EvaluationCommentTile::paintEvent(QPaintEvent*) {
+    // The outline in the shown theme's border colour, read at each paint so it follows a theme switch.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(AppColorsContext::colors(this).border, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
 void EvaluationCommentTile::resizeEvent(QResizeEvent* event) {

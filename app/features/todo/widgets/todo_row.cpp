@@ -1,6 +1,7 @@
 #include "app/features/todo/widgets/todo_row.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/pastel_button.h"
 #include "app/features/todo/utils/todo_order.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
@@ -10,8 +11,51 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quillory {
+
+namespace {
+
+constexpr int kBoxSize = 18;
+
+// The to-do's box, drawn in the theme's colours: an outline while open, mint with a tick once done.
+class TodoCheckBox : public QCheckBox {
+public:
+    explicit TodoCheckBox(QWidget* parent) : QCheckBox(parent) {
+        setFixedSize(kBoxSize + 4, kBoxSize + 4);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+    void paintEvent(QPaintEvent*) override {
+        const AppColorsExtension& colors = AppColorsContext::colors(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(2, 2, kBoxSize, kBoxSize);
+        if (isChecked()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colors.pastelMint);
+            painter.drawRoundedRect(box, 4, 4);
+            painter.setFont(ui::iconFont(kBoxSize - 2));
+            painter.setPen(kDarkOnPastel);
+            painter.drawText(box, Qt::AlignCenter, QString(QChar(ui::icons::check)));
+        } else {
+            painter.setPen(QPen(colors.textSecondary, 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+        }
+        if (ui::showsFocusRing(this)) {
+            painter.setPen(QPen(colors.accent, 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
+        }
+    }
+};
+
+}  // namespace
 
 QString shownTodoTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("(제목 없음)") : title;
@@ -22,7 +66,7 @@ TodoRow::TodoRow(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(8);
-    check_ = new QCheckBox(this);
+    check_ = new TodoCheckBox(this);
     // The box shows the live list: a click asks for the change and waits for the list to bring it.
     connect(check_, &QCheckBox::clicked, this, [this](bool done) {
         check_->setChecked(item_.isCompleted);

@@ -1,3 +1,5 @@
+#include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/theme_transition.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/providers/attendance_month_providers.h"
@@ -119,6 +121,39 @@ protected:
     test::FakeClock clock{QDateTime(QDate(kYear, 9, 15), QTime(9, 0))};
     QString uid;
 };
+
+// The colour of the most opaque pixel of the button's icon: the glyph's own.
+QColor glyphColour(const QAbstractButton* button) {
+    const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+    QColor best(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > best.alpha())
+                best = pixel;
+        }
+    }
+    return best;
+}
+
+// Switched to the dark theme while the page is shown, the labelled buttons' icons take the dark theme's
+// text colour instead of staying dark on the dark bar.
+TEST_F(AttendancePageTest, TheBarsIconsFollowASwitchOfTheme) {
+    test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::light));
+    openPage();
+    test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
+    ASSERT_TRUE(
+        waitUntil([&] { return ui::themeOf(app.get()).dark && !isThemeTransitionRunning(app.get()); }));
+    test::drainEvents();
+    for (const QString& label :
+         {QStringLiteral("오늘"), QStringLiteral("비고 일괄"), QStringLiteral("xlsx")}) {
+        SCOPED_TRACE(label.toStdString());
+        QAbstractButton* button = shown<QAbstractButton>(label);
+        ASSERT_NE(button, nullptr);
+        const QColor expected = AppColorsContext::colors(button).textPrimary;
+        EXPECT_EQ(glyphColour(button).rgb(), expected.rgb());
+    }
+}
 
 TEST_F(AttendancePageTest, KeysChangeTheMonthOnceWhileThePageHoldsTheFocus) {
     openPage();

@@ -1,3 +1,5 @@
+#include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/theme_transition.h"
 #include "app/core/utils/state_error.h"
 #include "app/data/models/school_settings.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -574,6 +576,30 @@ TEST_F(SpecialistSetupTest, AFailedSaveLeavesTheStoredRosterAsItWas) {
     click(QStringLiteral("저장"));
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     EXPECT_EQ(storedPupils(6, 1), QStringList({"1 새 이름 M", "3 삼 M"}));
+}
+
+// In a window of 1280 x 800 the table of five pupils shows every row, and a switch of theme while it is
+// open repaints its fields in the new theme's surface.
+TEST_F(SpecialistSetupTest, ThePupilTableShowsItsRowsAndFollowsTheTheme) {
+    test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::light));
+    openPage({1280, 800});
+    storeClass(3, 2);
+    storePupils(3, 2, {{1, "가"}, {2, "나"}, {3, "다"}, {4, "라"}, {5, "마"}});
+    openPupils(QStringLiteral("3학년 2반"));
+    ASSERT_EQ(pupilDialog()->rows().size(), 5);
+    test::drainEvents();
+    QWidget* last = pupilDialog()->rows().last();
+    QWidget* viewport = last->parentWidget()->parentWidget();
+    EXPECT_LE(last->mapTo(viewport, QPoint(0, last->height())).y(), viewport->height());
+
+    test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
+    ASSERT_TRUE(
+        waitUntil([&] { return ui::themeOf(app.get()).dark && !isThemeTransitionRunning(app.get()); }));
+    test::drainEvents();
+    QLineEdit* name = cell(0, 1);
+    const QImage field = name->grab().toImage();
+    EXPECT_EQ(field.pixelColor(field.width() - 6, field.height() / 2).rgb(),
+              AppColorsContext::colors(name).surface.rgb());
 }
 
 TEST_F(SpecialistSetupTest, ANarrowWindowOpensThePupilDialogToo) {

@@ -6,6 +6,7 @@
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/class_management/widgets/quick_event_add_row.h"
 #include "app/features/dashboard/widgets/dashboard_badge.h"
+#include "app/features/dashboard/widgets/dashboard_card.h"
 #include "app/features/dashboard/widgets/dashboard_top_bar.h"
 #include "app/features/dashboard/widgets/meal_card.h"
 #include "app/features/dashboard/widgets/mini_calendar_card.h"
@@ -15,6 +16,7 @@
 #include "app/features/home/providers/shell_state_providers.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/right_sidebar/right_sidebar.h"
+#include "platform/ui/icons.h"
 #include "tests/app/features/dashboard/dashboard_page_fixture.h"
 #include "tests/support/stream_controller.h"
 
@@ -156,6 +158,48 @@ TEST_F(DashboardScreenTest, DraggingTheTopBarMovesTheWindowAndAClickDoesNot) {
     QApplication::sendEvent(bar, &move);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, dragged.toPoint());
     EXPECT_TRUE(waitUntil([&] { return windowManager.calls.contains("startSystemMove"); }));
+}
+
+// With room to spare the bar's badges show their whole labels, in either mode.
+TEST_F(DashboardScreenTest, TheBarsBadgesShowTheirWholeLabels) {
+    openPage();
+    for (const TeacherMode mode : {TeacherMode::homeroom, TeacherMode::specialist}) {
+        SCOPED_TRACE(mode == TeacherMode::homeroom ? "homeroom" : "specialist");
+        switchMode(mode);
+        DashboardTopBar* bar = screen()->topBar();
+        ASSERT_TRUE(
+            waitUntil([&] { return bar->modeBadges().size() == (mode == TeacherMode::homeroom ? 1 : 3); }));
+        test::drainEvents();
+        for (DashboardBadge* badge : QList<DashboardBadge*>{bar->schoolBadge()} + bar->modeBadges()) {
+            SCOPED_TRACE(badge->text().toStdString());
+            EXPECT_EQ(badge->shownText(), badge->text());
+        }
+    }
+}
+
+// A card that leads somewhere fades into its hovered outline and back out of it instead of jumping.
+TEST_F(DashboardScreenTest, AClickableCardFadesItsHoverInAndOut) {
+    openPage();
+    DashboardCard card({.title = QStringLiteral("캘린더"),
+                        .icon = ui::icons::calendarMonth,
+                        .accentColor = &AppColorsExtension::pastelBlue,
+                        .onHeaderTap = [] {}});
+    card.resize(300, 200);
+    card.show();
+    for (const bool entering : {true, false}) {
+        SCOPED_TRACE(entering ? "entering" : "leaving");
+        const qreal target = entering ? 1 : 0;
+        if (entering) {
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+            QApplication::sendEvent(&card, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(&card, &leave);
+        }
+        EXPECT_EQ(card.isHovered(), entering);
+        EXPECT_NE(card.hoverAmount(), target);
+        EXPECT_TRUE(waitUntil([&] { return card.hoverAmount() == target; }));
+    }
 }
 
 class SpecialistSidebarTest : public DashboardScreenTest {

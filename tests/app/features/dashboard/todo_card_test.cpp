@@ -1,3 +1,5 @@
+#include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/theme_transition.h"
 #include "app/core/utils/stored_fields.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/todo/widgets/todo_edit_dialog.h"
@@ -214,6 +216,39 @@ TEST_F(TodoCardTest, CompactCardShowsSixRowsInOrder) {
                   {"isCompleted", i == 1}});
     EXPECT_TRUE(lists({"일 2", "일 3", "일 4", "일 5", "일 6", "일 7"}))
         << shownTitles().join(",").toStdString();
+}
+
+bool drawsColour(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+// A ticked box is mint and an open one is not, in the theme the page opened with and after a switch.
+TEST_F(TodoCardTest, ATickedBoxIsMintInEitherTheme) {
+    openPage();
+    seedTodo(QStringLiteral("done"), {{"title", QStringLiteral("끝난 일")}, {"isCompleted", true}});
+    seedTodo(QStringLiteral("open"), {{"title", QStringLiteral("남은 일")}});
+    ASSERT_TRUE(waitUntil([&] { return row(QStringLiteral("끝난 일")) && row(QStringLiteral("남은 일")); }));
+    for (const AppThemeMode mode : {AppThemeMode::dark, AppThemeMode::light}) {
+        SCOPED_TRACE(mode == AppThemeMode::dark ? "dark" : "light");
+        test::await(container.read(themeModeProvider.notifier).setMode(mode));
+        ASSERT_TRUE(waitUntil([&] {
+            return ui::themeOf(app.get()).dark == (mode == AppThemeMode::dark) &&
+                   !isThemeTransitionRunning(app.get());
+        }));
+        test::drainEvents();
+        QCheckBox* ticked = row(QStringLiteral("끝난 일"))->findChild<QCheckBox*>();
+        QCheckBox* open = row(QStringLiteral("남은 일"))->findChild<QCheckBox*>();
+        const QColor mint = AppColorsContext::colors(ticked).pastelMint;
+        EXPECT_TRUE(drawsColour(ticked, mint));
+        EXPECT_FALSE(drawsColour(open, mint));
+    }
 }
 
 TEST_F(TodoCardTest, TheDemoAccountIsStoppedAtEveryWrite) {

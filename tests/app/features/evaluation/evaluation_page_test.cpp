@@ -11,8 +11,10 @@
 #include "app/features/evaluation/widgets/comment_tile_list.h"
 #include "app/features/evaluation/widgets/evaluation_area_name_prompt.h"
 #include "app/features/evaluation/widgets/evaluation_area_tab_bar.h"
+#include "app/features/evaluation/widgets/evaluation_comment_tile.h"
 #include "app/features/evaluation/widgets/subject_list_panel.h"
 #include "app/shared/widgets/async_body.h"
+#include "app/shared/widgets/elided_label.h"
 #include "platform/cloud_native/fault_injector.h"
 #include "platform/plugins/channel_names.h"
 #include "platform/state/first_value.h"
@@ -283,6 +285,8 @@ TEST_F(EvaluationPageTest, TheShownPageFollowsASwitchToTheDarkTheme) {
          [](QWidget* w) { return QPoint(w->width() / 2, w->height() - 3); }},
         {"subject tile", [&] { return visibleChild<QFrame>(app.get(), QStringLiteral("subject_수학")); },
          [](QWidget* w) { return QPoint(w->width() / 2, 3); }},
+        {"comment tile outline", [&] { return visibleChild<EvaluationCommentTile>(app.get()); },
+         [](QWidget* w) { return QPoint(w->width() / 2, 0); }},
     };
     for (const auto& [name, find, point] : pieces) {
         SCOPED_TRACE(name);
@@ -334,6 +338,27 @@ protected:
             state::firstValue(container.read(specialistEvaluationRepositoryProvider)->watchResults("음악")));
     }
 };
+
+// In the wide form the head names the subject before the counts, and the class bar shows the dark panel
+// behind its chips, not a light band.
+TEST_F(SpecialistEvaluationPageTest, TheHeadNamesTheSubjectAndTheClassBarIsClear) {
+    seedClassPupil(3, 1, 1, QStringLiteral("가온"));
+    await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
+    openPage();
+    choose("음악", true);
+    ASSERT_TRUE(waitUntil([&] { return detail() && detail()->classBar()->chipFor({1, 3}); }));
+    test::drainEvents();
+    ElidedLabel* name = nullptr;
+    for (ElidedLabel* label : detail()->findChildren<ElidedLabel*>()) {
+        if (label->isVisible() && label->fullText() == QStringLiteral("음악"))
+            name = label;
+    }
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("음악"));
+    ClassChipBar* bar = detail()->classBar();
+    const QColor behind = bar->grab().toImage().pixelColor(bar->width() - 3, bar->height() / 2);
+    EXPECT_LT(behind.lightness(), 128) << behind.name().toStdString();
+}
 
 TEST_F(SpecialistEvaluationPageTest, ClassChipsCommentsUnderTheClassPupilIdAndAClassSwitchSaves) {
     seedClassPupil(3, 1, 1, QStringLiteral("가온"));
