@@ -1,6 +1,5 @@
 #include "app/features/class_management/widgets/semester_hours_section.h"
 
-#include "app/core/utils/error_text.h"
 #include "app/data/providers/semester_providers.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
 #include "app/features/class_management/utils/hours_target_rules.h"
@@ -8,6 +7,8 @@
 #include "app/features/class_management/widgets/hours_table.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/demo/providers/demo_providers.h"
+#include "app/shared/widgets/failure_message.h"
+#include "app/shared/widgets/message_durations.h"
 #include "app/shared/widgets/semester_toggle.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -19,8 +20,6 @@
 namespace quillory {
 
 namespace {
-
-constexpr int kReflectMessageMs = 4000;
 
 // The edit key of a field: the semester it was typed in, then its subject.
 QString editKey(int semester, const QString& subject) {
@@ -206,12 +205,10 @@ QCoro::Task<> SemesterHoursSection::applyToClassLog() {
         container.invalidate(*tally);
         if (self)
             ui::MessageBar::show(
-                this, {.text = reflected, .kind = ui::MessageKind::Success, .durationMs = kReflectMessageMs});
+                this, {.text = reflected, .kind = ui::MessageKind::Success, .durationMs = kLongMessageMs});
     } catch (...) {
         if (self)
-            ui::MessageBar::show(this,
-                                 {.text = QStringLiteral("반영 실패: ") + errorText(std::current_exception()),
-                                  .kind = ui::MessageKind::Failure});
+            showCurrentFailure(this, QStringLiteral("반영 실패: "));
     }
     if (!self)
         co_return;

@@ -1,6 +1,5 @@
 #include "app/features/class_management/widgets/specialist_teacher_hours_section.h"
 
-#include "app/core/utils/error_text.h"
 #include "app/features/class_log/providers/specialist_class_log_providers.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -9,6 +8,8 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/teacher_hours_class_tile.h"
 #include "app/features/demo/providers/demo_providers.h"
+#include "app/shared/widgets/failure_message.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
@@ -24,8 +25,6 @@
 namespace quillory {
 
 namespace {
-
-constexpr int kReflectMessageMs = 4000;
 
 // The class key and semester of a field key, for reading its stored value.
 struct FieldAddress {
@@ -252,12 +251,10 @@ QCoro::Task<> SpecialistTeacherHoursSection::applyToClassLog() {
         if (self)
             ui::MessageBar::show(this, {.text = QStringLiteral("수업일지에 반영했어요"),
                                         .kind = ui::MessageKind::Success,
-                                        .durationMs = kReflectMessageMs});
+                                        .durationMs = kLongMessageMs});
     } catch (...) {
         if (self)
-            ui::MessageBar::show(this,
-                                 {.text = QStringLiteral("반영 실패: ") + errorText(std::current_exception()),
-                                  .kind = ui::MessageKind::Failure});
+            showCurrentFailure(this, QStringLiteral("반영 실패: "));
     }
     if (!self)
         co_return;
