@@ -140,13 +140,16 @@ std::function<void(const QVariant&)> snapshotSink(CloudServices& services, const
 // it ends with "permission-denied".
 engine::StreamCancel listen(CloudServices& services, const QVariantMap& arguments,
                             const engine::EventSink& sink) {
-    if (const auto code = services.store().faults().listenerFailure())
-        throw CloudError(*code, QStringLiteral("Listeners are failing."));
+    const auto failIfListenersFail = [&services](const QString& path) {
+        if (const auto code = services.store().faults().listenerFailure(path))
+            throw CloudError(*code, QStringLiteral("Listeners are failing."));
+    };
     ListenerHandle handle;
     QString path;
     if (arguments.value(QStringLiteral("kind")).toString() == QLatin1String("document")) {
         const DocumentPath document = parseDocumentPath(arguments.value(QStringLiteral("path")).toString());
         path = document.full();
+        failIfListenersFail(path);
         requireAccess(services, path, Access::Read);
         handle = services.store().listenDocument(
             document, [deliver = snapshotSink(services, path, sink)](const std::optional<QVariantMap>& data) {
@@ -155,6 +158,7 @@ engine::StreamCancel listen(CloudServices& services, const QVariantMap& argument
     } else {
         const QuerySpec query = QuerySpec::fromWire(arguments.value(QStringLiteral("query")).toMap());
         path = query.collection;
+        failIfListenersFail(path);
         requireAccess(services, path, Access::Read);
         handle = services.store().listenQuery(
             query, [deliver = snapshotSink(services, path, sink)](const QList<StoredDocument>& documents) {

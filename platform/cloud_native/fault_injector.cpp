@@ -18,12 +18,12 @@ void FaultInjector::delaySnapshots(const QString& path, std::chrono::millisecond
     snapshotDelays_.insert(path, delay);
 }
 
-void FaultInjector::failListeners(const QString& code) {
-    failingListeners_ = code;
+void FaultInjector::failListeners(const QString& code, const QString& path) {
+    failingListeners_.insert(path, code);
 }
 
 void FaultInjector::clear() {
-    failingListeners_.reset();
+    failingListeners_.clear();
     plannedCommits_.clear();
     failingSources_.clear();
     snapshotDelays_.clear();
@@ -38,6 +38,14 @@ std::optional<QString> FaultInjector::readFailure(cloud::Source source) const {
     if (it == failingSources_.cend())
         return std::nullopt;
     return it.value();
+}
+
+std::optional<QString> FaultInjector::listenerFailure(const QString& path) const {
+    for (const QString& failing : {path, QString()}) {
+        if (const auto it = failingListeners_.constFind(failing); it != failingListeners_.cend())
+            return it.value();
+    }
+    return std::nullopt;
 }
 
 std::chrono::milliseconds FaultInjector::snapshotDelay(const QString& path) const {

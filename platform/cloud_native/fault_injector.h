@@ -28,21 +28,22 @@ public:
     // much later: a slow first read.
     void delaySnapshots(const QString& path, std::chrono::milliseconds delay);
     // Live listeners started from now on end at once with this error: a failed first read of a stream.
-    void failListeners(const QString& code = QStringLiteral("unavailable"));
+    // With a path, only the listeners of that document or collection.
+    void failListeners(const QString& code = QStringLiteral("unavailable"), const QString& path = {});
     void clear();
 
     // Called once per commit by the store.
     CommitFault nextCommit();
     std::optional<QString> readFailure(cloud::Source source) const;
     std::chrono::milliseconds snapshotDelay(const QString& path) const;
-    std::optional<QString> listenerFailure() const { return failingListeners_; }
+    std::optional<QString> listenerFailure(const QString& path) const;
 
 private:
     qint64 commitsSeen_ = 0;
     QHash<qint64, CommitFault> plannedCommits_;
     QHash<int, QString> failingSources_;
     QHash<QString, std::chrono::milliseconds> snapshotDelays_;
-    std::optional<QString> failingListeners_;
+    QHash<QString, QString> failingListeners_;  // path (empty: every path) -> code
 };
 
 }  // namespace quillory::cloud_native

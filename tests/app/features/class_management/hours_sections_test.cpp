@@ -1,3 +1,5 @@
+#include "app/core/constants/subject_catalog.h"
+#include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/providers/semester_providers.h"
 #include "app/data/providers/shared_data_providers.h"
@@ -7,6 +9,7 @@
 #include "app/features/class_log/providers/subject_hours_providers.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
+#include "app/features/class_management/utils/hours_target_rules.h"
 #include "app/features/class_management/widgets/hours_pieces.h"
 #include "app/features/class_management/widgets/hours_table.h"
 #include "app/features/class_management/widgets/specialist_hours_section.h"
@@ -119,6 +122,42 @@ protected:
         cell.isSpecialist = true;
         for (int semester : {1, 2})
             test::await(container.read(timetableRepositoryProvider)->upsertEntry(cell, semester));
+    }
+
+    // The year's semester dates: 3월 2일 to 7월 24일 and 8월 17일 to 1월 8일.
+    void seedSemesterDates() {
+        SemesterSettings dates;
+        dates.academicYear = kYear;
+        dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
+        dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
+        dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
+        dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
+        test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+    }
+    // The class log's tallies count the semester of the week it shows.
+    void showTalliesOf(int semester) {
+        const QDate monday = semester == 1 ? QDate(kYear, 4, 6) : QDate(kYear, 9, 7);
+        container.read(selectedWeekProvider.notifier).setState(QDateTime(monday, QTime(0, 0)));
+    }
+    // A subject's target in a homeroom tally, or none without its row.
+    std::optional<int> tallyTarget(const state::Provider<QList<SubjectHoursSummary>>& tally,
+                                   const QString& subject) {
+        for (const SubjectHoursSummary& row : container.read(tally)) {
+            if (row.subject == subject)
+                return row.target;
+        }
+        return std::nullopt;
+    }
+    std::optional<int> perClassTallyTarget(int grade, int classNumber, const QString& subject) {
+        for (const SpecialistClassHoursGroup& group : container.read(specialistTeacherHoursSummaryProvider)) {
+            if (group.grade != grade || group.classNumber != classNumber)
+                continue;
+            for (const SpecialistClassSubjectRow& row : group.rows) {
+                if (row.subject == subject)
+                    return row.target;
+            }
+        }
+        return std::nullopt;
     }
 
     template <typename Section>
@@ -272,12 +311,15 @@ TEST_F(HoursSectionsTest, AnEditBeforeTheToggleIsSavedToItsSemesterAndTheOtherSe
 
 TEST_F(HoursSectionsTest, TheReflectsRefreshTheTalliesAndSayWhatTheyDid) {
     signIn(TeacherMode::homeroom);
+    seedSemesterDates();
     flagSpecialistCell("영어");
     openHomeroom();
     auto homeroomTally = container.listen(subjectHoursSummaryProvider, [](const auto&, const auto&) {});
     auto specialistTally = container.listen(specialistHoursSummaryProvider, [](const auto&, const auto&) {});
     ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->table()->field("영어") != nullptr; }));
     const int semester = subjects()->semester();
+    showTalliesOf(semester);
+    ASSERT_TRUE(waitUntil([&] { return container.read(currentSemesterRangeProvider).has_value(); }));
 
     typeInto(homeroomField("국어"), "34");
     typeInto(homeroomField("수학"), "25");
@@ -286,6 +328,10 @@ TEST_F(HoursSectionsTest, TheReflectsRefreshTheTalliesAndSayWhatTheyDid) {
     EXPECT_TRUE(showsMessage("수업일지에 반영되었습니다"));
     EXPECT_GT(builds.homeroom, homeroomBefore);
     EXPECT_TRUE(test::sameFields(storedSemester("subjectHours", semester), {{"국어", 34}, {"수학", 25}}));
+    EXPECT_TRUE(waitUntil([&] {
+        return tallyTarget(subjectHoursSummaryProvider, "국어") == 34 &&
+               tallyTarget(subjectHoursSummaryProvider, "수학") == 25;
+    }));
 
     typeInto(specialistSubjects()->table()->field("영어"), "68");
     const int specialistBefore = builds.specialist;
@@ -293,6 +339,9 @@ TEST_F(HoursSectionsTest, TheReflectsRefreshTheTalliesAndSayWhatTheyDid) {
     EXPECT_TRUE(showsMessage("수업일지에 반영했어요"));
     EXPECT_GT(builds.specialist, specialistBefore);
     EXPECT_TRUE(test::sameFields(storedSemester("specialistHours", semester), {{"영어", 68}}));
+    EXPECT_TRUE(waitUntil([&] { return tallyTarget(specialistHoursSummaryProvider, "영어") == 68; }));
+    // The homeroom tally leaves the specialist targets out.
+    EXPECT_EQ(tallyTarget(subjectHoursSummaryProvider, "영어").value_or(0), 0);
 }
 
 TEST_F(HoursSectionsTest, AFailedReflectSaysSoInBothHomeroomSections) {
@@ -324,6 +373,37 @@ TEST_F(HoursSectionsTest, TwoQuickPressesOfTheReflectSaveOnce) {
     EXPECT_EQ(messageBarText(), "수업일지에 반영되었습니다");
 }
 
+TEST_F(HoursSectionsTest, TheHomeroomColumnsFollowTheClassInformation) {
+    openHomeroom();
+    const auto catalogue = [](int grade) {
+        const HoursColumnGroups groups = hoursColumnGroups(SubjectCatalog::forTimetable(grade));
+        return groups.regular + groups.creative;
+    };
+    const struct {
+        const char* name;
+        QVariantMap classInfo;  // none: no record
+        QStringList columns;
+    } cases[] = {
+        {"no record: grade 5", {}, catalogue(5)},
+        {"grade 1", {{"grade", 1}, {"classNumber", 2}}, catalogue(1)},
+        {"custom class: its own subjects, reserved names included",
+         {{"grade", 99},
+          {"classNumber", 1},
+          {"customName", "방과후"},
+          {"customSubjects", QStringList{"국어", "슬생"}}},
+         {"국어", "슬생"}},
+    };
+    const QString path = QStringLiteral("users/%1/years/%2/classInfo/current").arg(uid).arg(kYear);
+    for (const auto& each : cases) {
+        if (each.classInfo.isEmpty())
+            test::await(cloud.db().doc(path).remove());
+        else
+            cloud.seed(path, each.classInfo);
+        EXPECT_TRUE(waitUntil([&] { return subjects()->table()->columns() == each.columns; }))
+            << each.name << ": " << subjects()->table()->columns().join(",").toStdString();
+    }
+}
+
 TEST_F(HoursSectionsTest, TheSpecialistSubjectsHintWithoutFlaggedCells) {
     openHomeroom();
     ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->emptyHint()->isVisible(); }));
@@ -334,18 +414,25 @@ TEST_F(HoursSectionsTest, TheSpecialistSubjectsHintWithoutFlaggedCells) {
     EXPECT_TRUE(subjects()->table()->hasGroupBand());
 }
 
-TEST_F(HoursSectionsTest, TheDemoAccountWritesNothing) {
+TEST_F(HoursSectionsTest, TheDemoAccountShowsItsTargetsAndWritesNothing) {
     uid = cloud.signInDemo().uid;
+    // The demo account keeps its year's data on the user document itself.
+    const QString hoursPath = userYearDocPath(uid, kYear) + QStringLiteral("/subjectHours/current");
+    const QVariantMap targets{{"semester1", QVariantMap{{"국어", 34}}},
+                              {"semester2", QVariantMap{{"국어", 30}}}};
+    cloud.seed(hoursPath, targets);
     startApp(QStringLiteral("/class-management"));
     ASSERT_TRUE(reaches("/class-management"));
     ASSERT_TRUE(waitUntil(
         [&] { return subjects() && homeroomField("국어") && !homeroomField("국어")->isEnabled(); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return homeroomField("국어")->text() == (subjects()->semester() == 1 ? "34" : "30"); }));
     EXPECT_FALSE(subjects()->reflectButton()->isEnabled());
     EXPECT_TRUE(subjects()->showsLock());
     subjects()->applyToClassLog();
     QTest::qWait(300);
     EXPECT_EQ(messageBarText(), "");
-    EXPECT_TRUE(stored("subjectHours").isEmpty());
+    EXPECT_TRUE(test::sameFields(test::await(cloud.db().doc(hoursPath).get()).data(), targets));
 }
 
 TEST_F(HoursSectionsRealPauseTest, LeavingThePageSoonAfterTypingStoresTheValue) {
@@ -421,9 +508,38 @@ TEST_F(HoursSectionsTest, APerClassSaveWaitsForTheStoredRecordAndNeverStartsFrom
                               {{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"음악", 11}}}}));
 }
 
+TEST_F(HoursSectionsTest, APerClassSaveOverAStoredRecordThatFailedToLoadWritesNothing) {
+    signIn(TeacherMode::specialist);
+    const QVariantMap record{{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}}}};
+    cloud.seed(docPath("specialistTeacherHours"), record);
+    cloud.faults().failListeners(QStringLiteral("unavailable"), docPath("specialistTeacherHours"));
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+    teach(1, "음악", 3, 1);
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return perClass() && tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return container.read(specialistTeacherHoursProvider).hasError(); }));
+    tile("3학년 1반")->setExpanded(true);
+    HoursField* music = tile("3학년 1반")->field(1, "음악");
+
+    typeInto(music, "11");
+    EXPECT_TRUE(failureShown("저장 실패: "));
+    ui::MessageBar::hideCurrent(app.get());
+    perClass()->reflectButton()->click();
+    EXPECT_TRUE(failureShown("반영 실패: "));
+    EXPECT_TRUE(waitUntil([&] { return perClass()->reflectButton()->isEnabled(); }));
+    EXPECT_EQ(music->text(), "11");
+    EXPECT_TRUE(test::sameFields(stored("specialistTeacherHours"), record));
+}
+
 TEST_F(HoursSectionsTest, PerClassReflectRefreshesTheTallyOrSaysItFailed) {
     openSpecialist();
+    seedSemesterDates();
+    showTalliesOf(1);
     auto tally = container.listen(specialistTeacherHoursSummaryProvider, [](const auto&, const auto&) {});
+    ASSERT_TRUE(waitUntil([&] { return perClassTallyTarget(3, 1, "음악") == 0; }));
+    typeInto(tile("3학년 1반")->field(2, "음악"), "5");  // another semester than the tally's
     typeInto(tile("3학년 1반")->field(1, "음악"), "9");
     cloud.faults().failCommit(1);
     perClass()->reflectButton()->click();
@@ -436,6 +552,7 @@ TEST_F(HoursSectionsTest, PerClassReflectRefreshesTheTallyOrSaysItFailed) {
     EXPECT_GT(builds.teacher, before);
     EXPECT_TRUE(
         test::sameFields(storedSemester("specialistTeacherHours", 1), {{"3_1", QVariantMap{{"음악", 9}}}}));
+    EXPECT_TRUE(waitUntil([&] { return perClassTallyTarget(3, 1, "음악") == 9; }));
 }
 
 TEST_F(HoursSectionsTest, ThePerClassHintWithoutClasses) {
@@ -461,15 +578,6 @@ TEST_F(HoursSectionsTest, ScreenshotStores) {
             ASSERT_TRUE(QFile::copy(from.filePath(file), to.filePath(file))) << file.toStdString();
         }
     };
-    const auto saveSemesters = [&] {
-        SemesterSettings dates;
-        dates.academicYear = kYear;
-        dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
-        dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
-        dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
-        dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
-        test::await(container.read(semesterSettingsRepoProvider)->save(dates));
-    };
     const auto homeroomWeek = [&](bool flagged) {
         const QList<QStringList> days{{"국어", "수학", "사회", "과학", "자율", "동아리"},
                                       {"영어", "국어", "체육", "음악", "미술", "진로"},
@@ -489,7 +597,7 @@ TEST_F(HoursSectionsTest, ScreenshotStores) {
     };
 
     signIn(TeacherMode::homeroom);
-    saveSemesters();
+    seedSemesterDates();
     cloud.seed(QStringLiteral("users/%1/years/%2/classInfo/current").arg(uid).arg(kYear),
                {{"grade", 3}, {"classNumber", 2}, {"maxPeriods", 6}, {"year", kYear}});
     homeroomWeek(false);
@@ -505,7 +613,7 @@ TEST_F(HoursSectionsTest, ScreenshotStores) {
     copyStoreTo("homeroom");
 
     signIn(TeacherMode::specialist);
-    saveSemesters();
+    seedSemesterDates();
     for (const auto& [grade, number] : {std::pair{3, 1}, {3, 2}, {4, 1}})
         test::await(container.read(specialistClassRepositoryProvider)->addClass(grade, number));
     test::await(container.read(specialistClassRepositoryProvider)->addCustomClass("방과후 합창반"));
