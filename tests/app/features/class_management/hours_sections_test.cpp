@@ -278,6 +278,7 @@ TEST_F(HoursSectionsTest, FieldsTakeThreeDigitsAndZeroRemovesTheTarget) {
                                           QVariantMap{{"수학", 9}, {"음악", 4}, {"봉사", 5}}}});
     ASSERT_TRUE(waitUntil([&] { return homeroomField("음악")->text() == "4"; }));
     HoursField* korean = homeroomField("국어");
+    EXPECT_EQ(korean->accessibleName(), "국어");
     for (const QString refused : {"-3", "1.5", "abc"}) {
         typeInto(korean, refused);
         EXPECT_EQ(korean->text(), "") << refused.toStdString();
@@ -317,6 +318,7 @@ TEST_F(HoursSectionsTest, TheReflectsRefreshTheTalliesAndSayWhatTheyDid) {
     auto homeroomTally = container.listen(subjectHoursSummaryProvider, [](const auto&, const auto&) {});
     auto specialistTally = container.listen(specialistHoursSummaryProvider, [](const auto&, const auto&) {});
     ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->table()->field("영어") != nullptr; }));
+    EXPECT_EQ(specialistSubjects()->table()->field("영어")->accessibleName(), "영어");
     const int semester = subjects()->semester();
     showTalliesOf(semester);
     ASSERT_TRUE(waitUntil([&] { return container.read(currentSemesterRangeProvider).has_value(); }));
@@ -452,6 +454,31 @@ TEST_F(HoursSectionsRealPauseTest, LeavingThePerClassSectionSoonAfterTypingStore
     go("/dashboard");
     ASSERT_TRUE(reaches("/dashboard"));
     EXPECT_TRUE(storedBecomes("specialistTeacherHours", 2, {{"3_1", QVariantMap{{"음악", 15}}}}));
+}
+
+TEST_F(HoursSectionsRealPauseTest, AFailedSaveOnLeavingThePageIsReportedOnTheNextPage) {
+    openHomeroom();
+    cloud.faults().failCommit(1);
+    typeInto(homeroomField("국어"), "21");
+    QTest::qWait(200);
+    go("/dashboard");
+    ASSERT_TRUE(reaches("/dashboard"));
+    EXPECT_TRUE(failureShown("저장 실패: "));
+    EXPECT_TRUE(stored("subjectHours").isEmpty());
+}
+
+TEST_F(HoursSectionsRealPauseTest, AnEchoWhileAPerClassFieldWaitsToBeSavedLeavesItAlone) {
+    openSpecialist();
+    HoursField* music = tile("3학년 1반")->field(1, "음악");
+    typeInto(music, "12");
+    // Another device stores 미술 while 음악 waits for its pause.
+    cloud.seed(docPath("specialistTeacherHours"),
+               {{"semester1", QVariantMap{{"3_1", QVariantMap{{"미술", 3}}}}}});
+    EXPECT_TRUE(waitUntil([&] { return tile("3학년 1반")->field(1, "미술")->text() == "3"; }));
+    EXPECT_EQ(music->text(), "12");
+    EXPECT_TRUE(
+        storedBecomes("specialistTeacherHours", 1, {{"3_1", QVariantMap{{"음악", 12}, {"미술", 3}}}}));
+    EXPECT_EQ(music->text(), "12");
 }
 
 TEST_F(HoursSectionsTest, PerClassFieldsSaveTheWholeTableAndKeepOtherClasses) {
