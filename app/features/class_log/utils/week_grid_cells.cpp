@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace quillory {
 
 namespace {
@@ -16,18 +18,27 @@ bool sameLesson(const ClassLogEntry& a, const ClassLogEntry& b) {
     return a.subject == b.subject && a.unit == b.unit && a.activity == b.activity;
 }
 
+bool takesPeriod(const SchoolEvent& event, int period) {
+    if (event.scope == QStringLiteral("allDay"))
+        return true;
+    return std::any_of(event.periodDetails.cbegin(), event.periodDetails.cend(),
+                       [period](const EventPeriodDetail& detail) { return detail.period == period; });
+}
+
 bool isEventPeriodAt(const DayStatusInfo& day, int period, int maxPeriods) {
     if (day.status != DayStatus::event || period < 1 || period > maxPeriods)
         return false;
-    for (const SchoolEvent& event : day.events) {
-        if (event.scope == QStringLiteral("allDay"))
-            return true;
-        for (const EventPeriodDetail& detail : event.periodDetails) {
-            if (detail.period == period)
-                return true;
-        }
-    }
-    return false;
+    return std::any_of(day.events.cbegin(), day.events.cend(),
+                       [period](const SchoolEvent& event) { return takesPeriod(event, period); });
+}
+
+// The title of the first event taking the period: a campaign that runs beside the lessons and began
+// earlier does not name an all-day event's periods.
+QString titleOfEventAt(const DayStatusInfo& day, int period) {
+    const auto found =
+        std::find_if(day.events.cbegin(), day.events.cend(),
+                     [period](const SchoolEvent& event) { return takesPeriod(event, period); });
+    return found == day.events.cend() ? QString() : found->title;
 }
 
 std::optional<EventPeriodDetail> eventDetailAt(const DayStatusInfo& day, int period) {
@@ -67,7 +78,7 @@ public:
         if (cell.eventPeriod) {
             detail = eventDetailAt(status_, period);
             cell.eventTitle =
-                detail && !detail->title.isEmpty() ? detail->title : status_.events.first().title;
+                detail && !detail->title.isEmpty() ? detail->title : titleOfEventAt(status_, period);
         }
         if (detail && !detail->subject.value_or(QString()).isEmpty())
             cell.subject = *detail->subject;

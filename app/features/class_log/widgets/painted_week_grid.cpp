@@ -11,6 +11,8 @@
 #include <QPropertyAnimation>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace quillory {
 
 namespace {
@@ -67,8 +69,12 @@ void PaintedWeekGrid::updateScrollRange() {
 
 QRectF PaintedWeekGrid::cellArea(int row, int column) const {
     const RowsViewport layout = layoutRows(rows_, viewport()->height() - static_cast<int>(bodyTop()));
-    return {columnLeft(column), bodyTop() + row * layout.rowHeight - verticalScrollBar()->value(),
-            columnWidth(), layout.rowHeight};
+    // Rows end on whole pixels, so that the cells of a block meet without a lighter seam of two
+    // half-covered pixel rows.
+    const double origin = bodyTop() - verticalScrollBar()->value();
+    const double top = std::round(origin + row * layout.rowHeight);
+    const double bottom = std::round(origin + (row + 1) * layout.rowHeight);
+    return {columnLeft(column), top, columnWidth(), bottom - top};
 }
 
 void PaintedWeekGrid::revealLastRow() {

@@ -277,16 +277,23 @@ private:
         const int clearedPeriod = cleared.integer(QStringLiteral("period"));
         for (const QDate& d : lessonDays_) {
             const QMap<int, QString>& periods = timetable_.value(d.dayOfWeek());
+            std::optional<ClassLogEntry> before;  // the day's previous period
             for (auto cell = periods.cbegin(); cell != periods.cend(); ++cell) {
                 ClassLogEntry log{.date = midnight(d), .period = cell.key(), .subject = cell.value()};
                 if (d == clearedDay && cell.key() == clearedPeriod) {
                     log.isCleared = true;
+                } else if (before && !before->isCleared && before->period == log.period - 1 &&
+                           before->subject == log.subject) {
+                    // Back-to-back periods of one subject are one double lesson.
+                    log.unit = before->unit;
+                    log.activity = before->activity;
                 } else {
                     Lessons& lesson = lessons[cell.value()];
                     log.unit = lesson.units[(lesson.given / 4) % lesson.units.size()];
                     log.activity = lesson.activities[lesson.given % lesson.activities.size()];
                     ++lesson.given;
                 }
+                before = log;
                 add(QStringLiteral("classLogs/") + log.id(), log.toFirestore());
             }
         }

@@ -205,6 +205,8 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
     };
 
     QSet<QDate> lessonWeeks;
+    QHash<std::pair<QDate, int>, ClassLogEntry> logs;  // by day and period
+    QSet<std::pair<int, int>> timetabled;              // weekday and period
     bool hasRunningEvent = false;
     QHash<QString, QHash<QString, int>> commentsBySubject;  // subject -> pupil -> comments
     QHash<QString, int> areasBySubject;
@@ -224,11 +226,15 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
             EXPECT_EQ((*trip)(idOf(document.path), document.fields), document.fields) << where;
         else
             ADD_FAILURE() << where << ": no reader checks this document";
-        if (collection == "classLogs") {
+        if (collection == "timetable") {
+            const TimetableEntry entry = TimetableEntry::fromFirestore(document.fields);
+            timetabled.insert({entry.weekday, entry.period});
+        } else if (collection == "classLogs") {
             const ClassLogEntry log = ClassLogEntry::fromFirestore(document.fields);
             EXPECT_EQ(log.id(), idOf(document.path));
             expectSchoolDay(log.date.date(), where);
             lessonWeeks.insert(DemoYearBuilder::weekOf(log.date.date()));
+            logs.insert({log.date.date(), log.period}, log);
         } else if (collection == "attendance") {
             const AttendanceMonth month = AttendanceMonth::fromMap(idOf(document.path), document.fields);
             EXPECT_FALSE(month.marks.isEmpty() && month.dayNotes.isEmpty()) << where;
@@ -294,10 +300,25 @@ TEST_P(DemoYearAnchorTest, BuildsABelievableYearAroundTheAnchor) {
     EXPECT_GE(submissionsPartlyTicked, 1);
     EXPECT_EQ(ownCalendarMonths.size(), 2)
         << "own schedules and local events in the anchor's month and the next";
-    if (anchor.hasFiveSchoolWeeks)
+    // Back-to-back timetable periods of one subject are one double lesson, which the class log shows as one
+    // block; the extra lesson beside them is a lesson of its own.
+    int doubleLessons = 0;
+    for (const ClassLogEntry& log : std::as_const(logs)) {
+        const ClassLogEntry next = logs.value({log.date.date(), log.period + 1});
+        const int weekday = log.date.date().dayOfWeek();
+        if (!timetabled.contains({weekday, log.period}) || !timetabled.contains({weekday, log.period + 1}) ||
+            log.isCleared || next.isCleared || next.subject != log.subject)
+            continue;
+        ++doubleLessons;
+        EXPECT_EQ(next.unit, log.unit) << log.id().toStdString();
+        EXPECT_EQ(next.activity, log.activity) << log.id().toStdString();
+    }
+    if (anchor.hasFiveSchoolWeeks) {
+        EXPECT_GE(doubleLessons, 1);
         EXPECT_GE(lessonWeeks.size(), 5);
-    else
+    } else {
         EXPECT_FALSE(lessonWeeks.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, DemoYearAnchorTest,

@@ -24,8 +24,9 @@ ClassLogEntry lesson(int weekday, int period, const QString& subject, const QStr
 }
 
 // Mon: a block of three, then a fourth lesson of another unit, and a record in period 7 beside an equal 6.
-// Tue: a planned block of two and a planned specialist period. Wed: an all-day event. Thu: an event for
-// period 3 only between planned and saved lessons. Fri: a cleared period between two equal lessons.
+// Tue: a planned block of two and a planned specialist period. Wed: an all-day event beside a campaign that
+// takes no period. Thu: an event for period 3 only between planned and saved lessons. Fri: a cleared period
+// between two equal lessons.
 WeekGridInput weekInput() {
     WeekGridInput input;
     input.monday = kMonday;
@@ -46,11 +47,13 @@ WeekGridInput weekInput() {
     SchoolEvent sports = schoolEvent("운동회", kMonday.addDays(2));
     SchoolEvent trip = periodEvent("현장학습", kMonday.addDays(3), {{3, "체육"}});
     trip.periodDetails[0].title = "체험";
-    input.dayStatus = [sports, trip](const QDate& day) {
+    SchoolEvent reading = periodEvent("독서 주간", kMonday, {});
+    reading.endDate = kMonday.addDays(4);
+    input.dayStatus = [sports, trip, reading](const QDate& day) {
         DayStatusInfo info;
         if (day == sports.date || day == trip.date) {
             info.status = DayStatus::event;
-            info.events = {day == sports.date ? sports : trip};
+            info.events = day == sports.date ? QList{reading, sports} : QList{trip};
             info.label = info.events.first().title;
         }
         return info;
@@ -97,7 +100,7 @@ TEST(WeekGridCellsTest, CellsOfAWeek) {
         {2, 2, K::lesson, "수학", true, false, F::planned, false, false, std::nullopt},
         {2, 3, K::lesson, "과학", false, false, F::planned, false, true, std::nullopt, {}, true},
         {2, 7, K::adhocEmpty, "", false, false, F::surface, false, false, std::nullopt},
-        // An all-day event: every period is an event period and nothing joins.
+        // An all-day event: every period is an event period, named by it, and nothing joins.
         {3, 1, K::lesson, "과학", false, false, F::recorded, true, true, std::nullopt, "운동회"},
         {3, 2, K::lesson, "과학", false, false, F::recorded, true, true, std::nullopt, "운동회"},
         {3, 3, K::lesson, "", false, false, F::surface, true, false, std::nullopt, "운동회"},
