@@ -1,7 +1,9 @@
 // The work-log mark-up: parse (blocks and every line's runs), the one-line preview, and parse plus layout
 // of the formatted view at 480 pixels, for a normal note and for hostile text, at 20 KB, 100 KB and 1 MB.
-// Time per byte staying flat from 20 KB to 1 MB shows linear growth.
+// Time per byte staying flat from 20 KB to 1 MB shows linear growth. Runs on the offscreen platform unless
+// another is set.
 #include "app/features/work_log/widgets/simple_markdown.h"
+#include "platform/ui/fonts.h"
 
 #include <QApplication>
 
@@ -81,7 +83,11 @@ BENCHMARK(BM_ParseAndLayout)->Apply(sizes);
 }  // namespace quillory
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The shipped families, as the program loads them at start: text is shaped with them.
+    quillory::ui::loadFontFolder(QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

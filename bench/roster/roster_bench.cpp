@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 namespace quillory {
@@ -59,17 +61,26 @@ void runUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
 }
 
-// Notes the moment a row of the table is first painted.
-class FirstRowPaint : public QObject {
+// Notes when the frame holding the table's first painted row is finished: a queued call posted from the row's
+// paint runs once the frame is done, before the rows still to come are built.
+class FirstRowFrame : public QObject {
 public:
-    bool painted = false;
+    explicit FirstRowFrame(const QElapsedTimer& timer) : timer_(timer) {}
+    std::optional<qint64> finishedAt;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!painted && event->type() == QEvent::Paint && qobject_cast<BulkAddRow*>(watched))
-            painted = true;
+        if (!painted_ && event->type() == QEvent::Paint && qobject_cast<BulkAddRow*>(watched)) {
+            painted_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { finishedAt = timer_.nsecsElapsed(); }, Qt::QueuedConnection);
+        }
         return false;
     }
+
+private:
+    const QElapsedTimer& timer_;
+    bool painted_ = false;
 };
 
 void bulkAddTableToFirstFrame(benchmark::State& state) {
@@ -93,14 +104,18 @@ void bulkAddTableToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         back->click();
         test::drainEvents();
-        FirstRowPaint firstPaint;
-        qApp->installEventFilter(&firstPaint);
+        // The old rows go as the program's event loop deletes them; a loop driven by hand never does, and
+        // hidden rows piling up in the table would be counted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QElapsedTimer timer;
+        FirstRowFrame frame(timer);
+        qApp->installEventFilter(&frame);
         timer.start();
         next->click();
-        runUntil([&] { return firstPaint.painted; });
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        qApp->removeEventFilter(&firstPaint);
+        runUntil([&] { return frame.finishedAt.has_value(); });
+        // The time the frame was done, not when the loop came back: it goes on building the later rows.
+        state.SetIterationTime(static_cast<double>(*frame.finishedAt) / 1e9);
+        qApp->removeEventFilter(&frame);
         if (dialog->rows().size() != kPupils)
             state.SkipWithError("the table has the wrong number of rows");
     }

@@ -1,6 +1,8 @@
 #include "app/features/class_management/utils/student_numbers.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -12,6 +14,12 @@ std::optional<int> parseStudentNumber(const QString& text) {
     if (!digits.match(trimmed).hasMatch())
         return std::nullopt;
     return trimmed.toInt();
+}
+
+void acceptStudentNumberOnly(QLineEdit* cell) {
+    static const QRegularExpression digits(QStringLiteral("[0-9]{0,9}"));
+    cell->setValidator(new QRegularExpressionValidator(digits, cell));
+    cell->setInputMethodHints(Qt::ImhDigitsOnly);
 }
 
 std::optional<Student> findStudentNumberConflict(const QList<Student>& students, int number,

@@ -9,11 +9,17 @@
 
 #include <optional>
 
+class QLineEdit;
+
 namespace quillory {
 
 // A pupil's number as typed or pasted: ASCII digits only (no sign, point or full-width digit), at most
 // nine of them; leading zeros are allowed ("007" is 7). None otherwise.
 std::optional<int> parseStudentNumber(const QString& text);
+
+// Makes `cell` take a pupil's number as it is typed: up to nine ASCII digits, digit keys on a touch keyboard.
+// Every cell shares one compiled pattern, so a table of sixty rows compiles it once.
+void acceptStudentNumberOnly(QLineEdit* cell);
 
 // The first pupil of `students`, in list order, with `number` and another id than `id` (any pupil with
 // that number when no id is given).

@@ -1,12 +1,12 @@
 #include "app/features/class_management/widgets/bulk_add_row.h"
 
+#include "app/features/class_management/utils/student_numbers.h"
 #include "platform/ui/composition_tracker.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace quillory {
 
@@ -17,9 +17,7 @@ BulkAddRow::BulkAddRow(std::shared_ptr<BulkRowState> state, int position, QWidge
     line->setSpacing(6);
     const QString row = QStringLiteral("%1행 ").arg(position + 1);
     textCell(StudentRowData::number, row + QStringLiteral("번호"));
-    cells_[StudentRowData::number]->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,9}")), cells_[StudentRowData::number]));
-    cells_[StudentRowData::number]->setInputMethodHints(Qt::ImhDigitsOnly);
+    acceptStudentNumberOnly(cells_[StudentRowData::number]);
     textCell(StudentRowData::name, row + QStringLiteral("이름"));
     textCell(StudentRowData::gender, row + QStringLiteral("성별"))
         ->setPlaceholderText(QStringLiteral("남/여"));

@@ -1,12 +1,12 @@
 #include "app/features/class_management/widgets/specialist_pupil_row.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/features/class_management/utils/student_numbers.h"
 #include "platform/ui/composition_tracker.h"
 #include "platform/ui/icons.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace quillory {
 
@@ -40,10 +40,7 @@ SpecialistPupilRow::SpecialistPupilRow(std::shared_ptr<StudentRowData> values, i
             }
         });
     }
-    QLineEdit* number = cells_[StudentRowData::number];
-    number->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), number));
-    number->setInputMethodHints(Qt::ImhDigitsOnly);
+    acceptStudentNumberOnly(cells_[StudentRowData::number]);
     cells_[StudentRowData::gender]->setPlaceholderText(QStringLiteral("남/여"));
     remove_ = new ui::IconButton(ui::icons::deleteBin, QStringLiteral("이 학생 빼기"), this);
     remove_->setFixedWidth(32);

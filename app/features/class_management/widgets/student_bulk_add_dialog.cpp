@@ -264,20 +264,17 @@ void StudentBulkAddDialog::goToStep2() {
 
 void StudentBulkAddDialog::buildRows(qsizetype upTo) {
     upTo = qMin(upTo, states_.size());
-    if (rows_.size() < upTo) {
-        rowsBox_->setUpdatesEnabled(false);
-        while (rows_.size() < upTo) {
-            const std::shared_ptr<BulkRowState>& state = states_.at(rows_.size());
-            auto* row = new BulkAddRow(state, static_cast<int>(rows_.size()), rowsBox_);
-            for (int position = 0; position < StudentRowData::kCells; ++position) {
-                if (QLineEdit* cell = row->cell(position))
-                    keys_->watch(cell);
-            }
-            connect(row, &BulkAddRow::birthBoxClicked, this, [this, state] { pickBirth(state); });
-            rowsLayout_->insertWidget(rowsLayout_->count() - 1, row);
-            rows_.append(row);
+    // Added rows show on the next turn of the event loop and are painted in the frame after it, all at once.
+    while (rows_.size() < upTo) {
+        const std::shared_ptr<BulkRowState>& state = states_.at(rows_.size());
+        auto* row = new BulkAddRow(state, static_cast<int>(rows_.size()), rowsBox_);
+        for (int position = 0; position < StudentRowData::kCells; ++position) {
+            if (QLineEdit* cell = row->cell(position))
+                keys_->watch(cell);
         }
-        rowsBox_->setUpdatesEnabled(true);
+        connect(row, &BulkAddRow::birthBoxClicked, this, [this, state] { pickBirth(state); });
+        rowsLayout_->insertWidget(rowsLayout_->count() - 1, row);
+        rows_.append(row);
     }
     if (rows_.size() == states_.size())
         rowBuilder_->stop();

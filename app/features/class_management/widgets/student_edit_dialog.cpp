@@ -23,7 +23,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,9 +51,7 @@ StudentEditDialog::StudentEditDialog(std::optional<Student> student, int grade, 
     auto* firstRow = new QHBoxLayout;
     firstRow->setSpacing(10);
     number_ = new ui::TextField(QStringLiteral("학급번호 *"), QStringLiteral("1~"), this);
-    number_->edit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), number_->edit()));
-    number_->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
+    acceptStudentNumberOnly(number_->edit());
     name_ = new ui::TextField(QStringLiteral("이름 *"), QStringLiteral("학생 이름"), this);
     firstRow->addWidget(number_, 1);
     firstRow->addWidget(name_, 2);
