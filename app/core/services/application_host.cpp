@@ -21,19 +21,12 @@
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
+#include <QCoroFuture>
 #include <QPointer>
 
 #include <cstdio>
 
 namespace quillory {
-namespace {
-
-// The screens draw with these; the display families, which none draws with, load after the first frame.
-const QStringList kScreenFonts{QStringLiteral("Pretendard-*"), QStringLiteral("MaterialIcons-*")};
-const QStringList kDisplayFonts{QStringLiteral("Jua-*"), QStringLiteral("GowunDodum-*")};
-
-}  // namespace
-
 ApplicationHost::ApplicationHost(engine::AppContext& context)
     : QWidget(context.rootView()), context_(context) {}
 
@@ -50,8 +43,8 @@ QCoro::Task<> ApplicationHost::start() {
     try {
         ui::installAccessibleNames(*qApp);
         intl::koreanLocale();
-        const QString fonts = context_.assetsPath() + QStringLiteral("/fonts");
-        ui::loadFontFolder(fonts, kScreenFonts);
+        // Registering the shipped fonts goes on beside the store's start; the pages wait for it.
+        fontsLoading_ = ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
         ui::setDefaultTheme(AppTheme::darkTheme());
 
         failedStep = QStringLiteral("데이터 저장소를 시작하지 못했어요.");
@@ -86,13 +79,14 @@ QCoro::Task<> ApplicationHost::start() {
             messengerProvider.overrideWithValue(&context_.messenger()),
         });
         scope_ = std::make_unique<state::ProviderScope>(*container_);
+        // The shipped families are in, so the web-font loader does not fetch them.
+        auto fontsLoaded = fontsLoading_;
+        co_await fontsLoaded;
+        if (!self)
+            co_return;
         app_ = new QuilloryApp;
         showPage(app_);
-        // The shipped display families first, so the web-font loader does not fetch them.
-        ui::afterFirstPaint(app_, [fonts] {
-            ui::loadFontFolder(fonts, kDisplayFonts);
-            AppTypography::warmUp();
-        });
+        ui::afterFirstPaint(app_, [] { AppTypography::warmUp(); });
     } catch (const cloud::StoreRefusedError& error) {
         std::fprintf(stderr, "[Startup] %s\n", error.what());
         if (self)
@@ -105,6 +99,7 @@ QCoro::Task<> ApplicationHost::start() {
 }
 
 void ApplicationHost::fail(const StartupFailure& failure) {
+    fontsLoading_.waitForFinished();
     // The page carries the theme itself: a child's palette is not taken from a parent the theme is applied to
     // after the parent was shown with the default one.
     auto* page = new StartupErrorPage(failure);
