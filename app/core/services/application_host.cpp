@@ -15,6 +15,7 @@
 #include "platform/engine/app_entry.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/prefs/preferences_store.h"
+#include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/after_first_paint.h"
@@ -79,9 +80,17 @@ QCoro::Task<> ApplicationHost::start() {
             messengerProvider.overrideWithValue(&context_.messenger()),
         });
         scope_ = std::make_unique<state::ProviderScope>(*container_);
-        // The shipped families are in, so the web-font loader does not fetch them.
+        // The first page follows the sign-in state, which the store gives in one round trip beside the fonts:
+        // knowing it spares building the shell for a start that turns out signed out.
+        auto signInKnown = state::firstValue(*container_, authStateProvider);
+        // The shipped families are in before any page, so the web-font loader does not fetch them.
         auto fontsLoaded = fontsLoading_;
         co_await fontsLoaded;
+        try {
+            co_await signInKnown;
+        } catch (const std::exception&) {
+            // The pages show a failed sign-in state themselves.
+        }
         if (!self)
             co_return;
         app_ = new QuilloryApp;
