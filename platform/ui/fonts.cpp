@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace quillory::ui {
 
@@ -15,6 +19,17 @@ int loadFontFolder(const QString& folder, const QStringList& nameFilters) {
             ++loaded;
     }
     return loaded;
+}
+
+QFuture<int> loadFontFolderOnWorker(const QString& folder, const QStringList& nameFilters) {
+    auto promise = std::make_shared<QPromise<int>>();
+    QFuture<int> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, folder, nameFilters] {
+        promise->addResult(loadFontFolder(folder, nameFilters));
+        promise->finish();
+    });
+    return future;
 }
 
 }  // namespace quillory::ui

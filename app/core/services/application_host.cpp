@@ -15,25 +15,19 @@
 #include "platform/engine/app_entry.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/prefs/preferences_store.h"
+#include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/after_first_paint.h"
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
+#include <QCoroFuture>
 #include <QPointer>
 
 #include <cstdio>
 
 namespace quillory {
-namespace {
-
-// The screens draw with these; the display families, which none draws with, load after the first frame.
-const QStringList kScreenFonts{QStringLiteral("Pretendard-*"), QStringLiteral("MaterialIcons-*")};
-const QStringList kDisplayFonts{QStringLiteral("Jua-*"), QStringLiteral("GowunDodum-*")};
-
-}  // namespace
-
 ApplicationHost::ApplicationHost(engine::AppContext& context)
     : QWidget(context.rootView()), context_(context) {}
 
@@ -50,8 +44,8 @@ QCoro::Task<> ApplicationHost::start() {
     try {
         ui::installAccessibleNames(*qApp);
         intl::koreanLocale();
-        const QString fonts = context_.assetsPath() + QStringLiteral("/fonts");
-        ui::loadFontFolder(fonts, kScreenFonts);
+        // Registering the shipped fonts goes on beside the store's start; the pages wait for it.
+        fontsLoading_ = ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
         ui::setDefaultTheme(AppTheme::darkTheme());
 
         failedStep = QStringLiteral("데이터 저장소를 시작하지 못했어요.");
@@ -86,13 +80,22 @@ QCoro::Task<> ApplicationHost::start() {
             messengerProvider.overrideWithValue(&context_.messenger()),
         });
         scope_ = std::make_unique<state::ProviderScope>(*container_);
+        // The first page follows the sign-in state, which the store gives in one round trip beside the fonts:
+        // knowing it spares building the shell for a start that turns out signed out.
+        auto signInKnown = state::firstValue(*container_, authStateProvider);
+        // The shipped families are in before any page, so the web-font loader does not fetch them.
+        auto fontsLoaded = fontsLoading_;
+        co_await fontsLoaded;
+        try {
+            co_await signInKnown;
+        } catch (const std::exception&) {
+            // The pages show a failed sign-in state themselves.
+        }
+        if (!self)
+            co_return;
         app_ = new QuilloryApp;
         showPage(app_);
-        // The shipped display families first, so the web-font loader does not fetch them.
-        ui::afterFirstPaint(app_, [fonts] {
-            ui::loadFontFolder(fonts, kDisplayFonts);
-            AppTypography::warmUp();
-        });
+        ui::afterFirstPaint(app_, [] { AppTypography::warmUp(); });
     } catch (const cloud::StoreRefusedError& error) {
         std::fprintf(stderr, "[Startup] %s\n", error.what());
         if (self)
@@ -105,6 +108,7 @@ QCoro::Task<> ApplicationHost::start() {
 }
 
 void ApplicationHost::fail(const StartupFailure& failure) {
+    fontsLoading_.waitForFinished();
     // The page carries the theme itself: a child's palette is not taken from a parent the theme is applied to
     // after the parent was shown with the default one.
     auto* page = new StartupErrorPage(failure);

@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme_mode.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QWidget>
 
 #include <memory>
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<state::ProviderScope> scope_;
     QWidget* page_ = nullptr;
     QuilloryApp* app_ = nullptr;
+    QFuture<int> fontsLoading_;
 };
 
 }  // namespace quillory

@@ -42,5 +42,13 @@ TEST(LoadFontFolderTest, LoadsOnlyTheFilesItsFiltersName) {
     EXPECT_EQ(loadFontFolder(folder, {QStringLiteral("NoSuchFont-*")}), 0);
 }
 
+TEST(LoadFontFolderTest, OnAWorkerTheFamiliesAreThereOnceItsFutureIsDone) {
+    QFuture<int> loading = loadFontFolderOnWorker(QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts"),
+                                                  {QStringLiteral("GowunDodum-*")});
+    loading.waitForFinished();
+    EXPECT_EQ(loading.result(), 1);
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Gowun Dodum")));
+}
+
 }  // namespace
 }  // namespace quillory::ui
