@@ -11,9 +11,13 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   endif()
 endif()
 
-# lld links the large sanitizer test programs about three times faster than the system linker.
+# lld links the large sanitizer test programs about three times faster than the system linker. An editing
+# tree relinks the whole application library after every change, which mold links in about half lld's time.
 find_program(LLD_LINKER ld.lld)
-if(LLD_LINKER AND NOT WIN32)
+find_program(MOLD_LINKER mold)
+if(QUILLORY_SHARED_LIBS AND MOLD_LINKER)
+  add_link_options(-fuse-ld=mold)
+elseif(LLD_LINKER AND NOT WIN32)
   add_link_options(-fuse-ld=lld)
 endif()
 
