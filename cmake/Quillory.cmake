@@ -11,6 +11,16 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   endif()
 endif()
 
+# An editing tree (-DQUILLORY_SHARED_LIBS=ON) builds every library shared, all of them, so that no library's
+# globals exist twice, and a library's new contents do not relink the programs and libraries that use it: after
+# a one-file change only its own library is linked again instead of every test program.
+if(QUILLORY_SHARED_LIBS)
+  if(WIN32 OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    message(FATAL_ERROR "QUILLORY_SHARED_LIBS is for Linux trees built with GCC or Clang")
+  endif()
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+endif()
+
 # lld links the large sanitizer test programs about three times faster than the system linker. An editing
 # tree relinks the whole application library after every change, which mold links in about half lld's time.
 find_program(LLD_LINKER ld.lld)
@@ -56,16 +66,6 @@ target_include_directories(quillory_version INTERFACE ${PROJECT_BINARY_DIR}/gene
 function(quillory_target_defaults target)
   target_precompile_headers(${target} REUSE_FROM quillory_pch)
 endfunction()
-
-# An editing tree (-DQUILLORY_SHARED_LIBS=ON) builds every library shared, all of them, so that no library's
-# globals exist twice, and a library's new contents do not relink the programs and libraries that use it: after
-# a one-file change only its own library is linked again instead of every test program.
-if(QUILLORY_SHARED_LIBS)
-  if(WIN32 OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    message(FATAL_ERROR "QUILLORY_SHARED_LIBS is for Linux trees built with GCC or Clang")
-  endif()
-  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
-endif()
 
 # quillory_library(<name> [SHARED | STATIC] SOURCES ... [LIBS ...] [PCH <target to reuse the precompiled header of>])
 # SHARED: shared in every tree; STATIC: static in every tree (the test libraries, which carry the static
