@@ -11,9 +11,23 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   endif()
 endif()
 
-# lld links the large sanitizer test programs about three times faster than the system linker.
+# An editing tree (-DQUILLORY_SHARED_LIBS=ON) builds every library shared, all of them, so that no library's
+# globals exist twice, and a library's new contents do not relink the programs and libraries that use it: after
+# a one-file change only its own library is linked again instead of every test program.
+if(QUILLORY_SHARED_LIBS)
+  if(WIN32 OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    message(FATAL_ERROR "QUILLORY_SHARED_LIBS is for Linux trees built with GCC or Clang")
+  endif()
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+endif()
+
+# lld links the large sanitizer test programs about three times faster than the system linker. An editing
+# tree relinks the whole application library after every change, which mold links in about half lld's time.
 find_program(LLD_LINKER ld.lld)
-if(LLD_LINKER AND NOT WIN32)
+find_program(MOLD_LINKER mold)
+if(QUILLORY_SHARED_LIBS AND MOLD_LINKER)
+  add_link_options(-fuse-ld=mold)
+elseif(LLD_LINKER AND NOT WIN32)
   add_link_options(-fuse-ld=lld)
 endif()
 
@@ -53,11 +67,17 @@ function(quillory_target_defaults target)
   target_precompile_headers(${target} REUSE_FROM quillory_pch)
 endfunction()
 
-# quillory_library(<name> [SHARED] SOURCES ... [LIBS ...] [PCH <target to reuse the precompiled header of>])
+# quillory_library(<name> [SHARED | STATIC] SOURCES ... [LIBS ...] [PCH <target to reuse the precompiled header of>])
+# SHARED: shared in every tree; STATIC: static in every tree (the test libraries, which carry the static
+# GoogleTest that each test program must hold once); otherwise as QUILLORY_SHARED_LIBS says.
 function(quillory_library name)
-  cmake_parse_arguments(ARG "SHARED" "PCH" "SOURCES;LIBS" ${ARGN})
-  if(ARG_SHARED)
+  cmake_parse_arguments(ARG "SHARED;STATIC" "PCH" "SOURCES;LIBS" ${ARGN})
+  if(ARG_SHARED OR (QUILLORY_SHARED_LIBS AND NOT ARG_STATIC))
     add_library(${name} SHARED ${ARG_SOURCES})
+    # The program and data/app.so find every shared library in the bundle's lib/. No source uses the
+    # <target>_EXPORTS macro, and without it a library compiles with the same command shared or static, so
+    # editing and CI trees share the compiler cache.
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUILLORY_BUNDLE_DIR}/lib DEFINE_SYMBOL "")
   else()
     add_library(${name} STATIC ${ARG_SOURCES})
     # Code linked into app.so exports only the entry: its tens of thousands of symbols would otherwise each
