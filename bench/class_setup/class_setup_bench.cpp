@@ -19,6 +19,7 @@
 #include "app/features/class_management/widgets/specialist_subject_section.h"
 #include "bench/startup/teacher_year.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/semester_dates.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,13 +54,8 @@ void seedSetUp(Program& program, const QString& uid, TeacherMode mode) {
                        {{"subjects", QVariantList{"코딩", "미디어", "로봇"}}});
     program.cloud.seed(year + "/specialistSettings/current",
                        {{"specialistSubjects", QVariantList{"영어", "체육"}}, {"maxPeriods", 6}});
-    SemesterSettings dates;
-    dates.academicYear = kYear;
-    dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
-    dates.semester1End = QDateTime(QDate(kYear, 7, 20), QTime(0, 0));
-    dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
-    dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
-    program.cloud.seed(year + "/semesterSettings/current", dates.toFirestore());
+    program.cloud.seed(year + "/semesterSettings/current",
+                       test::semesterDates(kYear, QDate(kYear, 7, 20)).toFirestore());
     auto& c = program.container;
     const QStringList subjects{"국어", "수학", "사회", "과학", "영어", "체육"};
     for (const int semester : {1, 2}) {

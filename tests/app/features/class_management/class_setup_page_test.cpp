@@ -17,6 +17,7 @@
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/input_method.h"
+#include "tests/support/semester_dates.h"
 
 #include <QPushButton>
 
@@ -508,12 +509,7 @@ TEST_F(ClassSetupPageTest, ScreenshotStores) {
     const QStringList monday{"국어", "수학", "사회", "과학", "체육", "음악"};
     for (int period = 1; period <= 6; ++period)
         fillCell(1, period, monday[period - 1]);
-    SemesterSettings dates;
-    dates.academicYear = kYear;
-    dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
-    dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
-    dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
-    dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
+    SemesterSettings dates = test::semesterDates(kYear);
     dates.extraVacations = {DateRange{QDateTime(QDate(kYear, 5, 4), QTime(0, 0)),
                                       QDateTime(QDate(kYear, 5, 4), QTime(0, 0)),
                                       QStringLiteral("재량휴업")}};

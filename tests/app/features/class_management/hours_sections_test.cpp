@@ -20,6 +20,7 @@
 #include "app/shared/widgets/semester_toggle.h"
 #include "platform/ui/message_bar.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/support/semester_dates.h"
 #include "tests/support/wait.h"
 
 #include <QDir>
@@ -126,13 +127,7 @@ protected:
 
     // The year's semester dates: 3월 2일 to 7월 24일 and 8월 17일 to 1월 8일.
     void seedSemesterDates() {
-        SemesterSettings dates;
-        dates.academicYear = kYear;
-        dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
-        dates.semester1End = QDateTime(QDate(kYear, 7, 24), QTime(0, 0));
-        dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
-        dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
-        test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+        test::await(container.read(semesterSettingsRepoProvider)->save(test::semesterDates(kYear)));
     }
     // The class log's tallies count the semester of the week it shows.
     void showTalliesOf(int semester) {

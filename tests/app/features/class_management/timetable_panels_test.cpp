@@ -13,6 +13,7 @@
 #include "platform/ui/switch_button.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/semester_dates.h"
 #include "tests/support/wait.h"
 
 #include <QAccessible>
@@ -258,13 +259,8 @@ TEST_F(TimetablePanelsTest, APanelFollowsTodaysSemesterUntilItsToggleIsUsed) {
     clock.set(QDateTime(QDate(kYear, 9, 10), QTime(9, 0)));
     signIn(TeacherMode::homeroom);
     seedClassInfo();
-    SemesterSettings dates;
-    dates.academicYear = kYear;
-    dates.semester1Start = QDateTime(QDate(kYear, 3, 2), QTime(0, 0));
-    dates.semester1End = QDateTime(QDate(kYear, 7, 20), QTime(0, 0));
-    dates.semester2Start = QDateTime(QDate(kYear, 8, 17), QTime(0, 0));
-    dates.semester2End = QDateTime(QDate(kYear + 1, 1, 8), QTime(0, 0));
-    test::await(container.read(semesterSettingsRepoProvider)->save(dates));
+    test::await(
+        container.read(semesterSettingsRepoProvider)->save(test::semesterDates(kYear, QDate(kYear, 7, 20))));
     store(homeroomCell(1, 1, "국어"), 1);
     store(homeroomCell(1, 1, "음악"), 2);
     auto* editor = openPage<TimetableEditor>();
