@@ -170,6 +170,15 @@ protected:
         return nullptr;
     }
     HoursField* homeroomField(const QString& subject) { return subjects()->table()->field(subject); }
+    // The set-up page with one class, 3학년 1반, taught 음악 in the first semester, its tile loaded.
+    void openWithThirdGradeMusic() {
+        test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+        teach(1, "음악", 3, 1);
+        startApp(QStringLiteral("/class-management"));
+        ASSERT_TRUE(reaches("/class-management"));
+        ASSERT_TRUE(waitUntil(
+            [&] { return perClass() && tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+    }
 
     QString docPath(const QString& collection) const {
         return QStringLiteral("users/%1/years/%2/%3/current").arg(uid).arg(kYear).arg(collection);
@@ -518,12 +527,7 @@ TEST_F(HoursSectionsTest, APerClassSaveWaitsForTheStoredRecordAndNeverStartsFrom
     cloud.seed(docPath("specialistTeacherHours"),
                {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}}}});
     cloud.faults().delaySnapshots(docPath("specialistTeacherHours"), 1500ms);
-    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
-    teach(1, "음악", 3, 1);
-    startApp(QStringLiteral("/class-management"));
-    ASSERT_TRUE(reaches("/class-management"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return perClass() && tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(openWithThirdGradeMusic());
     tile("3학년 1반")->setExpanded(true);
     typeInto(tile("3학년 1반")->field(1, "음악"), "11");
     EXPECT_TRUE(storedBecomes("specialistTeacherHours", 1,
@@ -535,12 +539,7 @@ TEST_F(HoursSectionsTest, APerClassSaveOverAStoredRecordThatFailedToLoadWritesNo
     const QVariantMap record{{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}}}};
     cloud.seed(docPath("specialistTeacherHours"), record);
     cloud.faults().failListeners(QStringLiteral("unavailable"), docPath("specialistTeacherHours"));
-    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
-    teach(1, "음악", 3, 1);
-    startApp(QStringLiteral("/class-management"));
-    ASSERT_TRUE(reaches("/class-management"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return perClass() && tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(openWithThirdGradeMusic());
     ASSERT_TRUE(waitUntil([&] { return container.read(specialistTeacherHoursProvider).hasError(); }));
     tile("3학년 1반")->setExpanded(true);
     HoursField* music = tile("3학년 1반")->field(1, "음악");
