@@ -1,6 +1,8 @@
 #include "app/features/class_management/widgets/hours_autosave.h"
 
 #include "app/core/utils/error_text.h"
+#include "app/shared/widgets/failure_message.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/ui/message_bar.h"
 
 #include <QCoroSignal>
@@ -130,6 +132,23 @@ QCoro::Task<> HoursAutosave::reflect(std::function<QCoro::Task<>()> write, QStri
         self->startDrain();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+QCoro::Task<> HoursAutosave::reflectAndReport(std::function<QCoro::Task<>()> write, QStringList covered,
+                                              std::function<void()> afterwards, QString reflectedText) {
+    const std::shared_ptr<HoursAutosave> self = shared_from_this();
+    try {
+        auto reflecting = self->reflect(std::move(write), std::move(covered));
+        co_await reflecting;
+        afterwards();
+        if (self->messages_)
+            ui::MessageBar::show(
+                self->messages_,
+                {.text = reflectedText, .kind = ui::MessageKind::Success, .durationMs = kLongMessageMs});
+    } catch (...) {
+        if (self->messages_)
+            showCurrentFailure(self->messages_, QStringLiteral("반영 실패: "));
+    }
 }
 
 void HoursAutosave::markSaved(const QMap<QString, quint64>& versions) {

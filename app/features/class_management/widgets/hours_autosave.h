@@ -48,6 +48,10 @@ public:
     // After the saves queued before it, and before any queued after: the other pending edits are saved,
     // then `write`, which stores the edits of `covered` itself. Throws the failure of `write`.
     QCoro::Task<> reflect(std::function<QCoro::Task<>()> write, QStringList covered);
+    // `reflect`, then `afterwards` (the tally that counts the targets), then a message over the section:
+    // `reflectedText`, or "반영 실패: …" when the write failed. Never throws.
+    QCoro::Task<> reflectAndReport(std::function<QCoro::Task<>()> write, QStringList covered,
+                                   std::function<void()> afterwards, QString reflectedText);
 
 signals:
     void idle();

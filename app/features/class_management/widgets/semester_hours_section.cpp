@@ -7,12 +7,9 @@
 #include "app/features/class_management/widgets/hours_table.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/demo/providers/demo_providers.h"
-#include "app/shared/widgets/failure_message.h"
-#include "app/shared/widgets/message_durations.h"
 #include "app/shared/widgets/semester_toggle.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
-#include "platform/ui/message_bar.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -193,23 +190,13 @@ QCoro::Task<> SemesterHoursSection::applyToClassLog() {
     state::ProviderContainer& container = container_;
     const Write write = kind_.write;
     const state::ProviderBase* tally = kind_.tally;
-    const QString reflected = kind_.reflectedText;
-    try {
-        const SemesterHoursChange change = semesterHoursChange(texts);
-        auto reflecting = autosave_->reflect(
-            [&container, write, change, semester] {
-                return write(container, change.hours, change.removed, semester);
-            },
-            covered);
-        co_await reflecting;
-        container.invalidate(*tally);
-        if (self)
-            ui::MessageBar::show(
-                this, {.text = reflected, .kind = ui::MessageKind::Success, .durationMs = kLongMessageMs});
-    } catch (...) {
-        if (self)
-            showCurrentFailure(this, QStringLiteral("반영 실패: "));
-    }
+    const SemesterHoursChange change = semesterHoursChange(texts);
+    auto reflecting = autosave_->reflectAndReport(
+        [&container, write, change, semester] {
+            return write(container, change.hours, change.removed, semester);
+        },
+        covered, [&container, tally] { container.invalidate(*tally); }, kind_.reflectedText);
+    co_await reflecting;
     if (!self)
         co_return;
     applying_ = false;

@@ -8,13 +8,10 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/teacher_hours_class_tile.h"
 #include "app/features/demo/providers/demo_providers.h"
-#include "app/shared/widgets/failure_message.h"
-#include "app/shared/widgets/message_durations.h"
 #include "platform/state/consumer.h"
 #include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/message_bar.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -243,19 +240,11 @@ QCoro::Task<> SpecialistTeacherHoursSection::applyToClassLog() {
     showApplying();
     state::ProviderContainer* container = &container_;
     const QMap<QString, QString> texts = *texts_;
-    try {
-        auto reflecting =
-            autosave_->reflect([container, texts] { return writeTable(container, texts); }, texts.keys());
-        co_await reflecting;
-        container->invalidate(specialistTeacherHoursSummaryProvider);
-        if (self)
-            ui::MessageBar::show(this, {.text = QStringLiteral("수업일지에 반영했어요"),
-                                        .kind = ui::MessageKind::Success,
-                                        .durationMs = kLongMessageMs});
-    } catch (...) {
-        if (self)
-            showCurrentFailure(this, QStringLiteral("반영 실패: "));
-    }
+    auto reflecting = autosave_->reflectAndReport(
+        [container, texts] { return writeTable(container, texts); }, texts.keys(),
+        [container] { container->invalidate(specialistTeacherHoursSummaryProvider); },
+        QStringLiteral("수업일지에 반영했어요"));
+    co_await reflecting;
     if (!self)
         co_return;
     applying_ = false;

@@ -12,6 +12,7 @@
 #include "platform/intl/calendar_days.h"
 #include "tests/app/features/class_log/class_log_printers.h"
 #include "tests/app/features/class_log/day_status_cases.h"
+#include "tests/app/features/class_log/tally_builds.h"
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/isolated_settings.h"
@@ -34,12 +35,7 @@ bool isData(const state::AsyncValue<T>& value) {
 }
 
 // Computations of the summaries since the test began.
-struct Builds {
-    int homeroom = 0;
-    int specialist = 0;
-    int teacher = 0;
-};
-Builds builds;
+test::TallyBuilds builds;
 
 class ClassLogProvidersTest : public ::testing::Test {
 protected:
@@ -88,20 +84,10 @@ protected:
 
 private:
     std::vector<state::Override> overrides() {
-        return {cloudAppProvider.overrideWithValue(&cloud_.app()),
-                sharedPreferencesProvider.overrideWithValue(nullptr),
-                subjectHoursSummaryProvider.overrideWith([](state::Ref& ref) {
-                    ++builds.homeroom;
-                    return computeSubjectHoursSummary(ref);
-                }),
-                specialistHoursSummaryProvider.overrideWith([](state::Ref& ref) {
-                    ++builds.specialist;
-                    return computeSpecialistHoursSummary(ref);
-                }),
-                specialistTeacherHoursSummaryProvider.overrideWith([](state::Ref& ref) {
-                    ++builds.teacher;
-                    return computeSpecialistTeacherHoursSummary(ref);
-                })};
+        std::vector<state::Override> overrides = test::countingTallies(builds);
+        overrides.push_back(cloudAppProvider.overrideWithValue(&cloud_.app()));
+        overrides.push_back(sharedPreferencesProvider.overrideWithValue(nullptr));
+        return overrides;
     }
 };
 
@@ -242,7 +228,7 @@ TEST_F(ClassLogProvidersTest, ACommittedBatchRecomputesEachSummaryOnce) {
         for (int period = 1; period <= 6 && day.dayOfWeek() <= 5; ++period)
             changes.append({midnight(day), period, QStringLiteral("음악")});
     }
-    const Builds before = builds;
+    const test::TallyBuilds before = builds;
     const AutoAdjustApplyResult result =
         test::await(repo(classLogRepositoryProvider)->applyAutoAdjust(changes));
     EXPECT_EQ(result.saved, 450);
@@ -262,7 +248,7 @@ TEST_F(ClassLogProvidersTest, ACommittedBatchRecomputesEachSummaryOnce) {
     until(specialistTeacherHoursProvider, [](const auto& v) { return isData(v); });
     until(specialistSettingsProvider, [](const auto& v) { return isData(v); });
     test::drainEvents();
-    const Builds invalidated = builds;
+    const test::TallyBuilds invalidated = builds;
     for (const state::ProviderBase* provider : std::initializer_list<const state::ProviderBase*>{
              &subjectHoursSummaryProvider, &specialistHoursSummaryProvider,
              &specialistTeacherHoursSummaryProvider})

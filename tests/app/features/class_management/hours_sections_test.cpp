@@ -20,6 +20,7 @@
 #include "app/shared/widgets/semester_toggle.h"
 #include "platform/ui/message_bar.h"
 #include "tests/app/app_test_fixture.h"
+#include "tests/app/features/class_log/tally_builds.h"
 #include "tests/support/semester_dates.h"
 #include "tests/support/wait.h"
 
@@ -38,27 +39,12 @@ using test::waitUntil;
 constexpr int kYear = 2026;
 
 // Computations of the class log's tallies since the test began.
-struct TallyBuilds {
-    int homeroom = 0;
-    int specialist = 0;
-    int teacher = 0;
-};
-TallyBuilds builds;
+test::TallyBuilds builds;
 
-std::vector<state::Override> countingTallies(std::chrono::milliseconds pause) {
-    return {hoursSaveDelayProvider.overrideWithValue(pause),
-            subjectHoursSummaryProvider.overrideWith([](state::Ref& ref) {
-                ++builds.homeroom;
-                return computeSubjectHoursSummary(ref);
-            }),
-            specialistHoursSummaryProvider.overrideWith([](state::Ref& ref) {
-                ++builds.specialist;
-                return computeSpecialistHoursSummary(ref);
-            }),
-            specialistTeacherHoursSummaryProvider.overrideWith([](state::Ref& ref) {
-                ++builds.teacher;
-                return computeSpecialistTeacherHoursSummary(ref);
-            })};
+std::vector<state::Override> countingTalliesWithPause(std::chrono::milliseconds pause) {
+    std::vector<state::Override> overrides = test::countingTallies(builds);
+    overrides.push_back(hoursSaveDelayProvider.overrideWithValue(pause));
+    return overrides;
 }
 
 void typeInto(QLineEdit* field, const QString& text) {
@@ -73,7 +59,8 @@ void typeInto(QLineEdit* field, const QString& text) {
 
 class HoursSectionsTest : public test::AppTest {
 protected:
-    explicit HoursSectionsTest(std::chrono::milliseconds pause = 60ms) : AppTest(countingTallies(pause)) {
+    explicit HoursSectionsTest(std::chrono::milliseconds pause = 60ms)
+        : AppTest(countingTalliesWithPause(pause)) {
         builds = {};
     }
 
