@@ -1,18 +1,23 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 namespace quillory {
 
 // A work-log body shown formatted by its small line-based mark-up: headings ("# ", "## ", "### "), bullet
 // ("- ", "* ") and numbered ("1. ") lists, quotes ("> "), dividers ("---", "***") and, inside a line,
-// bare switches for bold ("**"), italic ("*", "_") and code ("`"). It is one text document built with
-// text formats (user text is never read as HTML) and does not scroll by itself.
+// bare switches for bold ("**"), italic ("*", "_") and code ("`"). One widget paints the whole text: a
+// text layout per line of the mark-up, with the runs as format ranges (user text is never read as HTML).
+// It does not scroll by itself and paints only the pieces a paint event exposes.
 class SimpleMarkdown : public QWidget {
     Q_OBJECT
 public:
@@ -29,12 +34,28 @@ public:
         bool code = false;
         friend bool operator==(const Run&, const Run&) = default;
     };
+    // One box of the view, top to bottom: the text of a heading, paragraph or quote, one list item with its
+    // marker, or a divider or blank.
+    struct Piece {
+        BlockType kind = BlockType::paragraph;
+        std::unique_ptr<QTextLayout> text;  // none for dividers and blanks
+        QColor color;                       // of the text outside styled runs
+        int gapAbove = 0;                   // from the box above
+        int padding = 0;                    // above and below the text
+        int fixedHeight = 0;                // dividers and blanks
+        qreal inset = 0;                    // left edge of the text
+        qreal hanging = 0;                  // how far left of the inset the first line starts (a list marker)
+        // Laid out for the current width.
+        int top = 0;
+        int height = 0;
+    };
 
     explicit SimpleMarkdown(const QString& text = {}, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString& text);
-    const QTextDocument* document() const { return &document_; }
+    // What the view shows, for reading it back; laid out for the width last asked for.
+    const std::vector<Piece>& pieces() const { return pieces_; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -54,9 +75,13 @@ protected:
 private:
     void rebuild();
     void layOutAt(int width) const;
+    QString plainText() const;
 
     QString text_;
-    QTextDocument document_;
+    // Laid out lazily: the width they were last laid out for, -1 when not yet.
+    mutable std::vector<Piece> pieces_;
+    mutable int laidOutWidth_ = -1;
+    mutable int height_ = 0;
 };
 
 }  // namespace quillory

@@ -1,7 +1,6 @@
 #include "app/features/work_log/widgets/simple_markdown.h"
 
-#include <QTextBlock>
-#include <QTextFragment>
+#include <QTextCharFormat>
 
 #include <gtest/gtest.h>
 
@@ -101,25 +100,98 @@ TEST(SimpleMarkdownTest, PreviewIsOneLineWithoutMarks) {
             << c.text;
 }
 
-TEST(SimpleMarkdownTest, RendersOneDocumentOfTextFormats) {
-    SimpleMarkdown view(QStringLiteral("# 제목\n<b>태그</b> **굵게**\n- 가\n- 나\n3. 셋"));
-    view.resize(400, 10);
-    const QTextDocument* document = view.document();
-    // Tags typed by a teacher stay text.
-    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("<b>태그</b>")));
-    QStringList blocks;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        blocks.append(block.text());
-    EXPECT_EQ(blocks, (QStringList{"제목", "<b>태그</b> 굵게", "•\t가", "•\t나", "1.\t셋"}));
-    QTextBlock second = document->begin().next();
-    bool boldSeen = false;
-    for (auto it = second.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().text() == QStringLiteral("굵게"))
-            boldSeen = it.fragment().charFormat().fontWeight() == 800;
+// The format a character of a piece is drawn with: the last range covering it, over the line's font.
+QTextCharFormat formatAt(const QTextLayout& layout, qsizetype position) {
+    QTextCharFormat format;
+    format.setFont(layout.font());
+    for (const QTextLayout::FormatRange& range : layout.formats()) {
+        if (position >= range.start && position < range.start + range.length)
+            format.merge(range.format);
     }
-    EXPECT_TRUE(boldSeen);
+    return format;
+}
+
+TEST(SimpleMarkdownTest, RendersEveryLineAsTextFormats) {
+    SimpleMarkdown view(QStringLiteral(
+        "# 제목\n<b>태그</b> **굵게** _기울임_ `코드`\n- 가\n- 나\n3. 셋\n> 인용 **강조**\n---"));
+    view.resize(400, 10);
+
+    QStringList texts;
+    QList<SimpleMarkdown::BlockType> kinds;
+    for (const SimpleMarkdown::Piece& piece : view.pieces()) {
+        texts.append(piece.text ? piece.text->text() : QString());
+        kinds.append(piece.kind);
+    }
+    // Tags typed by a teacher stay text; list items carry their markers.
+    EXPECT_EQ(texts, (QStringList{"제목", "<b>태그</b> 굵게 기울임 코드", "•\t가", "•\t나", "1.\t셋",
+                                  "인용 강조", ""}));
+    EXPECT_EQ(kinds, (QList{h1, paragraph, bulletList, bulletList, orderedList, quote, divider}));
+    EXPECT_EQ(view.accessibleDescription(), texts.join(u'\n'));
+
+    struct Case {
+        qsizetype piece;
+        const char* text;
+        int weight;
+        bool italic;
+        bool code;
+    };
+    const QList<Case> cases{
+        {0, "제목", 600, false, false}, {1, "<b>태그</b>", 400, false, false},
+        {1, "굵게", 800, false, false}, {1, "기울임", 400, true, false},
+        {1, "코드", 400, false, true},  {2, "가", 400, false, false},
+        {5, "인용", 400, true, false},  {5, "강조", 800, true, false},
+    };
+    for (const Case& c : cases) {
+        const QTextLayout& layout = *view.pieces()[c.piece].text;
+        const qsizetype at = layout.text().indexOf(QString::fromUtf8(c.text));
+        ASSERT_GE(at, 0) << c.text;
+        const QTextCharFormat format = formatAt(layout, at);
+        EXPECT_EQ(format.fontWeight(), c.weight) << c.text;
+        EXPECT_EQ(format.fontItalic(), c.italic) << c.text;
+        EXPECT_EQ(format.fontFamilies().toStringList().value(0) == QStringLiteral("monospace"), c.code)
+            << c.text;
+        EXPECT_EQ(format.hasProperty(QTextFormat::BackgroundBrush), c.code) << c.text;
+        // Every character of the word is drawn the same way.
+        EXPECT_EQ(formatAt(layout, at + qsizetype(QString::fromUtf8(c.text).size()) - 1), format) << c.text;
+    }
     EXPECT_GT(view.heightForWidth(400), 0);
     EXPECT_GE(view.heightForWidth(100), view.heightForWidth(400));
+}
+
+TEST(SimpleMarkdownTest, StacksBoxesWithTheirGaps) {
+    const QString longItem = QStringLiteral("긴 항목 ").repeated(30);
+    SimpleMarkdown view(QStringLiteral("첫 줄\n- %1\n- 짧음\n> %1\n***\n\n끝").arg(longItem));
+    const int height = view.heightForWidth(300);
+    const std::vector<SimpleMarkdown::Piece>& pieces = view.pieces();
+    ASSERT_EQ(pieces.size(), 7U);
+
+    struct Gap {
+        qsizetype piece;
+        int above;
+    };
+    // 8 between blocks, 2 between the rows of a list.
+    for (const Gap& gap : QList<Gap>{{1, 8}, {2, 2}, {3, 8}, {4, 8}, {5, 8}, {6, 8}})
+        EXPECT_EQ(pieces[gap.piece].top, pieces[gap.piece - 1].top + pieces[gap.piece - 1].height + gap.above)
+            << gap.piece;
+    EXPECT_EQ(pieces[0].top, 0);
+    EXPECT_EQ(height, pieces.back().top + pieces.back().height);
+    EXPECT_EQ(pieces[4].height, 16);
+    EXPECT_EQ(pieces[5].height, 8);
+
+    // A wrapped item hangs at its text, right of the marker the first line starts with.
+    const QTextLayout& item = *pieces[1].text;
+    ASSERT_GT(item.lineCount(), 1);
+    EXPECT_EQ(item.lineAt(0).x(), 0);
+    EXPECT_EQ(item.lineAt(1).x(), pieces[1].inset);
+    EXPECT_GT(pieces[1].inset, 8);
+
+    // A quote's text stands 15 px right and 8 px below its box's top, with 8 px below its last line.
+    const QTextLayout& quoted = *pieces[3].text;
+    ASSERT_GT(quoted.lineCount(), 1);
+    const QTextLine last = quoted.lineAt(quoted.lineCount() - 1);
+    EXPECT_EQ(quoted.lineAt(0).y(), 8);
+    EXPECT_EQ(quoted.lineAt(1).x(), 15);
+    EXPECT_EQ(last.y() + last.height() + 8, pieces[3].height);
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+// The pieces that show parsed blocks: every text line becomes one text layout whose styled runs are format
+// ranges over the line's font, and every block gets its box (gap, inset, padding, fixed height).
+#include "app/features/work_log/widgets/simple_markdown_pieces.h"
+
+#include "app/core/theme/app_colors_extension.h"
+#include "app/core/theme/app_typography.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextCharFormat>
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+
+namespace quillory::markdown_pieces {
+namespace {
+
+constexpr int kBlockGap = 8;
+constexpr int kListRowGap = 2;
+constexpr int kBulletGap = 8;
+constexpr int kNumberCell = 24;
+constexpr int kQuoteLine = 3;
+constexpr int kQuoteInset = 12;
+constexpr int kQuotePadding = 8;
+constexpr int kDividerHeight = 16;
+constexpr int kBlankHeight = 8;
+
+using Piece = SimpleMarkdown::Piece;
+using BlockType = SimpleMarkdown::BlockType;
+
+struct LineStyle {
+    QFont font;
+    QColor color;
+};
+
+// Characters that a text document would have made paragraph breaks: inside one line they break the line.
+bool breaksParagraph(QChar c) {
+    return c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+class Builder {
+public:
+    Builder(const AppColorsExtension& colors, double scale) {
+        body_ = {AppTypography::notionBody().font(scale), colors.textPrimary};
+        h1_ = {AppTypography::notionTitle().font(scale), colors.textPrimary};
+        h2_ = {AppTypography::notionSubtitle().font(scale), colors.textPrimary};
+        h3_ = {AppTypography::notionBodyLarge().font(scale), colors.textPrimary};
+        h3_.font.setWeight(QFont::Medium);
+        quote_ = {body_.font, colors.textSecondary};
+        quote_.font.setItalic(true);
+        bulletWidth_ = QFontMetricsF(body_.font).horizontalAdvance(QStringLiteral("•")) + kBulletGap;
+
+        option_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (int style = 1; style < 8; ++style) {
+            QTextCharFormat& format = runFormats_[style];
+            if (style & 1)
+                format.setFontWeight(800);
+            if (style & 2)
+                format.setFontItalic(true);
+            if (style & 4) {
+                format.setFontFamilies({QStringLiteral("monospace")});
+                format.setForeground(colors.pastelPeach);
+                QColor fill = colors.surfaceAlt;
+                fill.setAlphaF(0.6F);
+                format.setBackground(fill);
+            }
+        }
+    }
+
+    void add(const SimpleMarkdown::Block& block) {
+        switch (block.type) {
+            case BlockType::paragraph:
+                line(block, body_);
+                break;
+            case BlockType::h1:
+                line(block, h1_);
+                break;
+            case BlockType::h2:
+                line(block, h2_);
+                break;
+            case BlockType::h3:
+                line(block, h3_);
+                break;
+            case BlockType::quote: {
+                Piece& piece = line(block, quote_);
+                piece.padding = kQuotePadding;
+                piece.inset = kQuoteLine + kQuoteInset;
+                break;
+            }
+            case BlockType::bulletList:
+            case BlockType::orderedList:
+                list(block);
+                break;
+            case BlockType::divider:
+                spacer(block.type, kDividerHeight);
+                break;
+            case BlockType::blank:
+                spacer(block.type, kBlankHeight);
+                break;
+        }
+    }
+
+    std::vector<Piece> take() { return std::move(pieces_); }
+
+private:
+    Piece& next(BlockType kind, int gap) {
+        Piece& piece = pieces_.emplace_back();
+        piece.kind = kind;
+        piece.gapAbove = pieces_.size() == 1 ? 0 : gap;
+        return piece;
+    }
+
+    // The layout of one line: `prefix` (a list marker) in the line's style, then the runs.
+    std::unique_ptr<QTextLayout> textOf(QStringView prefix, QStringView line, const LineStyle& style,
+                                        const QTextOption& option) {
+        QString text = prefix.toString();
+        QList<QTextLayout::FormatRange> ranges;
+        for (const SimpleMarkdown::Run& run : SimpleMarkdown::parseInline(line)) {
+            const int styleBits = (run.bold ? 1 : 0) | (run.italic ? 2 : 0) | (run.code ? 4 : 0);
+            if (styleBits != 0)
+                ranges.append({static_cast<int>(text.size()), static_cast<int>(run.text.size()),
+                               runFormats_[styleBits]});
+            text.append(run.text);
+        }
+        for (QChar& c : text) {
+            if (breaksParagraph(c))
+                c = QChar::LineSeparator;
+        }
+        auto layout = std::make_unique<QTextLayout>(text, style.font);
+        layout->setTextOption(option);
+        layout->setFormats(ranges);
+        return layout;
+    }
+
+    Piece& line(const SimpleMarkdown::Block& block, const LineStyle& style) {
+        Piece& piece = next(block.type, kBlockGap);
+        piece.text = textOf({}, block.lines.value(0), style, option_);
+        piece.color = style.color;
+        return piece;
+    }
+
+    // One piece per item: the marker, a tab to the item's text, and wrapped lines hanging at that text.
+    void list(const SimpleMarkdown::Block& block) {
+        const bool ordered = block.type == BlockType::orderedList;
+        const qreal markerWidth = ordered ? kNumberCell : bulletWidth_;
+        QTextOption option = option_;
+        option.setTabs({QTextOption::Tab(markerWidth, QTextOption::LeftTab)});
+        for (qsizetype i = 0; i < block.lines.size(); ++i) {
+            Piece& piece = next(block.type, i == 0 ? kBlockGap : kListRowGap);
+            const QString marker =
+                (ordered ? QString::number(i + 1) + QLatin1Char('.') : QStringLiteral("•")) +
+                QLatin1Char('\t');
+            piece.text = textOf(marker, block.lines[i], body_, option);
+            piece.color = body_.color;
+            piece.inset = markerWidth;
+            piece.hanging = markerWidth;
+        }
+    }
+
+    void spacer(BlockType kind, int height) { next(kind, kBlockGap).fixedHeight = height; }
+
+    LineStyle body_, h1_, h2_, h3_, quote_;
+    qreal bulletWidth_ = 0;
+    QTextOption option_;
+    // By style bits (bold 1, italic 2, code 4): only what differs from the line's own font and colour.
+    std::array<QTextCharFormat, 8> runFormats_;
+    std::vector<Piece> pieces_;
+};
+
+// Lines stacked at their own heights, leading included; a list item's first line starts at its marker.
+int layOutText(QTextLayout& layout, const Piece& piece, int width) {
+    qreal y = piece.padding;
+    bool first = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        const qreal left = piece.inset - (first ? piece.hanging : 0);
+        line.setLineWidth(width - left);
+        line.setPosition({left, y});
+        y += line.height();
+        first = false;
+    }
+    layout.endLayout();
+    return qCeil(y) + piece.padding;
+}
+
+}  // namespace
+
+std::vector<Piece> build(const QList<SimpleMarkdown::Block>& blocks, const AppColorsExtension& colors,
+                         double scale) {
+    Builder builder(colors, scale);
+    for (const SimpleMarkdown::Block& block : blocks)
+        builder.add(block);
+    return builder.take();
+}
+
+int layOut(std::vector<Piece>& pieces, int width) {
+    int y = 0;
+    for (Piece& piece : pieces) {
+        y += piece.gapAbove;
+        piece.top = y;
+        piece.height = piece.text ? layOutText(*piece.text, piece, width) : piece.fixedHeight;
+        y += piece.height;
+    }
+    return y;
+}
+
+void paint(QPainter& painter, const std::vector<Piece>& pieces, const QRect& exposed, int width,
+           const AppColorsExtension& colors) {
+    // Pieces run from the top down: skip those wholly above the exposed rectangle, stop below it.
+    auto piece = std::partition_point(pieces.begin(), pieces.end(), [&](const Piece& candidate) {
+        return candidate.top + candidate.height <= exposed.top();
+    });
+    for (; piece != pieces.end() && piece->top <= exposed.bottom(); ++piece) {
+        if (piece->kind == BlockType::quote)
+            painter.fillRect(QRect(0, piece->top, kQuoteLine, piece->height), colors.pastelLavender);
+        else if (piece->kind == BlockType::divider)
+            painter.fillRect(QRect(0, piece->top + kDividerHeight / 2, width, 1), colors.border);
+        if (piece->text) {
+            // The pen colours the text that no format range colours.
+            painter.setPen(piece->color);
+            piece->text->draw(&painter, QPointF(0, piece->top), {}, QRectF(exposed));
+        }
+    }
+}
+
+}  // namespace quillory::markdown_pieces
