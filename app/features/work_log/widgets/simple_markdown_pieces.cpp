@@ -128,7 +128,15 @@ private:
                 c = QChar::LineSeparator;
         }
         auto layout = std::make_unique<QTextLayout>(text, style.font);
-        layout->setTextOption(option);
+        // A line that starts in a right-to-left script reads from the right edge.
+        if (text.isRightToLeft()) {
+            QTextOption rightToLeft = option;
+            rightToLeft.setTextDirection(Qt::RightToLeft);
+            rightToLeft.setAlignment(Qt::AlignRight);
+            layout->setTextOption(rightToLeft);
+        } else {
+            layout->setTextOption(option);
+        }
         layout->setFormats(ranges);
         return layout;
     }

@@ -194,5 +194,12 @@ TEST(SimpleMarkdownTest, StacksBoxesWithTheirGaps) {
     EXPECT_EQ(last.y() + last.height() + 8, pieces[3].height);
 }
 
+TEST(SimpleMarkdownTest, ARightToLeftLineReadsFromTheRightEdge) {
+    SimpleMarkdown view(QStringLiteral("\u05E9\u05DC\u05D5\u05DD\n한글"));
+    view.heightForWidth(300);
+    EXPECT_EQ(view.pieces()[0].text->lineAt(0).cursorToX(0), 300);
+    EXPECT_EQ(view.pieces()[1].text->lineAt(0).cursorToX(0), 0);
+}
+
 }  // namespace
 }  // namespace quillory
