@@ -34,7 +34,8 @@ struct LineStyle {
     QColor color;
 };
 
-// Characters that a text document would have made paragraph breaks: inside one line they break the line.
+// A carriage return or paragraph separator inside a line (and Qt's frame marks U+FDD0, U+FDD1) breaks it
+// on screen instead of being shaped.
 bool breaksParagraph(QChar c) {
     return c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
