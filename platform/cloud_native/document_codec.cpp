@@ -7,47 +7,121 @@
 #include <QCborValue>
 #include <QVariantList>
 
+#include <cstring>
+
 namespace quillory::cloud_native {
 namespace {
 
 // A tag from the private range: "microseconds since the epoch".
 constexpr auto kTimestampTag = QCborTag(0x51554c54);
 
-QCborValue toCbor(const QVariant& value);
+// Writes CBOR straight into one byte array: the shortest heads, definite lengths, strings as UTF-8 text
+// and doubles as 64-bit floats, which are the bytes QCborValue::toCbor gives for the same tree (stored
+// documents are compared by their bytes), without building that tree first.
+class CborWriter {
+public:
+    explicit CborWriter(QByteArray& out) : out_(out) {}
 
-QCborMap mapToCbor(const QVariantMap& map) {
-    QCborMap out;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        out.insert(it.key(), toCbor(it.value()));
-    return out;
-}
-
-QCborValue toCbor(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Bool:
-            return QCborValue(value.toBool());
-        case QMetaType::LongLong:
-            return QCborValue(value.toLongLong());
-        case QMetaType::Double:
-            return QCborValue(value.toDouble());
-        case QMetaType::QString:
-            return QCborValue(value.toString());
-        case QMetaType::QVariantList: {
-            QCborArray out;
-            for (const QVariant& element : value.toList())
-                out.append(toCbor(element));
-            return out;
+    void map(const QVariantMap& map) {
+        head(kMap, quint64(map.size()));
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            text(it.key());
+            value(it.value());
         }
-        case QMetaType::QVariantMap:
-            return mapToCbor(value.toMap());
-        default:
-            if (value.typeId() == qMetaTypeId<cloud::Timestamp>()) {
-                return QCborValue(kTimestampTag,
-                                  QCborValue(value.value<cloud::Timestamp>().microsSinceEpoch));
-            }
-            return QCborValue(QCborValue::Null);
     }
-}
+
+private:
+    enum Major : quint8 {
+        kUnsigned = 0,
+        kNegative = 1,
+        kText = 3,
+        kArray = 4,
+        kMap = 5,
+        kTag = 6,
+        kSimple = 7
+    };
+
+    void value(const QVariant& value) {
+        switch (value.typeId()) {
+            case QMetaType::Bool:
+                out_.append(char(value.toBool() ? 0xf5 : 0xf4));
+                return;
+            case QMetaType::LongLong:
+                integer(value.toLongLong());
+                return;
+            case QMetaType::Double:
+                floating(value.toDouble());
+                return;
+            case QMetaType::QString:
+                text(value.toString());
+                return;
+            case QMetaType::QVariantList: {
+                const QVariantList list = value.toList();
+                head(kArray, quint64(list.size()));
+                for (const QVariant& element : list)
+                    this->value(element);
+                return;
+            }
+            case QMetaType::QVariantMap:
+                map(value.toMap());
+                return;
+            default:
+                if (value.typeId() == qMetaTypeId<cloud::Timestamp>()) {
+                    head(kTag, quint64(kTimestampTag));
+                    integer(value.value<cloud::Timestamp>().microsSinceEpoch);
+                    return;
+                }
+                out_.append(char(0xf6));  // null
+        }
+    }
+
+    void integer(qint64 number) {
+        // A negative n is written as -1 - n, which keeps every qint64 in range.
+        if (number >= 0)
+            head(kUnsigned, quint64(number));
+        else
+            head(kNegative, ~quint64(number));
+    }
+
+    void floating(double number) {
+        out_.append(char(kSimple << 5 | 27));
+        quint64 bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        bigEndian(bits, 8);
+    }
+
+    void text(const QString& string) {
+        const QByteArray utf8 = string.toUtf8();
+        head(kText, quint64(utf8.size()));
+        out_.append(utf8);
+    }
+
+    void head(Major major, quint64 argument) {
+        const auto first = [&](int extra) { out_.append(char(major << 5 | extra)); };
+        if (argument < 24) {
+            first(int(argument));
+        } else if (argument <= 0xff) {
+            first(24);
+            bigEndian(argument, 1);
+        } else if (argument <= 0xffff) {
+            first(25);
+            bigEndian(argument, 2);
+        } else if (argument <= 0xffffffff) {
+            first(26);
+            bigEndian(argument, 4);
+        } else {
+            first(27);
+            bigEndian(argument, 8);
+        }
+    }
+
+    void bigEndian(quint64 value, int bytes) {
+        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+            out_.append(char(value >> shift & 0xff));
+    }
+
+    QByteArray& out_;
+};
 
 QVariant fromCbor(const QCborValue& value);
 
@@ -93,7 +167,12 @@ QVariant fromCbor(const QCborValue& value) {
 }  // namespace
 
 QByteArray encodeDocument(const QVariantMap& data) {
-    return QCborValue(mapToCbor(data)).toCbor();
+    // Written into a buffer that keeps its capacity, then copied once at its exact size: the cache of
+    // documents holds the result, so no spare capacity should stay with it.
+    thread_local QByteArray buffer;
+    buffer.resize(0);
+    CborWriter(buffer).map(data);
+    return QByteArray(buffer.constData(), buffer.size());
 }
 
 QVariantMap decodeDocument(const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@ struct DocumentPath {
 
     QString full() const { return collection + QLatin1Char('/') + id; }
     friend bool operator==(const DocumentPath&, const DocumentPath&) = default;
+    friend size_t qHash(const DocumentPath& path, size_t seed = 0) noexcept {
+        return qHashMulti(seed, path.collection, path.id);
+    }
 };
 
 // Throw CloudError "invalid-argument" for an empty segment or the wrong number of segments.

@@ -161,19 +161,18 @@ DocumentStore::CommitResult DocumentStore::commit(const QList<WriteOperation>& w
 
 QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& writes) {
     const auto commitTime = cloud::Timestamp::fromDateTime(Clock::current().now());
-    QHash<QString, qsizetype> indexByPath;
+    QHash<DocumentPath, qsizetype> indexByPath;
     indexByPath.reserve(writes.size());
     QList<Change> staged;
     staged.reserve(writes.size());
     for (const WriteOperation& write : writes) {
-        const QString key = write.path.full();
-        auto found = indexByPath.constFind(key);
+        auto found = indexByPath.constFind(write.path);
         if (found == indexByPath.cend()) {
             if (write.kind == WriteOperation::Kind::Merge || write.kind == WriteOperation::Kind::Update)
                 failIfUnreadable(write.path);
             const CachedDocument* stored = cached(write.path);
             staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt, {}});
-            found = indexByPath.insert(key, staged.size() - 1);
+            found = indexByPath.insert(write.path, staged.size() - 1);
         }
         Change& change = staged[found.value()];
         change.data = applyWrite(write, change.data, commitTime);
