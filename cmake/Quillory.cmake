@@ -98,23 +98,43 @@ function(quillory_library name)
   endif()
 endfunction()
 
+# CTest runs a test program's cases in groups of about six per process, with GoogleTest's own sharding:
+# starting a sanitized program that holds the whole application costs about 0.2 s, and a process per case
+# made that a third of the suite's time. The number of groups follows the cases its sources define; a failing
+# group's output names the failing cases.
+function(quillory_add_test_shards name)
+  set(cases 0)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(STRINGS "${source}" definitions REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH definitions count)
+    math(EXPR cases "${cases} + ${count}")
+  endforeach()
+  math(EXPR last "(${cases} + 5) / 6 - 1")
+  if(last LESS 0)
+    set(last 0)
+  endif()
+  math(EXPR shards "${last} + 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}/${index} COMMAND ${name})
+    # test_main.cpp defaults QT_QPA_PLATFORM to offscreen.
+    set_tests_properties(${name}/${index} PROPERTIES
+      ENVIRONMENT "TZ=Asia/Seoul;QUILLORY_BUNDLE_DIR=${QUILLORY_BUNDLE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      TIMEOUT 300)
+  endforeach()
+endfunction()
+
 # quillory_test(<name> SOURCES ... LIBS ...): one GoogleTest program per module.
 function(quillory_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillory_test_support ${ARG_LIBS})
   # The sanitizers' static data gives a test program millions of pointers that a position-independent program
-  # relocates at every start; ctest starts one program per test case, so a fixed address saves most of a second
-  # each time.
+  # relocates at every start; ctest starts a program for every few cases, so a fixed address saves most of a
+  # second each time.
   if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_link_options(${name} PRIVATE -no-pie)
   endif()
   target_precompile_headers(${name} REUSE_FROM quillory_test_pch)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    # Discovery flattens a list value into separate properties, so each property here carries one variable
-    # (test_main.cpp defaults QT_QPA_PLATFORM to offscreen).
-    PROPERTIES ENVIRONMENT "TZ=Asia/Seoul"
-               ENVIRONMENT_MODIFICATION "QUILLORY_BUNDLE_DIR=set:${QUILLORY_BUNDLE_DIR}"
-               TIMEOUT 120)
+  quillory_add_test_shards(${name} ${ARG_SOURCES})
 endfunction()
