@@ -58,8 +58,15 @@ QCoro::Task<bool> migrateAfterSignIn(state::Ref& ref) {
 
 const state::Provider<std::shared_ptr<Phase95MigrationService>> phase95MigrationServiceProvider(
     [](state::Ref& ref) {
-        return std::make_shared<Phase95MigrationService>(ref.watch(firebaseAuthProvider),
-                                                         ref.watch(firestoreProvider));
+        auto service = std::make_shared<Phase95MigrationService>(ref.watch(firebaseAuthProvider),
+                                                                 ref.watch(firestoreProvider));
+        // Runs that still wait hold the service; they must not reach the clients that leave with the
+        // container.
+        ref.onDispose([service = std::weak_ptr(service)] {
+            if (const auto alive = service.lock())
+                alive->close();
+        });
+        return service;
     });
 
 const state::FutureProvider<bool> phase95MigrationProvider =

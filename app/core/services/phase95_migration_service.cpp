@@ -104,6 +104,8 @@ QCoro::Task<> Phase95MigrationService::migrateIfNeeded(int year) {
         auto ended = qCoro(this, &Phase95MigrationService::runEnded);
         co_await ended;
     }
+    if (closed_)
+        co_return;
     running_ = true;
     std::exception_ptr failure;
     try {
@@ -122,6 +124,8 @@ QCoro::Task<> Phase95MigrationService::run(QString uid, int year) {
     const cloud::DocumentReference state = stateDoc(uid);
     auto readState = state.get();
     const cloud::DocumentSnapshot snapshot = co_await readState;
+    if (closed_)
+        co_return;
     const QVariantMap stored = snapshot.data();
     if (stored::lenientFlag(stored, QStringLiteral("legacyMigrated")).value_or(false)) {
         log(QStringLiteral("already done, skip"));
@@ -149,6 +153,8 @@ QCoro::Task<> Phase95MigrationService::run(QString uid, int year) {
     log(QStringLiteral("start — year=%1, pending=%2 collections").arg(year).arg(pending.size()));
     QStringList failed;
     for (const QString& name : pending) {
+        if (closed_)
+            co_return;
         // Marked as failed until it is finished, so that a run cut short resumes this collection.
         const QVariantMap started{{kStateFailed, cloud::FieldValue::arrayUnion({name})},
                                   {"migratedToYear", year}};
@@ -166,6 +172,8 @@ QCoro::Task<> Phase95MigrationService::run(QString uid, int year) {
         }
     }
 
+    if (closed_)
+        co_return;
     const bool done = failed.isEmpty() && completed.size() == collections().size();
     QVariantMap result{
         {"legacyMigrated", done},

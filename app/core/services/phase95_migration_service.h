@@ -27,6 +27,9 @@ public:
     // Runs the migration for the signed-in user into `year`; does nothing for the demo account or
     // with nobody signed in. A failure to read or write the state document reaches the caller.
     QCoro::Task<> migrateIfNeeded(int year);
+    // Its cloud clients are going away: a run waiting for its turn ends without starting, and a run under way
+    // stops before it reaches them again.
+    void close() { closed_ = true; }
 
 signals:
     void runEnded();
@@ -48,6 +51,7 @@ private:
     cloud::AuthClient* auth_;
     cloud::CloudDatabase* database_;
     bool running_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace quillory

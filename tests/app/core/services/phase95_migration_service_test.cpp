@@ -269,6 +269,21 @@ TEST_F(Phase95MigrationServiceTest, TwoRunsNeverOverlap) {
     EXPECT_EQ(documents("years/2026/students").size(), 3);
 }
 
+TEST_F(Phase95MigrationServiceTest, AClosedServiceStartsNoRunAndStopsTheOneUnderWay) {
+    seedLegacy("students/s1", student(1));
+    MigrationLog log;
+
+    auto first = service_.migrateIfNeeded(2026);   // reading its state
+    auto second = service_.migrateIfNeeded(2026);  // waiting for its turn
+    service_.close();
+    test::await(std::move(first));
+    test::await(std::move(second));
+
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
+    EXPECT_TRUE(state().isEmpty());
+    EXPECT_TRUE(documents("years/2026/students").isEmpty());
+}
+
 TEST(Phase95MigrationServiceSignedOutTest, DemoAccountAndSignedOutDoNothing) {
     test::IsolatedSettings settings;
     test::CloudFixture cloud;
