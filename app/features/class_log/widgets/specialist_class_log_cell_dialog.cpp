@@ -45,9 +45,12 @@ QString classKeyData(const SpecialistClassKey& key) {
 
 QCoro::Task<> SpecialistClassLogCellDialog::show(QWidget* context, SpecialistCellRequest request) {
     auto* dialog = new SpecialistClassLogCellDialog(std::move(request), state::ProviderScope::container());
-    // Closer to the edges of a small window.
-    const bool small = context->window()->width() <= kSmallWindow;
+    // Closer to the edges of a small window, and at most 92 % of its height there.
+    const QWidget* window = context->window();
+    const bool small = window->width() <= kSmallWindow;
     dialog->setWindowMargins(small ? QMargins(8, 12, 8, 12) : QMargins(16, 24, 16, 24));
+    if (small)
+        dialog->setMaximumHeight(qRound(window->height() * 0.92));
     auto shown = ui::showDialog(context, dialog);
     co_await shown;
 }

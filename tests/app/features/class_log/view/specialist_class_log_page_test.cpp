@@ -307,6 +307,19 @@ TEST_F(SpecialistClassLogPageTest, ARemovedClassStaysChosenWithItsNotice) {
     EXPECT_FALSE(dialog->orphanNotice()->isVisible());
 }
 
+TEST_F(SpecialistClassLogPageTest, OnASmallWindowTheDialogTakesAtMost92PercentOfItsHeight) {
+    signIn();
+    startApp(QStringLiteral("/class-log"), {600, 420});
+    ASSERT_TRUE(reaches("/class-log"));
+    ASSERT_TRUE(waitUntil([&] { return grid() && grid()->isVisible() && grid()->days().size() == 5; }));
+    SpecialistClassLogCellDialog* dialog = openCell(1, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_LE(dialog->height(), qRound(420 * 0.92));
+    EXPECT_GE(dialog->y(), 12);
+    EXPECT_GE(dialog->x(), 8);
+    EXPECT_LE(dialog->x() + dialog->width(), 600 - 8);
+}
+
 TEST_F(SpecialistClassLogPageTest, TheDemoAccountWritesNothing) {
     signIn(true);
     saveRecord(1, 1, 5, 1, "영어");
