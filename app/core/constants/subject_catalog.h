@@ -11,6 +11,10 @@ namespace quillory {
 // The built-in primary-school subjects and the rules that join the user's own subjects to them.
 class SubjectCatalog {
 public:
+    // The short names of the two subjects that hour targets, tallies and the hours adjuster leave aside.
+    static inline const QString kService = QStringLiteral("봉사");
+    static inline const QString kCreativeActivities = QStringLiteral("창체");
+
     // The grade band's subjects followed by the valid own subjects not yet listed (ignoring case).
     static QStringList forTimetable(int grade, const QStringList& custom = {});
     // A custom class's list: its chosen subjects still valid, then own subjects created after it was saved.

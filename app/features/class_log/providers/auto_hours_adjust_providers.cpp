@@ -1,5 +1,6 @@
 #include "app/features/class_log/providers/auto_hours_adjust_providers.h"
 
+#include "app/core/constants/subject_catalog.h"
 #include "app/core/constants/subject_order.h"
 #include "app/core/utils/error_text.h"
 #include "app/core/utils/state_error.h"
@@ -423,8 +424,8 @@ QStringList computeAutoAdjustCandidateSubjects(state::Ref& ref) {
 
     QStringList collected;
     const auto collect = [&collected](const QString& subject) {
-        if (subject.isEmpty() || subject == QStringLiteral("봉사") || subject == QStringLiteral("창체") ||
-            collected.contains(subject)) {
+        if (subject.isEmpty() || subject == SubjectCatalog::kService ||
+            subject == SubjectCatalog::kCreativeActivities || collected.contains(subject)) {
             return;
         }
         collected.append(subject);

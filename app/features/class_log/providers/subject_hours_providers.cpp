@@ -1,5 +1,6 @@
 #include "app/features/class_log/providers/subject_hours_providers.h"
 
+#include "app/core/constants/subject_catalog.h"
 #include "app/core/utils/local_days.h"
 #include "app/data/providers/class_log_providers.h"
 #include "app/data/providers/semester_providers.h"
@@ -12,8 +13,6 @@
 namespace quillory {
 
 namespace {
-
-const QString kCreativeActivities = QStringLiteral("창체");
 
 // The value kept by an input, or `fallback` before it has one.
 template <typename T>
@@ -53,7 +52,8 @@ QList<SubjectHoursSummary> computeSubjectHoursSummary(state::Ref& ref) {
     const SubjectHours targets = semesterTargets(ref, subjectHoursProvider);
     QList<SubjectHoursSummary> summaries =
         tallyCurrentSemester(ref, targets).value_or(QList<SubjectHoursSummary>());
-    summaries.removeIf([](const SubjectHoursSummary& row) { return row.subject == kCreativeActivities; });
+    summaries.removeIf(
+        [](const SubjectHoursSummary& row) { return row.subject == SubjectCatalog::kCreativeActivities; });
     return summaries;
 }
 
@@ -62,7 +62,7 @@ QList<SubjectHoursSummary> computeSpecialistHoursSummary(state::Ref& ref) {
     QList<SubjectHoursSummary> summaries;
     for (const SubjectHoursSummary& row :
          tallyCurrentSemester(ref, targets).value_or(QList<SubjectHoursSummary>())) {
-        if (targets.contains(row.subject) && row.subject != kCreativeActivities)
+        if (targets.contains(row.subject) && row.subject != SubjectCatalog::kCreativeActivities)
             summaries.append({row.subject, row.target, 0, row.specialistCount});
     }
     return summaries;

@@ -1,5 +1,6 @@
 #include "app/features/class_log/services/auto_hours_adjuster.h"
 
+#include "app/core/constants/subject_catalog.h"
 #include "app/core/constants/subject_order.h"
 #include "app/core/utils/local_days.h"
 #include "app/features/class_log/utils/class_log_days.h"
@@ -16,9 +17,6 @@
 namespace quillory {
 
 namespace {
-
-const QString kService = QStringLiteral("봉사");
-const QString kCreativeActivitiesName = QStringLiteral("창체");
 
 // The resolver asked at most once per day in one run.
 DayStatusResolver onceADay(const DayStatusResolver& resolve) {
@@ -147,8 +145,8 @@ private:
         std::vector<std::pair<int, int>> targets;
         for (auto target = input_.targets.cbegin(); target != input_.targets.cend(); ++target) {
             const QString& name = target.key();
-            if (target.value() > 0 && !name.isEmpty() && name != kService &&
-                name != kCreativeActivitiesName && !input_.lockedSubjects.contains(name)) {
+            if (target.value() > 0 && !name.isEmpty() && name != SubjectCatalog::kService &&
+                name != SubjectCatalog::kCreativeActivities && !input_.lockedSubjects.contains(name)) {
                 targets.emplace_back(subjects_.idOf(name), target.value());
             }
         }
@@ -348,8 +346,9 @@ QList<AutoAdjustEligibleCell> buildEligibleCells(const QDate& start, const QDate
             if (recorded.contains(*daySlot(day, period)))
                 continue;
             const TimetableEntry* cell = week.at(day.dayOfWeek(), period);
-            if (!cell || cell->subject.isEmpty() || cell->subject == kService ||
-                cell->subject == kCreativeActivitiesName || lockedSubjects.contains(cell->subject)) {
+            if (!cell || cell->subject.isEmpty() || cell->subject == SubjectCatalog::kService ||
+                cell->subject == SubjectCatalog::kCreativeActivities ||
+                lockedSubjects.contains(cell->subject)) {
                 continue;
             }
             cells.append({day, period, cell->subject});
@@ -390,7 +389,7 @@ AutoAdjustPreview AutoHoursAdjuster::adjust(const AutoAdjustInput& input) {
 
     QStringList statSubjects = input.targets.keys() + counted;
     statSubjects.removeDuplicates();
-    statSubjects.removeAll(kService);
+    statSubjects.removeAll(SubjectCatalog::kService);
     std::sort(statSubjects.begin(), statSubjects.end(), standardSubjectLess);
     for (const QString& subject : statSubjects) {
         preview.stats.append({subject, input.targets.value(subject), currentHours.value(subject),

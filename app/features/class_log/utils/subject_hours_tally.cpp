@@ -1,5 +1,6 @@
 #include "app/features/class_log/utils/subject_hours_tally.h"
 
+#include "app/core/constants/subject_catalog.h"
 #include "app/core/constants/subject_order.h"
 #include "app/core/utils/local_days.h"
 #include "app/features/class_log/utils/class_log_days.h"
@@ -13,8 +14,6 @@
 namespace quillory {
 
 namespace {
-
-const QString kService = QStringLiteral("봉사");
 
 // The homeroom records by day and period; a later record of a period replaces an earlier one.
 QHash<qint64, const ClassLogEntry*> indexBySlot(const QList<ClassLogEntry>& logs) {
@@ -79,7 +78,7 @@ QList<SubjectHoursSummary> aggregateSubjectHours(const DayStatusResolver& daySta
     QHash<QString, int> regular;
     QHash<QString, int> specialist;
     const auto count = [&](const QString& subject, bool bySpecialist) {
-        if (subject.isEmpty() || subject == kService)
+        if (subject.isEmpty() || subject == SubjectCatalog::kService)
             return;
         ++(bySpecialist ? specialist : regular)[subject];
     };
@@ -101,7 +100,7 @@ QList<SubjectHoursSummary> aggregateSubjectHours(const DayStatusResolver& daySta
     listed += regular.keys();
     listed += specialist.keys();
     listed.removeDuplicates();
-    listed.removeAll(kService);
+    listed.removeAll(SubjectCatalog::kService);
 
     QList<SubjectHoursSummary> summaries;
     summaries.reserve(listed.size());

@@ -10,8 +10,6 @@ namespace quillory {
 
 namespace {
 
-const QString kService = QStringLiteral("봉사");
-
 const QStringList& creativeSubjects() {
     static const QStringList names{QStringLiteral("자율"), QStringLiteral("동아리"), QStringLiteral("진로")};
     return names;
@@ -29,7 +27,7 @@ bool isReservedName(const QString& name) {
 
 bool mayBeExtra(const QString& name) {
     const QString trimmed = name.trimmed();
-    return !trimmed.isEmpty() && trimmed != kService;
+    return !trimmed.isEmpty() && trimmed != SubjectCatalog::kService;
 }
 
 QStringList sortedByCodeUnits(const QSet<QString>& names) {

@@ -1,8 +1,8 @@
 #include "app/features/class_management/widgets/school_event_tiles.h"
 
 #include "app/features/class_management/widgets/setup_labels.h"
-#include "app/features/class_management/widgets/themed_icon.h"
 #include "app/features/class_management/widgets/tone_pill.h"
+#include "app/shared/widgets/themed_icon.h"
 #include "platform/ui/icons.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "app/features/class_management/widgets/themed_icon.h"
+#include "app/shared/widgets/themed_icon.h"
 
 #include "platform/ui/icons.h"
 
