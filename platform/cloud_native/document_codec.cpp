@@ -167,12 +167,14 @@ QVariant fromCbor(const QCborValue& value) {
 }  // namespace
 
 QByteArray encodeDocument(const QVariantMap& data) {
-    // Written into a buffer that keeps its capacity, then copied once at its exact size: the cache of
-    // documents holds the result, so no spare capacity should stay with it.
-    thread_local QByteArray buffer;
-    buffer.resize(0);
-    CborWriter(buffer).map(data);
-    return QByteArray(buffer.constData(), buffer.size());
+    QByteArray bytes;
+    encodeDocumentInto(data, bytes);
+    return bytes;
+}
+
+void encodeDocumentInto(const QVariantMap& data, QByteArray& bytes) {
+    bytes.resize(0);
+    CborWriter(bytes).map(data);
 }
 
 QVariantMap decodeDocument(const QByteArray& bytes) {

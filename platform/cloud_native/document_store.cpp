@@ -13,7 +13,6 @@ namespace quillory::cloud_native {
 struct DocumentStore::Change {
     DocumentPath path;
     std::optional<QVariantMap> data;
-    QByteArray encoded;
 };
 
 void ListenerHandle::remove() const {
@@ -71,7 +70,7 @@ DocumentStore::Collection& DocumentStore::collection(const QString& path) {
             const QString id = selectCollection_->text(0);
             const QByteArray encoded = selectCollection_->blob(1);
             try {
-                documents.emplace(id, CachedDocument{decodeDocument(encoded), encoded, nextVersion_++});
+                documents.emplace(id, CachedDocument{decodeDocument(encoded), nextVersion_++});
             } catch (const cloud::CloudError&) {
                 unreadable_[path].insert(id);
                 const QString full = DocumentPath{path, id}.full();
@@ -171,22 +170,27 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
             if (write.kind == WriteOperation::Kind::Merge || write.kind == WriteOperation::Kind::Update)
                 failIfUnreadable(write.path);
             const CachedDocument* stored = cached(write.path);
-            staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt, {}});
+            staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt});
             found = indexByPath.insert(write.path, staged.size() - 1);
         }
         Change& change = staged[found.value()];
         change.data = applyWrite(write, change.data, commitTime);
     }
-    // Only documents whose stored form really changes are written and announced.
+    // Only documents whose stored form really changes are written and announced: the same data gives the
+    // same bytes, and the bytes tell a number from a whole number and a missing field from a null one.
     QList<Change> changes;
     changes.reserve(staged.size());
+    QByteArray before;
+    QByteArray after;
     for (Change& change : staged) {
-        if (change.data)
-            change.encoded = encodeDocument(*change.data);
         const CachedDocument* stored = cached(change.path);
         const bool unreadable = unreadable_.value(change.path.collection).contains(change.path.id);
-        const bool unchanged =
-            !unreadable && (change.data ? stored && stored->encoded == change.encoded : !stored);
+        bool unchanged = !unreadable && !change.data && !stored;
+        if (!unreadable && change.data && stored) {
+            encodeDocumentInto(stored->data, before);
+            encodeDocumentInto(*change.data, after);
+            unchanged = before == after;
+        }
         if (!unchanged)
             changes.append(std::move(change));
     }
@@ -196,13 +200,16 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
 void DocumentStore::persist(const QList<Change>& changes) {
     try {
         SqliteTransaction transaction(database_);
+        QByteArray encoded;
         for (const Change& change : changes) {
             SqliteStatement& statement = change.data ? *upsert_ : *remove_;
             const StatementReset reset(statement);
             statement.bind(1, change.path.collection);
             statement.bind(2, change.path.id);
-            if (change.data)
-                statement.bind(3, change.encoded);
+            if (change.data) {
+                encodeDocumentInto(*change.data, encoded);
+                statement.bind(3, encoded);
+            }
             statement.step();
         }
         transaction.commit();
@@ -220,7 +227,7 @@ void DocumentStore::apply(const QList<Change>& changes) {
         if (const auto unreadable = unreadable_.find(change.path.collection); unreadable != unreadable_.end())
             unreadable->remove(change.path.id);
         if (change.data) {
-            documents[change.path.id] = CachedDocument{*change.data, change.encoded, nextVersion_++};
+            documents[change.path.id] = CachedDocument{*change.data, nextVersion_++};
         } else {
             documents.erase(change.path.id);
         }

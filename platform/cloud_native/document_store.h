@@ -77,8 +77,7 @@ public:
 
 private:
     struct CachedDocument {
-        QVariantMap data;
-        QByteArray encoded;
+        QVariantMap data;  // kept decoded only: bytes are made again when they are needed
         quint64 version = 0;
     };
     using Collection = std::map<QString, CachedDocument>;
