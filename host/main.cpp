@@ -5,6 +5,8 @@
 #include "platform/core/heap_tuning.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThreadPool>
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +37,12 @@ QStringList programArguments() {
 #endif
 }
 
+// The system's font list (the font configuration and the installed fonts) fills on a worker while the store
+// opens and the engine loads the application, rather than holding up the application's first page.
+void fillFontDatabaseOnWorker() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +54,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The main window ends the loop itself, once the engine is shut down.
     QApplication::setQuitOnLastWindowClosed(false);
+    fillFontDatabaseOnWorker();
 
     // The store opens before anything else. A start that finds the program already running on it shows
     // that copy's window and ends; a refused store is explained by the application's error page.

@@ -1,7 +1,8 @@
 // Process start to the first frame a teacher sees, on the program `quillory` (running the real application
 // library inside the probe, which reports the frames and closes the window), against a bare Qt Widgets
 // window started the same way:
-//   - the program's blank frame: the window's first paint, before the application has built a widget;
+//   - the program's first frame: the window's first paint (the engine draws once the application has its
+//     first page, so it shows that page, with the data still loading);
 //   - the sign-in page: signed out, the e-mail and password fields painted;
 //   - the signed-in shell: a homeroom teacher with a school year of records (teacher_year.h) on the
 //     dashboard, the left sidebar and the right sidebar's class summary painted with the roster.
@@ -122,13 +123,13 @@ void bareWindow(benchmark::State& state) {
 }
 BENCHMARK(bareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void programBlankFrame(benchmark::State& state) {
+void programFirstFrame(benchmark::State& state) {
     const auto bundle = signedInTeacherWithAYear();
     bundle->environment().insert("QUILLORY_PROBE_CLOSE_WHEN_SHOWN", "1");
-    measureToMarker(state, "programBlankFrame", bundle->program(), bundle->environment(),
+    measureToMarker(state, "programFirstFrame", bundle->program(), bundle->environment(),
                     "quillory-probe: shown");
 }
-BENCHMARK(programBlankFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(programFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void signInPage(benchmark::State& state) {
     const auto bundle = programBundle();
@@ -151,7 +152,7 @@ void printRatios() {
     const double bare = median(lines()["bareWindow"].milliseconds);
     std::printf("\n%-32s %10s %10s %10s\n", "first frame (median of starts)", "ms", "ratio", "peak MiB");
     for (const char* name :
-         {"bareWindow", "programBlankFrame", "signInPage", "signedInShellWithClassSummary"}) {
+         {"bareWindow", "programFirstFrame", "signInPage", "signedInShellWithClassSummary"}) {
         const Line& line = lines()[name];
         if (line.milliseconds.empty())
             continue;

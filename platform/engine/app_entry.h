@@ -17,6 +17,9 @@ public:
     virtual QWidget* rootView() = 0;
     virtual QStringList arguments() const = 0;
     virtual QString assetsPath() const = 0;
+    // Asks for a frame of the root view. The engine draws none before the application's first request, so
+    // the window first appears with the application's content rather than an empty view.
+    virtual void scheduleFrame() = 0;
 };
 
 // The one C entry the application library exports.

@@ -87,8 +87,13 @@ void Engine::setNextFrameCallback(std::function<void()> callback) {
     nextFrameCallback_ = std::move(callback);
 }
 
+void Engine::scheduleFrame() {
+    applicationDraws_ = true;
+    forceRedraw();
+}
+
 void Engine::forceRedraw() {
-    if (framePending_)
+    if (!applicationDraws_ || framePending_)
         return;
     framePending_ = true;
     QMetaObject::invokeMethod(

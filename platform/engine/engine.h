@@ -56,7 +56,8 @@ public:
     QStringList registeredPluginNames() const;
     // Called once, on this thread, after the next frame has been drawn.
     void setNextFrameCallback(std::function<void()> callback);
-    // Asks for a new frame.
+    // Asks for a new frame; before the application has asked for its first one there is nothing to draw
+    // and the request waits for it.
     void forceRedraw();
     // Offers a top-level window event; true when the engine consumed it.
     bool handleTopLevelWindowEvent(QEvent* event);
@@ -73,6 +74,7 @@ private:
     QWidget* rootView() override { return view_; }
     QStringList arguments() const override { return project_.entrypointArguments; }
     QString assetsPath() const override { return project_.resolve(project_.assetsPath); }
+    void scheduleFrame() override;
 
     EngineProject project_;
     QLibrary library_;
@@ -83,6 +85,7 @@ private:
     std::vector<std::unique_ptr<PluginRegistrar>> registrars_;
     std::function<void()> nextFrameCallback_;
     bool framePending_ = false;
+    bool applicationDraws_ = false;
 };
 
 // Owns the engine and its view; destroying it shuts both down.

@@ -58,4 +58,9 @@ inline std::optional<QRect> rectFrom(const QVariant& value) {
     return QRect(*origin, *size);
 }
 
+// Where a window of `size` goes to sit in the middle of `area`.
+inline QPoint centeredIn(const QRect& area, QSize size) {
+    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
+}
+
 }  // namespace quillory::plugins

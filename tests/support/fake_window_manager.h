@@ -7,13 +7,15 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quillory::test {
 
 // The window-manager plug-in's channels on a messenger, answered by a window that only remembers its
-// state: every call is written to `calls` ("maximize", "setSize 1280x800", ...), and maximise and
-// un-maximise send their events the way the real window does.
+// state: every call is written to `calls` ("maximize", "setSize 1280x800", "readyToShow 1280x800 1024x700
+// ff202124 Quillory in 0,0 1920x1040", ...), and maximise and un-maximise send their events the way the real
+// window does.
 class FakeWindowManager {
 public:
     explicit FakeWindowManager(engine::Messenger& messenger) : messenger_(messenger) {
@@ -67,6 +69,11 @@ private:
             call += QStringLiteral(" %1,%2").arg(args.value("x").toInt()).arg(args.value("y").toInt());
         } else if (method == QLatin1String("setFullScreen")) {
             fullScreen = args.value("value").toBool();
+        } else if (method == QLatin1String("readyToShow")) {
+            call += QStringLiteral(" %1 %2 %3 %4 in %5")
+                        .arg(sizeText(args.value("size")), sizeText(args.value("minimumSize")))
+                        .arg(args.value("argb").toUInt(), 8, 16, QLatin1Char('0'))
+                        .arg(args.value("title").toString(), rectText(args.value("centerIn")));
         }
         calls << call;
         if (method == failing)
@@ -87,10 +94,26 @@ private:
         }
         if (method == QLatin1String("restore"))
             minimized = false;
+        if (method == QLatin1String("readyToShow")) {
+            fullScreen = minimized = false;
+            if (std::exchange(maximized, false)) {
+                for (const auto& sink : sinks_)
+                    sink->success(QStringLiteral("unmaximize"));
+            }
+        }
         if (method == QLatin1String("close") || method.startsWith(QLatin1String("startSystem"))) {
             return reply.success(true);
         }
         reply.success();
+    }
+
+    static QString sizeText(const QVariant& value) {
+        const QVariantMap size = value.toMap();
+        return QStringLiteral("%1x%2").arg(size.value("width").toInt()).arg(size.value("height").toInt());
+    }
+    static QString rectText(const QVariant& value) {
+        const QVariantMap rect = value.toMap();
+        return QStringLiteral("%1,%2 ").arg(rect.value("x").toInt()).arg(rect.value("y").toInt()) + sizeText(value);
     }
 
     engine::Messenger& messenger_;

@@ -65,14 +65,6 @@ QCoro::Task<> ApplicationHost::start() {
         failedStep = QStringLiteral("설정 파일을 열지 못했어요.");
         preferences_ = std::make_unique<prefs::PreferencesStore>();
 
-        failedStep = QStringLiteral("창을 준비하지 못했어요.");
-        const plugins::WindowManagerClient windowManager(context_.messenger());
-        auto applying = applyWindowOptions(windowManager, WindowOptions{});
-        co_await applying;
-        if (!self)
-            co_return;
-        showAndFocus(windowManager);  // not waited for
-
         failedStep = QStringLiteral("화면을 만들지 못했어요.");
         container_ = std::make_unique<state::ProviderContainer>(std::vector<state::Override>{
             sharedPreferencesProvider.overrideWithValue(preferences_.get()),
@@ -93,6 +85,18 @@ QCoro::Task<> ApplicationHost::start() {
         }
         if (!self)
             co_return;
+
+        failedStep = QStringLiteral("창을 준비하지 못했어요.");
+        const plugins::WindowManagerClient windowManager(context_.messenger());
+        auto applying = applyWindowOptions(windowManager, WindowOptions{});
+        co_await applying;
+        if (!self)
+            co_return;
+        // Not waited for. The first page is in place before the window manager handles the call, so the
+        // window appears once, placed, sized and with the page, and paints once.
+        showAndFocus(windowManager);
+
+        failedStep = QStringLiteral("화면을 만들지 못했어요.");
         app_ = new QuilloryApp;
         showPage(app_);
         ui::afterFirstPaint(app_, [] { AppTypography::warmUp(); });
@@ -132,6 +136,7 @@ void ApplicationHost::showPage(QWidget* page) {
     page_->setParent(this);
     page_->setGeometry(rect());
     page_->show();
+    context_.scheduleFrame();
 }
 
 void ApplicationHost::resizeEvent(QResizeEvent* event) {

@@ -17,9 +17,10 @@ struct WindowOptions {
     QString title = QStringLiteral("Quillory");
 };
 
-// Applies the options in order: the system title bar hidden (the program draws its own), out of full
-// screen, un-maximised and restored, the size, centred on the display under the pointer, the minimum
-// size, the background and the title. Failures reach the caller.
+// Hands the options to the window manager's ready-to-show step, which applies them in order: the system
+// title bar hidden (the program draws its own), out of full screen, un-maximised and restored, the size,
+// centred on the display under the pointer, the minimum size, the background and the title. Failures
+// reach the caller.
 QCoro::Task<> applyWindowOptions(plugins::WindowManagerClient windowManager, WindowOptions options);
 
 // Shows the window and gives it focus; not waited for, failures only logged.

@@ -3,7 +3,6 @@
 #include "platform/plugins/channel_names.h"
 #include "platform/plugins/clients/channel_call.h"
 #include "platform/plugins/clients/screen_info_client.h"
-#include "platform/plugins/geometry_values.h"
 
 #include <QStringList>
 
@@ -24,15 +23,17 @@ QCoro::Task<std::optional<Display>> targetDisplay(ScreenInfoClient screens) {
     co_return std::nullopt;
 }
 
-QCoro::Task<> centerWindow(WindowManagerClient window, ScreenInfoClient screens) {
-    auto findDisplay = targetDisplay(screens);
+QCoro::Task<> applyReadyToShow(engine::Messenger& messenger, ReadyToShowOptions options) {
+    auto findDisplay = targetDisplay(ScreenInfoClient(messenger));
     const std::optional<Display> display = co_await findDisplay;
-    if (!display)
-        co_return;
-    auto getBounds = window.bounds();
-    const QRect bounds = co_await getBounds;
-    auto move = window.setPosition(centeredIn(display->visibleArea, bounds.size()));
-    co_await move;
+    QVariantMap arguments{{"size", sizeValue(options.size)},
+                          {"minimumSize", sizeValue(options.minimumSize)},
+                          {"argb", options.background.rgba()},
+                          {"title", options.title}};
+    if (display)
+        arguments.insert("centerIn", rectValue(display->visibleArea));
+    auto apply = messenger.invoke(channels::windowManager, QStringLiteral("readyToShow"), arguments);
+    co_await apply;
 }
 
 QStringList edgeNames(Qt::Edges edges) {
@@ -49,10 +50,6 @@ QStringList edgeNames(Qt::Edges edges) {
 }
 
 }  // namespace
-
-QPoint centeredIn(const QRect& area, QSize size) {
-    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
-}
 
 QCoro::Task<QVariant> WindowManagerClient::call(const QString& method, const QVariantMap& arguments) const {
     return messenger_->invoke(channels::windowManager, method, arguments);
@@ -108,8 +105,8 @@ QCoro::Task<> WindowManagerClient::setSize(QSize size) const {
 QCoro::Task<> WindowManagerClient::setMinimumSize(QSize size) const {
     return discardResult(call("setMinimumSize", sizeValue(size)));
 }
-QCoro::Task<> WindowManagerClient::center() const {
-    return centerWindow(*this, ScreenInfoClient(*messenger_));
+QCoro::Task<> WindowManagerClient::readyToShow(ReadyToShowOptions options) const {
+    return applyReadyToShow(*messenger_, std::move(options));
 }
 
 QCoro::Task<> WindowManagerClient::setBackgroundColor(QColor color) const {

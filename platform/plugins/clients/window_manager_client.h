@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/messenger.h"
+#include "platform/plugins/geometry_values.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -15,6 +16,14 @@ namespace quillory::plugins {
 
 enum class WindowEvent { Maximize, Unmaximize };
 
+// What the window manager's ready-to-show step gives the window.
+struct ReadyToShowOptions {
+    QSize size;
+    QSize minimumSize;
+    QColor background;
+    QString title;
+};
+
 // The program's top-level window, through the window-manager plug-in. Sizes and positions are in
 // logical pixels.
 //
@@ -27,6 +36,9 @@ enum class WindowEvent { Maximize, Unmaximize };
 //   "getBounds" -> rect of the window frame
 //   "setPosition" {"x", "y"}; "setSize" and "setMinimumSize" {"width", "height"}
 //   "setBackgroundColor" {"argb": unsigned 32-bit}; "setTitle" {"title": text}
+//   "readyToShow" {"size", "minimumSize": {"width", "height"}, "argb", "title", "centerIn": rect (absent:
+//       the window stays where it is)}: the ready-to-show step, applied in one go in the order of
+//       WindowManagerClient::readyToShow; malformed arguments change nothing
 //   "startSystemMove"; "startSystemResize" {"edges": ["top" | "bottom" | "left" | "right", ...]}
 //       -> bool: whether the system took over the drag
 // Methods without a result answer null. Errors: "no-window", "invalid-arguments", "not-implemented".
@@ -54,12 +66,15 @@ public:
     QCoro::Task<> setPosition(QPoint position) const;
     QCoro::Task<> setSize(QSize size) const;
     QCoro::Task<> setMinimumSize(QSize size) const;
-    // Centres the window on the visible area of the display under the pointer, or of the primary
-    // display when the pointer is on none.
-    QCoro::Task<> center() const;
 
     QCoro::Task<> setBackgroundColor(QColor color) const;
     QCoro::Task<> setTitle(const QString& title) const;
+
+    // The ready-to-show step: the system title bar hidden, out of full screen, un-maximised and restored,
+    // the size, centred on the visible area of the display under the pointer (of the primary display
+    // when the pointer is on none), the minimum size, the background and the title. One call, so the
+    // window changes and repaints once.
+    QCoro::Task<> readyToShow(ReadyToShowOptions options) const;
 
     QCoro::Task<bool> startSystemMove() const;
     QCoro::Task<bool> startSystemResize(Qt::Edges edges) const;
@@ -72,8 +87,5 @@ private:
 
     engine::Messenger* messenger_;
 };
-
-// Where a window of `size` goes to sit in the middle of `area`.
-QPoint centeredIn(const QRect& area, QSize size);
 
 }  // namespace quillory::plugins

@@ -59,6 +59,11 @@ void WindowManagerPlugin::handle(const QString& method, const QVariant& argument
         return;
     }
     try {
+        if (method == QLatin1String("readyToShow")) {
+            makeReadyToShow(*window, map);
+            reply.success();
+            return;
+        }
         const auto result = runWindowOperation(*window, method, map);
         if (result) {
             reply.success(*result);
@@ -69,6 +74,17 @@ void WindowManagerPlugin::handle(const QString& method, const QVariant& argument
         reply.error(QStringLiteral("invalid-arguments"),
                     QStringLiteral("%1: %2").arg(method, QString::fromUtf8(error.what())));
     }
+}
+
+void WindowManagerPlugin::makeReadyToShow(QWidget& window, const QVariantMap& arguments) {
+    const ReadyToShow steps = readyToShowFrom(arguments);
+    bool isColor = false;
+    const QRgb background = arguments.value("argb").toUInt(&isColor);
+    if (!isColor)
+        throw InvalidArguments("the background needs an argb value");
+    plugins::makeReadyToShow(window, steps);
+    background_ = QColor::fromRgba(background);
+    window.update();
 }
 
 engine::StreamCancel WindowManagerPlugin::listen(const engine::EventSink& sink) {

@@ -32,6 +32,8 @@ private:
     QWidget* window() const;
     void watch(QWidget& window);
     void handle(const QString& method, const QVariant& arguments, const engine::MethodReply& reply);
+    // The ready-to-show step, the background included.
+    void makeReadyToShow(QWidget& window, const QVariantMap& arguments);
     engine::StreamCancel listen(const engine::EventSink& sink);
     void publish(const QString& event);
 

@@ -19,7 +19,7 @@ QSize requireSize(const QVariantMap& arguments) {
     return *size;
 }
 
-void changeState(QWidget& window, Qt::WindowState state, bool on) {
+void changeState(QWidget& window, Qt::WindowStates state, bool on) {
     window.setWindowState(on ? window.windowState() | state : window.windowState() & ~state);
 }
 
@@ -104,6 +104,27 @@ const QHash<QString, Operation>& operations() {
 }
 
 }  // namespace
+
+ReadyToShow readyToShowFrom(const QVariantMap& arguments) {
+    ReadyToShow steps{requireSize(arguments.value("size").toMap()), std::nullopt,
+                      requireSize(arguments.value("minimumSize").toMap()), arguments.value("title").toString()};
+    if (arguments.contains("centerIn")) {
+        steps.centerIn = rectFrom(arguments.value("centerIn"));
+        if (!steps.centerIn)
+            throw InvalidArguments("the area to centre in needs x, y, width and height");
+    }
+    return steps;
+}
+
+void makeReadyToShow(QWidget& window, const ReadyToShow& steps) {
+    hideTitleBar(window);
+    changeState(window, Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized, false);
+    window.resize(steps.size);
+    if (steps.centerIn)
+        window.move(centeredIn(*steps.centerIn, window.frameGeometry().size()));
+    window.setMinimumSize(steps.minimumSize);
+    window.setWindowTitle(steps.title);
+}
 
 std::optional<QVariant> runWindowOperation(QWidget& window, const QString& method,
                                            const QVariantMap& arguments) {

@@ -68,12 +68,36 @@ TEST_F(WindowManagerTest, PlacesSizesAndTitlesTheWindow) {
     EXPECT_EQ(bounds.topLeft(), QPoint(70, 60));
 }
 
+TEST_F(WindowManagerTest, MakesTheWindowReadyToShowInOneStep) {
+    QList<WindowEvent> events;
+    auto subscription = manager.subscribe([&](WindowEvent event) { events << event; });
+    window.showFullScreen();
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 1; }));
+
+    await(manager.readyToShow({QSize(500, 350), QSize(300, 200), QColor::fromRgba(0xFF202124), "Quillory"}));
+
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(500, 350));
+    EXPECT_EQ(window.minimumSize(), QSize(300, 200));
+    EXPECT_EQ(window.windowTitle(), "Quillory");
+    const QRect visibleArea = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.frameGeometry().topLeft(), centeredIn(visibleArea, window.frameGeometry().size()));
+    const QImage frame = window.grab().toImage();
+    EXPECT_EQ(frame.pixel(frame.rect().center()), 0xFF202124);
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events.last(), WindowEvent::Unmaximize);
+}
+
 TEST_F(WindowManagerTest, CentresOnTheDisplayUnderThePointerOrThePrimaryOne) {
     const QRect visibleArea = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QPoint pointer : {visibleArea.center(), QPoint(-20000, -20000)}) {
         window.move(0, 0);
         QCursor::setPos(pointer);
-        await(manager.center());
+        await(manager.readyToShow({QSize(640, 400), QSize(320, 200), Qt::black, "Quillory"}));
         EXPECT_EQ(window.frameGeometry().topLeft(), centeredIn(visibleArea, window.frameGeometry().size()));
     }
 }
@@ -117,6 +141,14 @@ TEST_F(WindowManagerTest, RefusesMalformedAndUnknownCalls) {
     EXPECT_EQ(errorCodeOf(messenger.invoke("quillory/window_manager", "setSize", QVariantMap{{"width", 10}})),
               "invalid-arguments");
     EXPECT_EQ(errorCodeOf(messenger.invoke("quillory/window_manager", "setOpacity")), "not-implemented");
+
+    // A malformed ready-to-show call changes nothing.
+    const QSize size = window.size();
+    const QVariantMap withoutMinimum{{"size", QVariantMap{{"width", 500}, {"height", 350}}}, {"argb", 0u}};
+    EXPECT_EQ(errorCodeOf(messenger.invoke("quillory/window_manager", "readyToShow", withoutMinimum)),
+              "invalid-arguments");
+    EXPECT_EQ(window.size(), size);
+    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST(WindowManagerWithoutWindowTest, AnswersNoWindow) {

@@ -1,6 +1,6 @@
 // An application library for tests and benchmarks of the program. It shows a page and prints on standard
 // output, each once the paint that shows it is done:
-//   "quillory-probe: shown"                the window's first paint (an empty frame);
+//   "quillory-probe: shown"                the window's first paint, whatever it shows;
 //   "quillory-probe: sign-in shown"        the sign-in page's e-mail and password fields;
 //   "quillory-probe: class summary shown"  the shell's left sidebar and the class summary holding a roster;
 // each content marker is followed by "quillory-probe: peak memory <KiB>". By its environment:
@@ -63,7 +63,7 @@ protected:
 
 private:
     void notePaint(QWidget* widget) {
-        if (widget == &window_ && !shown_) {
+        if (widget->window() == &window_ && !shown_) {
             shown_ = true;
             // Queued: runs once the paint has finished.
             QMetaObject::invokeMethod(
@@ -148,5 +148,6 @@ extern "C" Q_DECL_EXPORT int quillory_app_main(AppContext* context) {
         return runDelegate(context, delegate);
     auto* layout = new QVBoxLayout(root);
     layout->addWidget(new QLabel(QStringLiteral("probe"), root));
+    context->scheduleFrame();
     return 0;
 }

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <functional>
+
 namespace quillory {
 namespace {
 
@@ -27,8 +29,15 @@ public:
     QWidget* rootView() override { return &view; }
     QStringList arguments() const override { return {}; }
     QString assetsPath() const override { return QStringLiteral(QUILLORY_SOURCE_DIR "/assets"); }
+    void scheduleFrame() override {
+        ++framesAsked;
+        if (onFrame)
+            onFrame();
+    }
 
     QWidget view;
+    int framesAsked = 0;
+    std::function<void()> onFrame;
 
 private:
     engine::Messenger& messenger_;
@@ -67,6 +76,7 @@ TEST_F(ApplicationHostTest, AFailingStepShowsWhyAndItsButtonEndsWithExitCodeOne)
 
     auto* error = host.findChild<StartupErrorPage*>();
     ASSERT_NE(error, nullptr);
+    EXPECT_EQ(context.framesAsked, 1) << "the window only appears with a frame";
     EXPECT_TRUE(shownText(*error).contains("데이터 저장소를 시작하지 못했어요."));
     EXPECT_EQ(host.app(), nullptr);
     EXPECT_EQ(StartupErrorPage::kExitCode, 1);
@@ -120,15 +130,25 @@ TEST_F(ApplicationHostTest, StartsInOrderAndShowsTheRootView) {
     test::FakeWindowManager window(cloud.messenger());
     TestContext context(cloud.messenger());
     auto* host = new ApplicationHost(context);
+    // The first frame waits for the window's options and the root view, so the window appears once, placed
+    // and with its page; the window manager handles the call that shows it after that.
+    QStringList callsAtFirstFrame;
+    bool rootViewAtFirstFrame = false;
+    context.onFrame = [&] {
+        if (context.framesAsked == 1) {
+            callsAtFirstFrame = window.calls;
+            rootViewAtFirstFrame = host->app() != nullptr;
+        }
+    };
     test::await(host->start());
 
     ASSERT_NE(host->app(), nullptr);
     EXPECT_EQ(host->findChild<StartupErrorPage*>(), nullptr);
+    EXPECT_TRUE(rootViewAtFirstFrame);
+    EXPECT_EQ(callsAtFirstFrame, QStringList{"readyToShow 1280x800 1024x700 ff202124 Quillory in 0,0 1920x1040"});
     EXPECT_TRUE(test::waitUntil([&] { return window.calls.contains("focus"); }));
-    const qsizetype titled = window.calls.indexOf("setTitle Quillory");
-    EXPECT_GE(titled, 0);
-    EXPECT_GT(window.calls.indexOf("show"), titled);
-    EXPECT_EQ(window.calls.first(), "hideTitleBar");
+    EXPECT_EQ(window.calls.value(1), "show");
+    EXPECT_GT(window.calls.indexOf("focus"), 1);
     delete host;  // the views go before the state container they watch
 }
 

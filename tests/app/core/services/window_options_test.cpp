@@ -7,33 +7,22 @@
 namespace quillory {
 namespace {
 
-TEST(WindowOptionsTest, AppliedInOrderLeavingFullScreenMaximisedAndMinimised) {
+// One call, so the window changes and paints once; the window manager applies the steps in their order.
+TEST(WindowOptionsTest, HandsEveryOptionToTheReadyToShowStepInOneCall) {
     engine::Messenger messenger;
     test::FakeWindowManager window(messenger);
     window.fullScreen = window.maximized = window.minimized = true;
     test::await(applyWindowOptions(plugins::WindowManagerClient(messenger), {}));
-    EXPECT_EQ(window.calls,
-              (QStringList{"hideTitleBar", "isFullScreen", "setFullScreen", "isMaximized", "unmaximize",
-                           "isMinimized", "restore", "setSize 1280x800", "getBounds", "setPosition 320,120",
-                           "setMinimumSize 1024x700", "setBackgroundColor ff202124", "setTitle Quillory"}));
+    EXPECT_EQ(window.calls, QStringList{"readyToShow 1280x800 1024x700 ff202124 Quillory in 0,0 1920x1040"});
+    EXPECT_FALSE(window.fullScreen || window.maximized || window.minimized);
 }
 
-TEST(WindowOptionsTest, AWindowInItsNormalStateIsOnlySizedPlacedAndNamed) {
+TEST(WindowOptionsTest, AFailureReachesTheCaller) {
     engine::Messenger messenger;
     test::FakeWindowManager window(messenger);
-    test::await(applyWindowOptions(plugins::WindowManagerClient(messenger), {}));
-    EXPECT_FALSE(window.calls.contains("unmaximize"));
-    EXPECT_FALSE(window.calls.contains("restore"));
-    EXPECT_FALSE(window.calls.contains("setFullScreen"));
-}
-
-TEST(WindowOptionsTest, AFailingStepStopsTheRest) {
-    engine::Messenger messenger;
-    test::FakeWindowManager window(messenger);
-    window.failing = "setSize";
+    window.failing = "readyToShow";
     EXPECT_THROW(test::await(applyWindowOptions(plugins::WindowManagerClient(messenger), {})),
                  std::exception);
-    EXPECT_EQ(window.calls.last(), "setSize 1280x800");
 }
 
 }  // namespace
