@@ -7,6 +7,7 @@
 #include <QCborValue>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillory::cloud_native {
@@ -91,9 +92,20 @@ private:
     }
 
     void text(const QString& string) {
-        const QByteArray utf8 = string.toUtf8();
-        head(kText, quint64(utf8.size()));
-        out_.append(utf8);
+        // Field names and most values are ASCII: their UTF-8 is their characters, written without a copy.
+        const bool ascii =
+            std::all_of(string.cbegin(), string.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            const QByteArray utf8 = string.toUtf8();
+            head(kText, quint64(utf8.size()));
+            out_.append(utf8);
+            return;
+        }
+        head(kText, quint64(string.size()));
+        const qsizetype start = out_.size();
+        out_.resize(start + string.size());
+        std::transform(string.cbegin(), string.cend(), out_.begin() + start,
+                       [](QChar c) { return char(c.unicode()); });
     }
 
     void head(Major major, quint64 argument) {

@@ -13,6 +13,7 @@ namespace quillory::cloud_native {
 struct DocumentStore::Change {
     DocumentPath path;
     std::optional<QVariantMap> data;
+    const CachedDocument* stored = nullptr;  // the cache's copy before the commit
 };
 
 void ListenerHandle::remove() const {
@@ -170,7 +171,7 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
             if (write.kind == WriteOperation::Kind::Merge || write.kind == WriteOperation::Kind::Update)
                 failIfUnreadable(write.path);
             const CachedDocument* stored = cached(write.path);
-            staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt});
+            staged.append(Change{write.path, stored ? std::optional(stored->data) : std::nullopt, stored});
             found = indexByPath.insert(write.path, staged.size() - 1);
         }
         Change& change = staged[found.value()];
@@ -183,7 +184,7 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
     QByteArray before;
     QByteArray after;
     for (Change& change : staged) {
-        const CachedDocument* stored = cached(change.path);
+        const CachedDocument* stored = change.stored;
         const bool unreadable = unreadable_.value(change.path.collection).contains(change.path.id);
         bool unchanged = !unreadable && !change.data && !stored;
         if (!unreadable && change.data && stored) {

@@ -113,7 +113,8 @@ private:
     }
     static QString rectText(const QVariant& value) {
         const QVariantMap rect = value.toMap();
-        return QStringLiteral("%1,%2 ").arg(rect.value("x").toInt()).arg(rect.value("y").toInt()) + sizeText(value);
+        return QStringLiteral("%1,%2 ").arg(rect.value("x").toInt()).arg(rect.value("y").toInt()) +
+               sizeText(value);
     }
 
     engine::Messenger& messenger_;

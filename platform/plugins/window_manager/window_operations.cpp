@@ -107,7 +107,8 @@ const QHash<QString, Operation>& operations() {
 
 ReadyToShow readyToShowFrom(const QVariantMap& arguments) {
     ReadyToShow steps{requireSize(arguments.value("size").toMap()), std::nullopt,
-                      requireSize(arguments.value("minimumSize").toMap()), arguments.value("title").toString()};
+                      requireSize(arguments.value("minimumSize").toMap()),
+                      arguments.value("title").toString()};
     if (arguments.contains("centerIn")) {
         steps.centerIn = rectFrom(arguments.value("centerIn"));
         if (!steps.centerIn)

@@ -145,7 +145,8 @@ TEST_F(ApplicationHostTest, StartsInOrderAndShowsTheRootView) {
     ASSERT_NE(host->app(), nullptr);
     EXPECT_EQ(host->findChild<StartupErrorPage*>(), nullptr);
     EXPECT_TRUE(rootViewAtFirstFrame);
-    EXPECT_EQ(callsAtFirstFrame, QStringList{"readyToShow 1280x800 1024x700 ff202124 Quillory in 0,0 1920x1040"});
+    EXPECT_EQ(callsAtFirstFrame,
+              QStringList{"readyToShow 1280x800 1024x700 ff202124 Quillory in 0,0 1920x1040"});
     EXPECT_TRUE(test::waitUntil([&] { return window.calls.contains("focus"); }));
     EXPECT_EQ(window.calls.value(1), "show");
     EXPECT_GT(window.calls.indexOf("focus"), 1);
