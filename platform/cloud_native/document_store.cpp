@@ -14,6 +14,7 @@ struct DocumentStore::Change {
     DocumentPath path;
     std::optional<QVariantMap> data;
     const CachedDocument* stored = nullptr;  // the cache's copy before the commit
+    QByteArray encoded;  // the new bytes, when the comparison with the stored ones made them
 };
 
 void ListenerHandle::remove() const {
@@ -115,9 +116,14 @@ QStringList DocumentStore::unreadableDocuments(const QString& collectionPath) {
     return paths;
 }
 
+bool DocumentStore::isUnreadable(const DocumentPath& path) const {
+    const auto ids = unreadable_.constFind(path.collection);
+    return ids != unreadable_.cend() && ids->contains(path.id);
+}
+
 void DocumentStore::failIfUnreadable(const DocumentPath& path) {
     collection(path.collection);
-    if (unreadable_.value(path.collection).contains(path.id)) {
+    if (isUnreadable(path)) {
         throw cloud::CloudError(QStringLiteral("data-loss"),
                                 QStringLiteral("The stored document %1 cannot be read.").arg(path.full()));
     }
@@ -182,15 +188,14 @@ QList<DocumentStore::Change> DocumentStore::stage(const QList<WriteOperation>& w
     QList<Change> changes;
     changes.reserve(staged.size());
     QByteArray before;
-    QByteArray after;
     for (Change& change : staged) {
         const CachedDocument* stored = change.stored;
-        const bool unreadable = unreadable_.value(change.path.collection).contains(change.path.id);
+        const bool unreadable = isUnreadable(change.path);
         bool unchanged = !unreadable && !change.data && !stored;
         if (!unreadable && change.data && stored) {
             encodeDocumentInto(stored->data, before);
-            encodeDocumentInto(*change.data, after);
-            unchanged = before == after;
+            encodeDocumentInto(*change.data, change.encoded);
+            unchanged = before == change.encoded;
         }
         if (!unchanged)
             changes.append(std::move(change));
@@ -208,8 +213,12 @@ void DocumentStore::persist(const QList<Change>& changes) {
             statement.bind(1, change.path.collection);
             statement.bind(2, change.path.id);
             if (change.data) {
-                encodeDocumentInto(*change.data, encoded);
-                statement.bind(3, encoded);
+                const QByteArray* bytes = &change.encoded;
+                if (bytes->isEmpty()) {
+                    encodeDocumentInto(*change.data, encoded);
+                    bytes = &encoded;
+                }
+                statement.bind(3, *bytes);
             }
             statement.step();
         }

@@ -86,6 +86,8 @@ private:
     Collection& collection(const QString& path);
     QList<VersionedDocument> evaluate(const QuerySpec& query);
     const CachedDocument* cached(const DocumentPath& path);
+    // Whether the document's stored bytes could not be decoded (its collection loaded already).
+    bool isUnreadable(const DocumentPath& path) const;
     void failIfUnreadable(const DocumentPath& path);
     void failIfReadsFail(cloud::Source source) const;
     QList<Change> stage(const QList<WriteOperation>& writes);

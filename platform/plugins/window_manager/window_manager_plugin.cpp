@@ -60,7 +60,7 @@ void WindowManagerPlugin::handle(const QString& method, const QVariant& argument
     }
     try {
         if (method == QLatin1String("readyToShow")) {
-            makeReadyToShow(*window, map);
+            readyToShow(*window, map);
             reply.success();
             return;
         }
@@ -76,13 +76,13 @@ void WindowManagerPlugin::handle(const QString& method, const QVariant& argument
     }
 }
 
-void WindowManagerPlugin::makeReadyToShow(QWidget& window, const QVariantMap& arguments) {
+void WindowManagerPlugin::readyToShow(QWidget& window, const QVariantMap& arguments) {
     const ReadyToShow steps = readyToShowFrom(arguments);
     bool isColor = false;
     const QRgb background = arguments.value("argb").toUInt(&isColor);
     if (!isColor)
         throw InvalidArguments("the background needs an argb value");
-    plugins::makeReadyToShow(window, steps);
+    makeReadyToShow(window, steps);
     background_ = QColor::fromRgba(background);
     window.update();
 }

@@ -33,7 +33,7 @@ private:
     void watch(QWidget& window);
     void handle(const QString& method, const QVariant& arguments, const engine::MethodReply& reply);
     // The ready-to-show step, the background included.
-    void makeReadyToShow(QWidget& window, const QVariantMap& arguments);
+    void readyToShow(QWidget& window, const QVariantMap& arguments);
     engine::StreamCancel listen(const engine::EventSink& sink);
     void publish(const QString& event);
 
