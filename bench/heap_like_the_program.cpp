@@ -4,7 +4,7 @@
 namespace {
 
 const bool kHeapTuned = [] {
-    quillory::keepFreedMemoryForReuse();
+    quillory::tuneHeap();
     return true;
 }();
 

@@ -46,7 +46,7 @@ void fillFontDatabaseOnWorker() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    quillory::keepFreedMemoryForReuse();
+    quillory::tuneHeap();
 #ifdef Q_OS_WIN
     quillory::host::win32::attachConsole();
     quillory::host::win32::enterComApartment();

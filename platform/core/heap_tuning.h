@@ -2,8 +2,8 @@
 
 namespace quillory {
 
-// Lets the process keep a few megabytes of freed memory for its next allocations instead of handing every
-// freed block back to the system at once. Called first thing in main().
-void keepFreedMemoryForReuse();
+// The program's heap settings, called first thing in main(): freed memory is kept a while for the next
+// allocations, and the heap the start fills lies on large pages where the system offers them.
+void tuneHeap();
 
 }  // namespace quillory
