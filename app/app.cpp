@@ -17,6 +17,9 @@
 namespace quillory {
 
 QuilloryApp::QuilloryApp(QWidget* parent) : QWidget(parent) {
+    // It fills its parent: starting at that size, its first page is not built for another one.
+    if (parent)
+        setGeometry(parent->rect());
     setAutoFillBackground(true);
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
@@ -70,8 +73,9 @@ void QuilloryApp::showRoute(const router::RouterState& state) {
     }
     if (!shell_) {
         auto* shell = new HomeShell;
-        shell->setBaseTheme(theme_);
+        // Placed first: the shell's text scale follows its width.
         replaceCurrent(shell);
+        shell->setBaseTheme(theme_);
         shell_ = shell;
     }
     // Pages inside the shell switch without a transition; the shell and its sidebars stay.

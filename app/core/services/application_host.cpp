@@ -97,7 +97,10 @@ QCoro::Task<> ApplicationHost::start() {
         showAndFocus(windowManager);
 
         failedStep = QStringLiteral("화면을 만들지 못했어요.");
-        app_ = new QuilloryApp;
+        // The view has its window's size already; the host takes it now rather than at the layout's first
+        // pass, so that the pages are built, laid out and styled once, for the size they are shown at.
+        resize(context_.rootView()->size());
+        app_ = new QuilloryApp(this);
         showPage(app_);
         ui::afterFirstPaint(app_, [] { AppTypography::warmUp(); });
     } catch (const cloud::StoreRefusedError& error) {

@@ -6,6 +6,7 @@
 #include "app/features/demo/widgets/demo_banner.h"
 #include "app/features/home/providers/shell_state_providers.h"
 #include "app/features/home/widgets/shell_body.h"
+#include "app/features/home/widgets/shell_layout.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/custom_title_bar.h"
 #include "app/shared/widgets/right_sidebar/right_sidebar.h"
@@ -99,10 +100,16 @@ QWidget* HomeShell::page() const {
 
 void HomeShell::setBaseTheme(ui::ThemePtr theme) {
     baseTheme_ = std::move(theme);
+    // The scale the body will report for this width (it spans the shell), so that the shell's widgets are
+    // styled once rather than again at the body's first layout.
+    scale_ = ShellLayout::forWidth(width()).scale;
     ui::applyTheme(this, baseTheme_->withTextScale(scale_));
 }
 
 void HomeShell::applyScale(double scale) {
+    // Restyling every widget of the shell is dear: only a new scale does it.
+    if (scale == scale_)
+        return;
     scale_ = scale;
     if (baseTheme_)
         ui::applyTheme(this, baseTheme_->withTextScale(scale_));
