@@ -17,9 +17,12 @@
 #include "platform/ui/theme.h"
 
 #include <QLabel>
+#include <QMetaObject>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -136,10 +139,15 @@ void TodoSectionCard::refresh() {
 }
 
 void TodoSectionCard::showItems(const QList<TodoItem>& items) {
-    const QList<TodoItem> shown = compact_ ? items.mid(0, kCompactRows) : items;
+    shownItems_ = compact_ ? items.mid(0, kCompactRows) : items;
+    placeRows(kRowsInFirstFrame);
+}
+
+void TodoSectionCard::placeRows(qsizetype atLeast) {
     QList<TodoRow*> existing = rows();
+    const qsizetype placed = std::min(shownItems_.size(), std::max(atLeast, existing.size()));
     const QDate today = Clock::current().today();
-    for (qsizetype index = 0; index < shown.size(); ++index) {
+    for (qsizetype index = 0; index < placed; ++index) {
         TodoRow* row = index < existing.size() ? existing[index] : nullptr;
         if (!row) {
             row = new TodoRow;
@@ -149,11 +157,22 @@ void TodoSectionCard::showItems(const QList<TodoItem>& items) {
             connect(row, &TodoRow::editRequested, this, [this](const TodoItem& item) { edit(item); });
             rows_->insertWidget(static_cast<int>(index), row);
         }
-        row->setItem(shown[index], today);
+        row->setItem(shownItems_[index], today);
     }
-    for (qsizetype index = shown.size(); index < existing.size(); ++index) {
+    for (qsizetype index = shownItems_.size(); index < existing.size(); ++index) {
         rows_->removeWidget(existing[index]);
         existing[index]->deleteLater();
+    }
+    // A long list gets its other rows on a later turn, after the frame that shows the first ones.
+    if (placed < shownItems_.size() && !restPosted_) {
+        restPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                restPosted_ = false;
+                placeRows(shownItems_.size());
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -43,13 +43,20 @@ private:
 
     void refresh();
     void showItems(const QList<TodoItem>& items);
+    // Shows the first `atLeast` items (and as many as have rows already) and asks for the others.
+    void placeRows(qsizetype atLeast);
 
     QCoro::Task<> toggle(TodoItem item, bool done);
     QCoro::Task<> remove(TodoItem item);
     QCoro::Task<> edit(TodoItem item);
     QCoro::Task<> add();
 
+    // About a card's height of rows: building forty rows takes a frame's worth of time or more.
+    static constexpr qsizetype kRowsInFirstFrame = 12;
+
     bool compact_;
+    QList<TodoItem> shownItems_;
+    bool restPosted_ = false;
     state::Consumer* consumer_;
     QStackedWidget* pages_;
     QVBoxLayout* rows_;

@@ -218,6 +218,24 @@ TEST_F(TodoCardTest, CompactCardShowsSixRowsInOrder) {
         << shownTitles().join(",").toStdString();
 }
 
+// A list longer than the card shows every row in order, when it loads and when it changes.
+TEST_F(TodoCardTest, ALongListShowsEveryRowInOrder) {
+    openPage();
+    QStringList titles;
+    for (int i = 1; i <= 20; ++i) {
+        titles.append(QStringLiteral("일 %1").arg(i));
+        seedTodo(
+            QStringLiteral("t%1").arg(i),
+            {{"title", titles.last()}, {"createdAt", stored::timestamp(test::kDashboardNow.addSecs(i))}});
+    }
+    EXPECT_TRUE(lists(titles)) << shownTitles().join(",").toStdString();
+
+    seedTodo(QStringLiteral("t0"),
+             {{"title", QStringLiteral("일 0")}, {"createdAt", stored::timestamp(test::kDashboardNow)}});
+    titles.prepend(QStringLiteral("일 0"));
+    EXPECT_TRUE(lists(titles)) << shownTitles().join(",").toStdString();
+}
+
 bool drawsColour(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {
