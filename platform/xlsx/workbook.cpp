@@ -1,6 +1,6 @@
 #include "platform/xlsx/workbook.h"
 
-#include <xlsxwriter.h>
+#include "platform/xlsx/xlsxwriter_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,21 +100,21 @@ uint8_t borderOf(Border border) {
 
 void apply(const CellStyle& style, lxw_format* format) {
     if (style.fill) {
-        format_set_pattern(format, LXW_PATTERN_SOLID);
-        format_set_bg_color(format, colorOf(*style.fill));
+        xlsxWriter().format_set_pattern(format, LXW_PATTERN_SOLID);
+        xlsxWriter().format_set_bg_color(format, colorOf(*style.fill));
     }
     if (style.fontColor)
-        format_set_font_color(format, colorOf(*style.fontColor));
+        xlsxWriter().format_set_font_color(format, colorOf(*style.fontColor));
     if (style.bold)
-        format_set_bold(format);
+        xlsxWriter().format_set_bold(format);
     if (style.horizontal != HorizontalAlignment::general)
-        format_set_align(format, horizontalOf(style.horizontal));
+        xlsxWriter().format_set_align(format, horizontalOf(style.horizontal));
     if (style.vertical != VerticalAlignment::bottom)
-        format_set_align(format, verticalOf(style.vertical));
+        xlsxWriter().format_set_align(format, verticalOf(style.vertical));
     if (style.border != Border::none)
-        format_set_border(format, borderOf(style.border));
+        xlsxWriter().format_set_border(format, borderOf(style.border));
     if (style.wrap)
-        format_set_text_wrap(format);
+        xlsxWriter().format_set_text_wrap(format);
 }
 
 }  // namespace
@@ -137,17 +137,17 @@ void Sheet::writeText(int row, int column, const QString& text, const CellStyle&
     checkCell(row, column);
     lxw_format* format = workbook_.formatFor(style);
     if (text.isEmpty()) {
-        check(worksheet_write_blank(sheet, row, column, format));
+        check(xlsxWriter().worksheet_write_blank(sheet, row, column, format));
         return;
     }
-    check(worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format));
+    check(xlsxWriter().worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format));
 }
 
 void Sheet::writeNumber(int row, int column, double value, const CellStyle& style) {
     lxw_worksheet* sheet = open();
     checkCell(row, column);
     checkFinite(value);
-    check(worksheet_write_number(sheet, row, column, value, workbook_.formatFor(style)));
+    check(xlsxWriter().worksheet_write_number(sheet, row, column, value, workbook_.formatFor(style)));
 }
 
 void Sheet::merge(const CellRange& range, const QString& text, const CellStyle& style) {
@@ -162,8 +162,9 @@ void Sheet::merge(const CellRange& range, const QString& text, const CellStyle& 
         if (earlier.overlaps(range))
             throw invalidMerge(QStringLiteral("이미 병합한 칸과 겹쳐요."));
     }
-    check(worksheet_merge_range(sheet, range.firstRow, range.firstColumn, range.lastRow, range.lastColumn,
-                                text.toUtf8().constData(), workbook_.formatFor(style)));
+    check(xlsxWriter().worksheet_merge_range(sheet, range.firstRow, range.firstColumn, range.lastRow,
+                                             range.lastColumn, text.toUtf8().constData(),
+                                             workbook_.formatFor(style)));
     merges_.push_back(range);
 }
 
@@ -171,20 +172,20 @@ void Sheet::setColumnWidth(int column, double width) {
     lxw_worksheet* sheet = open();
     checkCell(0, column);
     checkFinite(width);
-    check(worksheet_set_column(sheet, column, column, width, nullptr));
+    check(xlsxWriter().worksheet_set_column(sheet, column, column, width, nullptr));
 }
 
 void Sheet::setRowHeight(int row, double height) {
     lxw_worksheet* sheet = open();
     checkCell(row, 0);
     checkFinite(height);
-    check(worksheet_set_row(sheet, row, height, nullptr));
+    check(xlsxWriter().worksheet_set_row(sheet, row, height, nullptr));
 }
 
 void Sheet::freezePanes(int rows, int columns) {
     lxw_worksheet* sheet = open();
     checkCell(rows, columns);
-    worksheet_freeze_panes(sheet, rows, columns);
+    xlsxWriter().worksheet_freeze_panes(sheet, rows, columns);
 }
 
 Workbook::Workbook() : folder_(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quillory-xlsx-XXXXXX")) {
@@ -195,14 +196,15 @@ Workbook::Workbook() : folder_(std::make_unique<QTemporaryDir>(QDir::tempPath() 
     folderPath_ = QFile::encodeName(folder_->path());
     lxw_workbook_options options{};
     options.tmpdir = folderPath_.data();
-    book_ = workbook_new_opt(QFile::encodeName(folder_->filePath(kFileName)).constData(), &options);
+    book_ =
+        xlsxWriter().workbook_new_opt(QFile::encodeName(folder_->filePath(kFileName)).constData(), &options);
     if (book_ == nullptr)
         throw WorkbookError(QStringLiteral("write-failed"), QStringLiteral("엑셀 파일을 시작하지 못했어요."));
 }
 
 Workbook::~Workbook() {
     if (book_ != nullptr)
-        lxw_workbook_free(book_);
+        xlsxWriter().lxw_workbook_free(book_);
 }
 
 lxw_workbook* Workbook::open() const {
@@ -220,14 +222,14 @@ Sheet& Workbook::addSheet(const QString& name) {
         }
     }
     const QByteArray utf8 = name.toUtf8();
-    if (name.isEmpty() || workbook_validate_sheet_name(book, utf8.constData()) != LXW_NO_ERROR) {
+    if (name.isEmpty() || xlsxWriter().workbook_validate_sheet_name(book, utf8.constData()) != LXW_NO_ERROR) {
         throw WorkbookError(
             QStringLiteral("invalid-sheet-name"),
             QStringLiteral("\"%1\"은(는) 시트 이름으로 쓸 수 없어요. 31자 이내로, [ ] : * ? / \\ 없이 "
                            "적어 주세요.")
                 .arg(name));
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, utf8.constData());
+    lxw_worksheet* sheet = xlsxWriter().workbook_add_worksheet(book, utf8.constData());
     if (sheet == nullptr)
         throw WorkbookError(QStringLiteral("write-failed"),
                             QStringLiteral("시트를 만들지 못했어요: %1").arg(name));
@@ -242,7 +244,7 @@ lxw_format* Workbook::formatFor(const CellStyle& style) {
         if (known == style)
             return format;
     }
-    lxw_format* format = workbook_add_format(open());
+    lxw_format* format = xlsxWriter().workbook_add_format(open());
     if (format == nullptr)
         throw WorkbookError(QStringLiteral("write-failed"), QStringLiteral("셀 서식을 만들지 못했어요."));
     apply(style, format);
@@ -253,7 +255,7 @@ lxw_format* Workbook::formatFor(const CellStyle& style) {
 QByteArray Workbook::finish() {
     lxw_workbook* book = open();
     book_ = nullptr;
-    const lxw_error closed = workbook_close(book);  // frees the workbook, written or not
+    const lxw_error closed = xlsxWriter().workbook_close(book);  // frees the workbook, written or not
     QByteArray bytes;
     if (closed == LXW_NO_ERROR) {
         QFile file(folder_->filePath(kFileName));
