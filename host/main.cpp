@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,9 @@ namespace {
 // How long a start waits for the copy that holds the store's lock to answer before it says why it cannot
 // start: that copy may itself still be starting on a slow machine.
 constexpr std::chrono::seconds kHandOverPatience{20};
+
+// How long the heap keeps the reserve its start fills (see tuneHeap).
+constexpr std::chrono::seconds kStartUpWindow{10};
 
 // What the application is started with: the command line without the program itself.
 QStringList programArguments() {
@@ -84,6 +88,8 @@ int main(int argc, char** argv) {
             window.bringToFront();
         });
     }
+    // Well after the first screen and its data: from then on a trim gives back what the start's reserve kept.
+    QTimer::singleShot(kStartUpWindow, [] { quillory::endStartUpReserve(); });
     const int exitCode = QApplication::exec();
 #ifdef Q_OS_WIN
     quillory::host::win32::leaveComApartment();

@@ -57,4 +57,12 @@ void tuneHeap() {
 #endif
 }
 
+void endStartUpReserve() {
+#if defined(__GLIBC__)
+    // glibc's own padding: a trim then leaves only this at the top, as before the start's reserve.
+    constexpr int kUsualTopPad = 128 * 1024;
+    mallopt(M_TOP_PAD, kUsualTopPad);
+#endif
+}
+
 }  // namespace quillory
