@@ -2,6 +2,7 @@
 
 #include "host/plugin_registration.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <cstdio>
@@ -43,6 +44,10 @@ bool EngineWindow::handleEvent(QEvent* event) {
 }
 
 void EngineWindow::handleDestroying() {
+    // Replies already on their way are delivered first: a caller awaiting one (the close that ends the
+    // program, say) finishes instead of staying suspended for good once the engine is gone.
+    if (controller_ && controller_->engine())
+        QCoreApplication::sendPostedEvents(&controller_->engine()->messenger(), QEvent::MetaCall);
     // Clear the field first so nothing reaches a half-destroyed engine.
     auto controller = std::move(controller_);
     controller.reset();

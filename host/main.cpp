@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     quillory::host::win32::enterComApartment();
 #endif
     QApplication application(argc, argv);
+    // Work started on the pool (the font list) uses the application: it ends before the application does,
+    // also when this start hands over to the running copy at once.
+    const auto poolEndsFirst = qScopeGuard([] { QThreadPool::globalInstance()->waitForDone(); });
     // The main window ends the loop itself, once the engine is shut down.
     QApplication::setQuitOnLastWindowClosed(false);
     fillFontDatabaseOnWorker();
