@@ -78,12 +78,8 @@ void WindowManagerPlugin::handle(const QString& method, const QVariant& argument
 
 void WindowManagerPlugin::readyToShow(QWidget& window, const QVariantMap& arguments) {
     const ReadyToShow steps = readyToShowFrom(arguments);
-    bool isColor = false;
-    const QRgb background = arguments.value("argb").toUInt(&isColor);
-    if (!isColor)
-        throw InvalidArguments("the background needs an argb value");
     makeReadyToShow(window, steps);
-    background_ = QColor::fromRgba(background);
+    background_ = steps.background;
     window.update();
 }
 

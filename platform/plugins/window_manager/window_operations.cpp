@@ -114,6 +114,10 @@ ReadyToShow readyToShowFrom(const QVariantMap& arguments) {
         if (!steps.centerIn)
             throw InvalidArguments("the area to centre in needs x, y, width and height");
     }
+    bool isColor = false;
+    steps.background = QColor::fromRgba(arguments.value("argb").toUInt(&isColor));
+    if (!isColor)
+        throw InvalidArguments("the background needs an argb value");
     return steps;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QVariant>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ struct ReadyToShow {
     std::optional<QRect> centerIn;  // the visible area of the display the window goes to the middle of
     QSize minimumSize;
     QString title;
+    QColor background;  // the plugin's to paint; makeReadyToShow leaves it
 };
 
 // Throws InvalidArguments, before anything has changed, when a value is missing or malformed.
