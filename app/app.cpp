@@ -68,27 +68,27 @@ void QuilloryApp::showRoute(const router::RouterState& state) {
     }
     const router::Route& route = *state.route;
     if (route.place == router::RoutePlace::Outside) {
-        replaceCurrent(createScreen(route.path));
+        replaceCurrent(createScreen(route.path, this));
         return;
     }
     if (!shell_) {
-        auto* shell = new HomeShell;
-        // Placed first: the shell's text scale follows its width.
+        auto* shell = new HomeShell(theme_, this);
         replaceCurrent(shell);
-        shell->setBaseTheme(theme_);
         shell_ = shell;
     }
     // Pages inside the shell switch without a transition; the shell and its sidebars stay.
     if (shell_->page() && shell_->location() == route.path)
         return;
     shell_->setLocation(route.path);
-    shell_->setPage(createScreen(route.path));
+    shell_->setPage(createScreen(route.path, shell_->pageHost()));
 }
 
 void QuilloryApp::replaceCurrent(QWidget* page) {
     delete current_;
     current_ = page;
-    page->setParent(this);
+    // Reparenting restyles the whole page; one made here already is left in place.
+    if (page->parentWidget() != this)
+        page->setParent(this);
     page->setGeometry(rect());
     page->show();
 }

@@ -25,10 +25,10 @@ using C = AppColorsExtension;
 using enum RightSidebarKind;
 constexpr router::RoutePlace outside = router::RoutePlace::Outside;
 
-// All screens are made without arguments.
+// All screens are made with their parent only.
 template <typename Screen>
-QWidget* screen(const AppPage&) {
-    return new Screen;
+QWidget* screen(const AppPage&, QWidget* parent) {
+    return new Screen(parent);
 }
 
 LeftSidebarPlace entry(char16_t icon, QColor C::*accent, std::optional<PageLabel> specialist = std::nullopt) {
@@ -120,11 +120,11 @@ const AppPage* findAppPage(const QString& path) {
     return nullptr;
 }
 
-QWidget* createScreen(const QString& path) {
+QWidget* createScreen(const QString& path, QWidget* parent) {
     if (const AppPage* page = findAppPage(path))
-        return page->createScreen(*page);
+        return page->createScreen(*page, parent);
     // The router opens only the pages of the table; an address of no page still gets a page.
-    return new PreparingPage(path);
+    return new PreparingPage(path, parent);
 }
 
 }  // namespace quillory

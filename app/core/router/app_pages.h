@@ -14,8 +14,8 @@ namespace quillory {
 
 struct AppPage;
 
-// Makes a page's screen anew each time the page opens.
-using ScreenFactory = QWidget* (*)(const AppPage& page);
+// Makes a page's screen anew each time the page opens, inside the widget that shows it.
+using ScreenFactory = QWidget* (*)(const AppPage& page, QWidget* parent);
 
 // What a page shows in the right sidebar, by teacher mode.
 enum class RightSidebarKind {
@@ -66,7 +66,8 @@ const QList<AppPage>& appPages();
 // The page at exactly this path; none for an address of no page.
 const AppPage* findAppPage(const QString& path);
 
-// The screen of the page at this path, made anew.
-QWidget* createScreen(const QString& path);
+// The screen of the page at this path, made anew inside `parent`: a screen made elsewhere and moved in would
+// have every widget restyled for its new place.
+QWidget* createScreen(const QString& path, QWidget* parent);
 
 }  // namespace quillory

@@ -32,18 +32,20 @@ QCoro::Task<> reportingFailure(QCoro::Task<> toggle) {
 
 }  // namespace
 
-HomeShell::HomeShell(QWidget* parent)
-    : QWidget(parent),
-      titleBar_(new CustomTitleBar(this)),
-      demoBanner_(new DemoBanner(this)),
-      body_(new ShellBody(this)) {
+HomeShell::HomeShell(ui::ThemePtr baseTheme, QWidget* parent) : QWidget(parent) {
+    if (parent)
+        setGeometry(parent->rect());
+    setBaseTheme(std::move(baseTheme));
+    titleBar_ = new CustomTitleBar(this);
+    demoBanner_ = new DemoBanner(this);
+    body_ = new ShellBody(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(titleBar_);
     column->addWidget(demoBanner_);
     column->addWidget(body_, 1);
-    rightSidebar_ = new RightSidebar;
+    rightSidebar_ = new RightSidebar(body_->rightSidebarHost());
     body_->setRightSidebar(rightSidebar_);
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });
@@ -92,6 +94,10 @@ void HomeShell::setLocation(const QString& location) {
 
 void HomeShell::setPage(QWidget* page) {
     body_->setPage(page);
+}
+
+QWidget* HomeShell::pageHost() const {
+    return body_;
 }
 
 QWidget* HomeShell::page() const {

@@ -20,13 +20,17 @@ class UpdateBanner;
 class HomeShell : public QWidget {
     Q_OBJECT
 public:
-    explicit HomeShell(QWidget* parent = nullptr);
+    // Made at its parent's size and themed before its widgets are, so that each is styled once, at the
+    // text scale of that width.
+    explicit HomeShell(ui::ThemePtr baseTheme, QWidget* parent = nullptr);
 
     // The route's matched location and the page shown for it (taken; the previous page goes).
     void setLocation(const QString& location);
     const QString& location() const { return location_; }
     void setPage(QWidget* page);
     QWidget* page() const;
+    // Where the pages are made (see createScreen).
+    QWidget* pageHost() const;
     // The theme the shell scales its text in.
     void setBaseTheme(ui::ThemePtr theme);
     ShellBody* body() const { return body_; }
@@ -41,11 +45,11 @@ private:
     void startBackgroundWork();
 
     state::Consumer* consumer_;
-    CustomTitleBar* titleBar_;
-    DemoBanner* demoBanner_;
+    CustomTitleBar* titleBar_ = nullptr;
+    DemoBanner* demoBanner_ = nullptr;
     UpdateBanner* updateBanner_ = nullptr;
-    ShellBody* body_;
-    RightSidebar* rightSidebar_;
+    ShellBody* body_ = nullptr;
+    RightSidebar* rightSidebar_ = nullptr;
     QString location_;
     ui::ThemePtr baseTheme_;
     double scale_ = 1;

@@ -90,7 +90,8 @@ void ShellBody::setPage(QWidget* page) {
     delete page_;
     page_ = page;
     if (page_) {
-        page_->setParent(this);
+        if (page_->parentWidget() != this)
+            page_->setParent(this);
         page_->show();
     }
     relayout();
@@ -100,7 +101,8 @@ void ShellBody::setRightSidebar(QWidget* sidebar) {
     delete rightSidebar_;
     rightSidebar_ = sidebar;
     if (rightSidebar_) {
-        rightSidebar_->setParent(rightClip_);
+        if (rightSidebar_->parentWidget() != rightClip_)
+            rightSidebar_->setParent(rightClip_);
         rightSidebar_->show();
     }
     relayout();

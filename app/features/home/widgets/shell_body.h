@@ -32,6 +32,8 @@ public:
     void setPage(QWidget* page);
     QWidget* page() const { return page_; }
     void setRightSidebar(QWidget* sidebar);
+    // Where the right sidebar is made, so that it is styled in place rather than again when moved in.
+    QWidget* rightSidebarHost() const { return rightClip_; }
 
     void setLocation(const QString& location);
     void setSpecialist(bool specialist);
