@@ -2,16 +2,20 @@
 #include "host/engine_window.h"
 #include "host/running_copy.h"
 #include "host/store_start.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/fonts.h"
 #include "platform/core/heap_tuning.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QScopeGuard>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -57,17 +61,32 @@ int main(int argc, char** argv) {
     quillory::host::win32::enterComApartment();
 #endif
     QApplication application(argc, argv);
-    // Work started on the pool (the font list) uses the application: it ends before the application does,
-    // also when this start hands over to the running copy at once.
+    // Work started on the pool (the font list, the shipped fonts) uses the application: it ends before the
+    // application does, also when this start hands over to the running copy at once.
     const auto poolEndsFirst = qScopeGuard([] { QThreadPool::globalInstance()->waitForDone(); });
     // The main window ends the loop itself, once the engine is shut down.
     QApplication::setQuitOnLastWindowClosed(false);
     fillFontDatabaseOnWorker();
 
-    // The store opens before anything else. A start that finds the program already running on it shows
-    // that copy's window and ends; a refused store is explained by the application's error page.
-    const quillory::host::StoreStart start = quillory::host::openStoreOrHandOver(
-        quillory::cloud_native::CloudServicesOptions::fromSettings(), kHandOverPatience);
+    auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
+    project.entrypointArguments = programArguments();
+    // The application's pages wait for its shipped fonts, and registering them takes longer than anything else
+    // before its first page: it starts first, on a worker.
+    project.shippedFontsLoading =
+        quillory::ui::loadFontFolderOnWorker(project.resolve(project.assetsPath) + QStringLiteral("/fonts"));
+
+    // The store opens on a worker while this thread loads the application library: one after the other they
+    // took a good part of the start. A start that finds the program already running on the store shows that
+    // copy's window and ends; a refused store is explained by the application's error page.
+    const auto storeOptions = quillory::cloud_native::CloudServicesOptions::fromSettings();
+    auto storeOpening = std::async(std::launch::async, [&storeOptions, mainThread = QThread::currentThread()] {
+        quillory::host::StoreStart opened = quillory::host::openStoreOrHandOver(storeOptions, kHandOverPatience);
+        if (opened.services)
+            opened.services->moveToThread(mainThread);
+        return opened;
+    });
+    quillory::engine::Engine::preloadApplication(project);
+    const quillory::host::StoreStart start = storeOpening.get();
     if (start.handedOver)
         return 0;
     std::unique_ptr<quillory::host::RunningCopy> runningCopy;
@@ -78,9 +97,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", start.refusal->what());
         quillory::host::setStoreRefusal(&*start.refusal);
     }
-
-    auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
-    project.entrypointArguments = programArguments();
 
     quillory::host::EngineWindow window(project);
     if (!window.openWindow(QStringLiteral("quillory"), QPoint(10, 10), QSize(1280, 720)))

@@ -25,6 +25,10 @@ CloudServices::CloudServices(const CloudServicesOptions& options)
     folder_.markOpened();
 }
 
+void CloudServices::moveToThread(QThread* thread) {
+    accounts_.moveToThread(thread);
+}
+
 std::optional<QString> CloudServices::accessDenial(const QString& path, Access access) const {
     return cloud_native::accessDenial(accounts_.currentUser(), accounts_.demoAccount().uid, path, access);
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QThread;
+
 #include <memory>
 
 namespace quillory::cloud_native {
@@ -34,6 +36,9 @@ public:
     explicit CloudServices(const CloudServicesOptions& options);
 
     const QString& storeFile() const { return database_.filePath(); }
+    // Its objects belong to the thread that opened the store: one opened on a worker is handed over to the
+    // thread that will use it before the worker ends. Called on the thread that opened it.
+    void moveToThread(QThread* thread);
 
     DocumentStore& store() { return store_; }
     AccountService& accounts() { return accounts_; }

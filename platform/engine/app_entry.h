@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFuture>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +20,9 @@ public:
     virtual QWidget* rootView() = 0;
     virtual QStringList arguments() const = 0;
     virtual QString assetsPath() const = 0;
+    // The registration of the fonts in the assets' "fonts" folder if the host has started it; otherwise the
+    // application registers them itself.
+    virtual std::optional<QFuture<int>> shippedFontsLoading() const { return std::nullopt; }
     // Asks for a frame of the root view. The engine draws none before the application's first request, so
     // the window first appears with the application's content rather than an empty view.
     virtual void scheduleFrame() = 0;

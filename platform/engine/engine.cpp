@@ -14,6 +14,17 @@ PluginRegistrar::PluginRegistrar(Engine& engine, QString name)
 PluginRegistrar::PluginRegistrar(Messenger& messenger, QWidget* view, QString name)
     : messenger_(messenger), view_(view), name_(std::move(name)) {}
 
+namespace {
+
+// The application library as the engine loads it: every symbol bound at once, so that the first calls into
+// it do not stop to look them up.
+void pointAtApplication(QLibrary& library, const EngineProject& project) {
+    library.setFileName(project.resolve(project.aotLibraryPath));
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+}
+
+}  // namespace
+
 Engine::Engine(EngineProject project) : project_(std::move(project)) {}
 
 Engine::~Engine() = default;
@@ -29,14 +40,20 @@ std::unique_ptr<Engine> Engine::create(const EngineProject& project, QString* er
     return engine;
 }
 
+void Engine::preloadApplication(const EngineProject& project) {
+    // Qt keeps one loaded instance per file: it stays loaded after this handle goes, until unloaded.
+    QLibrary library;
+    pointAtApplication(library, project);
+    library.load();
+}
+
 bool Engine::load(QString* error) {
     const QString path = project_.resolve(project_.aotLibraryPath);
     if (!QFileInfo::exists(path)) {
         *error = QStringLiteral("Application library not found: %1").arg(path);
         return false;
     }
-    library_.setFileName(path);
-    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    pointAtApplication(library_, project_);
     if (!library_.load()) {
         *error = QStringLiteral("Cannot load %1: %2").arg(path, library_.errorString());
         return false;

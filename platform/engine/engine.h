@@ -45,6 +45,10 @@ class Engine final : private AppContext {
 public:
     // Loads the application library of the project; nullptr with the reason in `error` when it cannot.
     static std::unique_ptr<Engine> create(const EngineProject& project, QString* error = nullptr);
+    // Loads the project's application library ahead of `create`, which then finds it in place, so that its
+    // loading can overlap other work of the start. A library that cannot be loaded is left to `create` to
+    // report.
+    static void preloadApplication(const EngineProject& project);
     ~Engine() override;
 
     Messenger& messenger() override { return messenger_; }
@@ -74,6 +78,7 @@ private:
     QWidget* rootView() override { return view_; }
     QStringList arguments() const override { return project_.entrypointArguments; }
     QString assetsPath() const override { return project_.resolve(project_.assetsPath); }
+    std::optional<QFuture<int>> shippedFontsLoading() const override { return project_.shippedFontsLoading; }
     void scheduleFrame() override;
 
     EngineProject project_;

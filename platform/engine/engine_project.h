@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quillory::engine {
 
@@ -13,6 +16,9 @@ struct EngineProject {
     QString aotLibraryPath;
     QByteArray entrypoint;  // empty: the application code's default entry
     QStringList entrypointArguments;
+    // The registration of the fonts in the assets' "fonts" folder, when the host started it (at the start of
+    // the program, beside the store and the application's loading).
+    std::optional<QFuture<int>> shippedFontsLoading;
 
     static EngineProject fromDataFolder(const QString& dataFolder);
     // The paths made absolute against the program's folder.

@@ -45,7 +45,9 @@ QCoro::Task<> ApplicationHost::start() {
         ui::installAccessibleNames(*qApp);
         intl::koreanLocale();
         // Registering the shipped fonts goes on beside the store's start; the pages wait for it.
-        fontsLoading_ = ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
+        const auto startedByHost = context_.shippedFontsLoading();
+        fontsLoading_ = startedByHost ? *startedByHost
+                                      : ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
         ui::setDefaultTheme(AppTheme::darkTheme());
 
         failedStep = QStringLiteral("데이터 저장소를 시작하지 못했어요.");

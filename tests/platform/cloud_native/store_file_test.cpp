@@ -1,13 +1,18 @@
 #include "platform/cloud_native/cloud_services.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -56,6 +61,21 @@ protected:
     QString storeFile() const { return QDir(path("data")).filePath(CloudServices::storeFileName()); }
     QString dataFile(const QString& name) const { return QDir(path("data")).filePath(name); }
 };
+
+TEST_F(StoreFileTest, AStoreOpenedOnAWorkerIsHandedToTheThreadThatUsesIt) {
+    QThread* const here = QThread::currentThread();
+    auto opening = std::async(std::launch::async, [&] {
+        auto services = std::make_unique<CloudServices>(options());
+        services->moveToThread(here);
+        return services;
+    });
+    const std::unique_ptr<CloudServices> services = opening.get();
+
+    // Its queued work runs on this thread's loop: left with the worker, which has ended, it would never run.
+    bool ran = false;
+    QMetaObject::invokeMethod(&services->accounts(), [&] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(test::waitUntil([&] { return ran; }));
+}
 
 TEST_F(StoreFileTest, IsCreatedOnFirstStartAndKeepsCommitsAcrossStarts) {
     {

@@ -122,6 +122,19 @@ void writeArguments(const AppContext& context, const QString& path) {
         file.write(context.arguments().join(QLatin1Char('\n')).toUtf8());
 }
 
+// The real application library, when the probe runs one, loads with the probe and as the engine loads its
+// application, so that a start times the same loading at the same place as the program's.
+struct DelegateLoadedWithProbe {
+    DelegateLoadedWithProbe() {
+        const QString path = qEnvironmentVariable("QUILLORY_PROBE_DELEGATE");
+        if (path.isEmpty())
+            return;
+        QLibrary library(path);
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        library.load();
+    }
+} const delegateLoadedWithProbe;
+
 int runDelegate(AppContext* context, const QString& path) {
     QLibrary library(path);
     auto entry =

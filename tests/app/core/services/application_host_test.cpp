@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPromise>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -29,6 +30,7 @@ public:
     QWidget* rootView() override { return &view; }
     QStringList arguments() const override { return {}; }
     QString assetsPath() const override { return QStringLiteral(QUILLORY_SOURCE_DIR "/assets"); }
+    std::optional<QFuture<int>> shippedFontsLoading() const override { return fontsStartedByHost; }
     void scheduleFrame() override {
         ++framesAsked;
         if (onFrame)
@@ -38,6 +40,7 @@ public:
     QWidget view;
     int framesAsked = 0;
     std::function<void()> onFrame;
+    std::optional<QFuture<int>> fontsStartedByHost;
 
 private:
     engine::Messenger& messenger_;
@@ -151,6 +154,27 @@ TEST_F(ApplicationHostTest, StartsInOrderAndShowsTheRootView) {
     EXPECT_EQ(window.calls.value(1), "show");
     EXPECT_GT(window.calls.indexOf("focus"), 1);
     delete host;  // the views go before the state container they watch
+}
+
+TEST_F(ApplicationHostTest, TheFirstPageWaitsForTheFontsTheProgramStartedRegistering) {
+    test::CloudFixture cloud;
+    test::FakeWindowManager window(cloud.messenger());
+    TestContext context(cloud.messenger());
+    QPromise<int> fonts;
+    fonts.start();
+    context.fontsStartedByHost = fonts.future();
+    auto* host = new ApplicationHost(context);
+    auto starting = host->start();
+
+    // The store and the window answer long before this; the page is not built with fonts still missing.
+    EXPECT_FALSE(test::waitUntil([&] { return host->app() != nullptr; }, 300));
+    EXPECT_EQ(context.framesAsked, 0);
+    fonts.addResult(7);
+    fonts.finish();
+    test::await(std::move(starting));
+    EXPECT_NE(host->app(), nullptr);
+    EXPECT_EQ(host->findChild<StartupErrorPage*>(), nullptr);
+    delete host;
 }
 
 }  // namespace
