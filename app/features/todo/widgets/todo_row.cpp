@@ -57,6 +57,52 @@ protected:
 
 }  // namespace
 
+// The D-day on a rounded tint of its colour. Painted here rather than through a style sheet of its own: a
+// sheet per badge was parsed and matched again for every row of a long list.
+class DdayBadge : public QLabel {
+public:
+    explicit DdayBadge(QWidget* parent) : QLabel(parent) {}
+
+    void setColors(const QColor& text, const QColor& fill) {
+        text_ = text;
+        fill_ = fill;
+        update();
+    }
+    QSize sizeHint() const override {
+        // Measured as a label measures its text, so the badge keeps the size it had as a label.
+        const QRect box = QFontMetrics(badgeFont()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text());
+        return box.size() + QSize(2 * kPaddingX, 2 * kPaddingY);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill_);
+        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        painter.setFont(badgeFont());
+        painter.setPen(text_);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    static constexpr int kPaddingX = 6;
+    static constexpr int kPaddingY = 2;
+    static constexpr double kRadius = 6;
+
+    QFont badgeFont() const {
+        QFont small = font();
+        small.setPixelSize(10);
+        small.setWeight(QFont::Bold);
+        return small;
+    }
+
+    QColor text_;
+    QColor fill_;
+};
+
 QString shownTodoTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("(제목 없음)") : title;
 }
@@ -77,8 +123,7 @@ TodoRow::TodoRow(QWidget* parent) : QWidget(parent) {
     title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
     row->addWidget(title_, 1);
-    badge_ = new QLabel(this);
-    badge_->setAlignment(Qt::AlignCenter);
+    badge_ = new DdayBadge(this);
     row->addWidget(badge_, 0, Qt::AlignTop);
     delete_ = new ui::IconButton(ui::icons::close, QStringLiteral("삭제"), this);
     delete_->setGlyphSize(16);
@@ -111,10 +156,11 @@ void TodoRow::showBadge() {
     QColor fill = color;
     fill.setAlphaF(0.15);
     badge_->setText(dDayText(days_));
-    badge_->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: %2; font-size: 10px; font-weight: 700;"
-                       " border-radius: 6px; padding: 2px 6px; }")
-            .arg(color.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
+    badge_->setColors(color, fill);
+}
+
+QLabel* TodoRow::badge() const {
+    return badge_;
 }
 
 void TodoRow::mousePressEvent(QMouseEvent* event) {

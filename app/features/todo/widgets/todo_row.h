@@ -12,6 +12,7 @@ namespace quillory {
 namespace ui {
 class IconButton;
 }
+class DdayBadge;
 
 // One to-do: its tick box, the title (wrapping, struck through when done), the D-day badge when it has a
 // deadline and a delete button. A tap elsewhere on the row asks to edit it.
@@ -24,7 +25,7 @@ public:
     void setItem(const TodoItem& item, const QDate& today);
     const TodoItem& item() const { return item_; }
     QCheckBox* checkBox() const { return check_; }
-    QLabel* badge() const { return badge_; }
+    QLabel* badge() const;
     ui::IconButton* deleteButton() const { return delete_; }
 
 signals:
@@ -44,7 +45,7 @@ private:
     int days_ = 0;
     QCheckBox* check_;
     QLabel* title_;
-    QLabel* badge_;
+    DdayBadge* badge_;
     ui::IconButton* delete_;
 };
 
