@@ -2,9 +2,9 @@
 #include "host/engine_window.h"
 #include "host/running_copy.h"
 #include "host/store_start.h"
+#include "platform/core/heap_tuning.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/fonts.h"
-#include "platform/core/heap_tuning.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -9,9 +9,9 @@
 
 #include <QString>
 
-class QThread;
-
 #include <memory>
+
+class QThread;
 
 namespace quillory::cloud_native {
 

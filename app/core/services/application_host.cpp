@@ -44,7 +44,8 @@ QCoro::Task<> ApplicationHost::start() {
     try {
         ui::installAccessibleNames(*qApp);
         intl::koreanLocale();
-        // Registering the shipped fonts goes on beside the store's start; the pages wait for it.
+        // The shipped fonts register on a worker, started by the program before anything else when it can;
+        // the pages wait for them.
         const auto startedByHost = context_.shippedFontsLoading();
         fontsLoading_ = startedByHost ? *startedByHost
                                       : ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
