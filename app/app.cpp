@@ -86,9 +86,7 @@ void QuilloryApp::showRoute(const router::RouterState& state) {
 void QuilloryApp::replaceCurrent(QWidget* page) {
     delete current_;
     current_ = page;
-    // Reparenting restyles the whole page; one made here already is left in place.
-    if (page->parentWidget() != this)
-        page->setParent(this);
+    page->setParent(this);
     page->setGeometry(rect());
     page->show();
 }

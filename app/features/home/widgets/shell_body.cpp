@@ -90,8 +90,7 @@ void ShellBody::setPage(QWidget* page) {
     delete page_;
     page_ = page;
     if (page_) {
-        if (page_->parentWidget() != this)
-            page_->setParent(this);
+        page_->setParent(this);
         page_->show();
     }
     relayout();
@@ -101,8 +100,7 @@ void ShellBody::setRightSidebar(QWidget* sidebar) {
     delete rightSidebar_;
     rightSidebar_ = sidebar;
     if (rightSidebar_) {
-        if (rightSidebar_->parentWidget() != rightClip_)
-            rightSidebar_->setParent(rightClip_);
+        rightSidebar_->setParent(rightClip_);
         rightSidebar_->show();
     }
     relayout();
