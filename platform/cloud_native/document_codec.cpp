@@ -5,10 +5,13 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QStringDecoder>
 #include <QVariantList>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace quillory::cloud_native {
 namespace {
@@ -135,6 +138,168 @@ private:
     QByteArray& out_;
 };
 
+// Reads what CborWriter writes straight into QVariants. Going through a QCborValue tree first took most of
+// the time of reading a collection. Anything the writer never writes (indefinite lengths, half floats,
+// byte strings, other tags, integers beyond qint64, deep nesting) makes it give up, and the document is
+// read the general way instead, so such bytes read exactly as they always have.
+class CborReader {
+public:
+    explicit CborReader(const QByteArray& bytes) : next_(bytes.constData()), end_(next_ + bytes.size()) {}
+
+    std::optional<QVariantMap> document() {
+        Head first;
+        QVariantMap fields;
+        if (!head(first) || first.major != kMap || !mapBody(first.argument, fields, 0) || next_ != end_)
+            return std::nullopt;
+        return fields;
+    }
+
+private:
+    enum Major : quint8 { kUnsigned = 0, kNegative = 1, kText = 3, kArray = 4, kMap = 5, kTag = 6, kSimple = 7 };
+    static constexpr int kMaxDepth = 64;
+
+    struct Head {
+        quint8 major = 0;
+        quint8 extra = 0;
+        quint64 argument = 0;
+    };
+
+    bool head(Head& read) {
+        if (next_ == end_)
+            return false;
+        const auto first = quint8(*next_++);
+        read.major = first >> 5;
+        read.extra = first & 0x1f;
+        if (read.extra < 24) {
+            read.argument = read.extra;
+            return true;
+        }
+        if (read.extra > 27)
+            return false;
+        const int size = 1 << (read.extra - 24);
+        if (end_ - next_ < size)
+            return false;
+        read.argument = 0;
+        for (int i = 0; i < size; ++i)
+            read.argument = read.argument << 8 | quint8(next_[i]);
+        next_ += size;
+        return true;
+    }
+
+    bool text(quint64 length, QString& out) {
+        if (quint64(end_ - next_) < length)
+            return false;
+        const char* start = next_;
+        next_ += length;
+        if (std::all_of(start, next_, [](char c) { return quint8(c) < 0x80; })) {
+            out = QString::fromLatin1(start, qsizetype(length));
+            return true;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out = utf8(QByteArrayView(start, qsizetype(length)));
+        return !utf8.hasError();
+    }
+
+    bool mapBody(quint64 count, QVariantMap& out, int depth) {
+        for (quint64 i = 0; i < count; ++i) {
+            Head key;
+            QString name;
+            QVariant field;
+            if (!head(key) || key.major != kText || !text(key.argument, name) || !value(field, depth))
+                return false;
+            out.insert(name, field);
+        }
+        return true;
+    }
+
+    static bool integer(const Head& read, qint64& out) {
+        if (read.argument > quint64(std::numeric_limits<qint64>::max()))
+            return false;
+        // A negative n is stored as -1 - n.
+        out = read.major == kUnsigned ? qint64(read.argument) : ~qint64(read.argument);
+        return true;
+    }
+
+    bool value(QVariant& out, int depth) {
+        Head read;
+        if (!head(read) || depth > kMaxDepth)
+            return false;
+        switch (read.major) {
+            case kUnsigned:
+            case kNegative: {
+                qint64 number = 0;
+                if (!integer(read, number))
+                    return false;
+                out = number;
+                return true;
+            }
+            case kText: {
+                QString string;
+                if (!text(read.argument, string))
+                    return false;
+                out = string;
+                return true;
+            }
+            case kArray: {
+                QVariantList list;
+                // Every element takes at least a byte: a count beyond the bytes left fails as they run out.
+                list.reserve(qsizetype(std::min<quint64>(read.argument, quint64(end_ - next_))));
+                for (quint64 i = 0; i < read.argument; ++i) {
+                    if (!value(list.emplace_back(), depth + 1))
+                        return false;
+                }
+                out = list;
+                return true;
+            }
+            case kMap: {
+                QVariantMap map;
+                if (!mapBody(read.argument, map, depth + 1))
+                    return false;
+                out = map;
+                return true;
+            }
+            case kTag: {
+                Head micros;
+                qint64 number = 0;
+                if (read.argument != quint64(kTimestampTag) || !head(micros) ||
+                    (micros.major != kUnsigned && micros.major != kNegative) || !integer(micros, number))
+                    return false;
+                out = QVariant::fromValue(cloud::Timestamp{number});
+                return true;
+            }
+            case kSimple:
+                return simple(read, out);
+            default:
+                return false;
+        }
+    }
+
+    static bool simple(const Head& read, QVariant& out) {
+        switch (read.extra) {
+            case 20:
+                out = false;
+                return true;
+            case 21:
+                out = true;
+                return true;
+            case 22:
+                out = QVariant::fromValue(nullptr);
+                return true;
+            case 27: {
+                double number = 0;
+                std::memcpy(&number, &read.argument, sizeof number);
+                out = number;
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    const char* next_;
+    const char* end_;
+};
+
 QVariant fromCbor(const QCborValue& value);
 
 QVariantMap mapFromCbor(const QCborMap& map) {
@@ -190,6 +355,8 @@ void encodeDocumentInto(const QVariantMap& data, QByteArray& bytes) {
 }
 
 QVariantMap decodeDocument(const QByteArray& bytes) {
+    if (auto fields = CborReader(bytes).document())
+        return *std::move(fields);
     QCborParserError error;
     const QCborValue value = QCborValue::fromCbor(bytes, &error);
     if (error.error != QCborError::NoError || !value.isMap()) {

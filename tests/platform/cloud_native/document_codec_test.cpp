@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
 
 namespace quillory::cloud_native {
 namespace {
@@ -83,6 +84,72 @@ TEST(DocumentCodecTest, AMapOfManyFieldsKeepsItsOrderAndLength) {
         document.insert(QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0')), qint64(i));
     EXPECT_EQ(encodeDocument(document), QCborValue(throughTree(document)).toCbor());
     EXPECT_EQ(decodeDocument(encodeDocument(document)), document);
+}
+
+QByteArray bytes(std::string_view hex) {
+    return QByteArray::fromHex(QByteArray(hex.data(), qsizetype(hex.size())));
+}
+
+// Documents this writer never wrote (other CBOR writers, older files) are read as they always were.
+TEST(DocumentCodecTest, ReadsCborThatTheWriterNeverWrites) {
+    const QVariant null = QVariant::fromValue(nullptr);
+    const std::vector<std::pair<QByteArray, QVariantMap>> cases = {
+        {bytes("bf6161 01 ff"), {{"a", qint64(1)}}},                          // map of indefinite length
+        {bytes("a1 6161 9f0102ff"), {{"a", QVariantList{qint64(1), qint64(2)}}}},  // array of indefinite length
+        {bytes("a1 6161 7f616261 63ff"), {{"a", QStringLiteral("bc")}}},      // text in chunks
+        {bytes("a1 6161 f93e00"), {{"a", 1.5}}},                              // half float
+        {bytes("a1 6161 fa3fc00000"), {{"a", 1.5}}},                          // single float
+        {bytes("a1 6161 1b8000000000000000"), {{"a", 9223372036854775808.0}}},  // above qint64
+        {bytes("a1 6161 42beef"), {{"a", null}}},                             // byte string
+        {bytes("a1 6161 f7"), {{"a", null}}},                                 // undefined
+        {bytes("a1 6161 c074323032362d30332d30325430303a30303a30305a"), {{"a", null}}},  // other tag
+        {bytes("a1 6161 1801"), {{"a", qint64(1)}}},                          // a longer head than needed
+        {bytes("a2 6161 01 6161 02"), {{"a", qint64(2)}}},                    // a repeated field: the last
+        {bytes("a1 6161 01 ff"), {{"a", qint64(1)}}},                         // bytes after the document
+    };
+    for (const auto& [cbor, document] : cases) {
+        SCOPED_TRACE(cbor.toHex().toStdString());
+        EXPECT_EQ(decodeDocument(cbor), document);
+    }
+}
+
+TEST(DocumentCodecTest, BytesThatAreNoDocumentAreDataLoss) {
+    const std::vector<QByteArray> cases = {
+        {},
+        bytes("01"),                 // not a map
+        bytes("a2 6161 01"),         // a field short
+        bytes("a1 6561 01"),         // a name longer than the bytes
+        bytes("a1 6161 fb3ff8"),     // a double cut short
+        bytes("a1 6161 62c328"),     // text that is not UTF-8
+        bytes("a1 6161 9b7fffffffffffffff"),  // an array longer than any file
+    };
+    for (const QByteArray& cbor : cases) {
+        SCOPED_TRACE(cbor.toHex().toStdString());
+        try {
+            decodeDocument(cbor);
+            ADD_FAILURE() << "read as a document";
+        } catch (const cloud::CloudError& error) {
+            EXPECT_EQ(error.code(), QStringLiteral("data-loss"));
+        }
+    }
+}
+
+TEST(DocumentCodecTest, DeepNestingIsReadOrRefusedWithoutCrashing) {
+    for (const int depth : {10, 100, 5000}) {
+        SCOPED_TRACE(depth);
+        QByteArray cbor = bytes("a1 6161");
+        for (int level = 0; level < depth; ++level)
+            cbor += bytes("81");
+        cbor += bytes("01");
+        try {
+            QVariant value = decodeDocument(cbor).value("a");
+            for (int level = 0; level < depth; ++level)
+                value = value.toList().value(0);
+            EXPECT_EQ(value, QVariant(qint64(1)));
+        } catch (const cloud::CloudError& error) {
+            EXPECT_EQ(error.code(), QStringLiteral("data-loss"));
+        }
+    }
 }
 
 }  // namespace

@@ -285,7 +285,8 @@ TEST_F(AttendancePageTest, ASavedEntryShowsAtOnceInTheGridTheListAndTheSheet) {
     ASSERT_NE(entryDialog(1), nullptr);
     click(QStringLiteral("저장"));
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
-    EXPECT_EQ(gridMark(0, 16), AttendanceMark::sickAbsent);
+    // The grid takes the month from the store's listener, a turn or two of the event loop after the save.
+    EXPECT_TRUE(waitUntil([&] { return gridMark(0, 16) == AttendanceMark::sickAbsent; }));
 
     app->resize(560, 800);
     ASSERT_TRUE(waitUntil([&] { return visible<MobileCardView>() != nullptr; }));
