@@ -163,14 +163,15 @@ void TodoSectionCard::placeRows(qsizetype atLeast) {
         rows_->removeWidget(existing[index]);
         existing[index]->deleteLater();
     }
-    // A long list gets its other rows on a later turn, after the frame that shows the first ones.
+    // A long list gets its other rows after the frame that shows the first ones, a few a turn, so the other
+    // cards' data and frames are not held up behind rows below the card's fold.
     if (placed < shownItems_.size() && !restPosted_) {
         restPosted_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 restPosted_ = false;
-                placeRows(shownItems_.size());
+                placeRows(rows().size() + kRowsPerTurn);
             },
             Qt::QueuedConnection);
     }

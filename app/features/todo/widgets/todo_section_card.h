@@ -53,6 +53,7 @@ private:
 
     // About a card's height of rows: building forty rows takes a frame's worth of time or more.
     static constexpr qsizetype kRowsInFirstFrame = 12;
+    static constexpr qsizetype kRowsPerTurn = 4;
 
     bool compact_;
     QList<TodoItem> shownItems_;
