@@ -5,6 +5,7 @@
 #include "platform/ui/text_size.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
 #include <QStyle>
 #include <QWidget>
@@ -12,7 +13,13 @@
 namespace quillory::ui {
 namespace {
 
-constexpr const char* kThemeProperty = "quillory_theme";
+// The widgets a theme was applied to, with their themes. Every painted cell and measured label looks its
+// theme up through its parents, so a hash of pointers rather than a property: reading a property compares
+// its name with every property of the widget's classes first.
+QHash<const QWidget*, ThemePtr>& themedWidgets() {
+    static QHash<const QWidget*, ThemePtr> widgets;
+    return widgets;
+}
 
 // Before the application sets one: the platform palette's colours, so the kit still draws sensibly.
 ThemePtr paletteTheme() {
@@ -84,17 +91,20 @@ std::shared_ptr<const Theme> Theme::withTextScale(double scale) const {
 }
 
 void applyTheme(QWidget* root, ThemePtr theme) {
-    root->setProperty(kThemeProperty, QVariant::fromValue(theme));
+    auto& themed = themedWidgets();
+    if (!themed.contains(root))
+        QObject::connect(root, &QObject::destroyed, [root] { themedWidgets().remove(root); });
+    themed.insert(root, theme);
     root->setPalette(paletteFor(*theme));
     root->setStyleSheet(styleSheetFor(*theme));
     root->update();
 }
 
 ThemePtr themePtrOf(const QWidget* widget) {
+    const auto& themed = themedWidgets();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const QVariant value = w->property(kThemeProperty);
-        if (value.isValid())
-            return value.value<ThemePtr>();
+        if (const auto it = themed.constFind(w); it != themed.cend())
+            return *it;
     }
     ThemePtr& fallback = defaultTheme();
     if (!fallback)
@@ -107,11 +117,11 @@ const Theme& themeOf(const QWidget* widget) {
     return *themePtrOf(widget);
 }
 
-// Declared in overlay_host.h; defined here, beside the property that marks a themed widget.
+// Declared in overlay_host.h; defined here, beside the list of themed widgets.
 QWidget* overlayHost(const QWidget* widget) {
     QWidget* host = widget->window();
     for (QWidget* w = const_cast<QWidget*>(widget); w; w = w->parentWidget()) {
-        if (w->property(kThemeProperty).isValid())
+        if (themedWidgets().contains(w))
             host = w;
         if (w->isWindow())
             break;
