@@ -19,6 +19,15 @@ namespace {
 // A tag from the private range: "microseconds since the epoch".
 constexpr auto kTimestampTag = QCborTag(0x51554c54);
 
+// The major types of a CBOR head (its top three bits), and the simple values of major type 7 this store
+// writes (its low five bits).
+enum Major : quint8 { kUnsigned = 0, kNegative = 1, kText = 3, kArray = 4, kMap = 5, kTag = 6, kSimple = 7 };
+enum SimpleValue : quint8 { kFalse = 20, kTrue = 21, kNull = 22, kDouble = 27 };
+
+constexpr char simpleByte(SimpleValue value) {
+    return char(kSimple << 5 | value);
+}
+
 // Writes CBOR straight into one byte array: the shortest heads, definite lengths, strings as UTF-8 text
 // and doubles as 64-bit floats, which are the bytes QCborValue::toCbor gives for the same tree (stored
 // documents are compared by their bytes), without building that tree first.
@@ -35,20 +44,11 @@ public:
     }
 
 private:
-    enum Major : quint8 {
-        kUnsigned = 0,
-        kNegative = 1,
-        kText = 3,
-        kArray = 4,
-        kMap = 5,
-        kTag = 6,
-        kSimple = 7
-    };
 
     void value(const QVariant& value) {
         switch (value.typeId()) {
             case QMetaType::Bool:
-                out_.append(char(value.toBool() ? 0xf5 : 0xf4));
+                out_.append(simpleByte(value.toBool() ? kTrue : kFalse));
                 return;
             case QMetaType::LongLong:
                 integer(value.toLongLong());
@@ -75,7 +75,7 @@ private:
                     integer(value.value<cloud::Timestamp>().microsSinceEpoch);
                     return;
                 }
-                out_.append(char(0xf6));  // null
+                out_.append(simpleByte(kNull));
         }
     }
 
@@ -88,7 +88,7 @@ private:
     }
 
     void floating(double number) {
-        out_.append(char(kSimple << 5 | 27));
+        out_.append(simpleByte(kDouble));
         quint64 bits;
         std::memcpy(&bits, &number, sizeof bits);
         bigEndian(bits, 8);
@@ -155,7 +155,6 @@ public:
     }
 
 private:
-    enum Major : quint8 { kUnsigned = 0, kNegative = 1, kText = 3, kArray = 4, kMap = 5, kTag = 6, kSimple = 7 };
     static constexpr int kMaxDepth = 64;
 
     struct Head {
@@ -276,16 +275,16 @@ private:
 
     static bool simple(const Head& read, QVariant& out) {
         switch (read.extra) {
-            case 20:
+            case kFalse:
                 out = false;
                 return true;
-            case 21:
+            case kTrue:
                 out = true;
                 return true;
-            case 22:
+            case kNull:
                 out = QVariant::fromValue(nullptr);
                 return true;
-            case 27: {
+            case kDouble: {
                 double number = 0;
                 std::memcpy(&number, &read.argument, sizeof number);
                 out = number;
