@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -18,16 +17,21 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         watched->removeEventFilter(this);
-        // Queued: runs once the paint has finished.
-        QTimer::singleShot(0, qApp, [] {
-            std::fputs("bare-window: shown\n", stdout);
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("bare-window: peak memory %ld\n", usage.ru_maxrss);
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
+        // Posted: runs once the paint has finished, first of what was queued meanwhile, as the program's
+        // markers do.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         return false;
+    }
+
+    void customEvent(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return;
+        std::fputs("bare-window: shown\n", stdout);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("bare-window: peak memory %ld\n", usage.ru_maxrss);
+        std::fflush(stdout);
+        QCoreApplication::quit();
     }
 };
 

@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -41,6 +42,17 @@ long peakMemoryKiB() {
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// Work posted from inside a paint, to run as soon as the frame is finished: ahead of anything the program
+// queued during the same paint (work it keeps for after its first frame), which the frame does not wait for.
+class AfterFrame final : public QEvent {
+public:
+    explicit AfterFrame(std::function<void()> work) : QEvent(QEvent::User), work_(std::move(work)) {}
+    void run() const { work_(); }
+
+private:
+    std::function<void()> work_;
+};
 
 // Watches every paint of the program for the frames the markers name.
 class ShownWatcher final : public QObject {
@@ -61,13 +73,20 @@ protected:
         return false;
     }
 
+    void customEvent(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            static_cast<AfterFrame*>(event)->run();
+    }
+
 private:
+    void afterFrame(std::function<void()> work) {
+        QCoreApplication::postEvent(this, new AfterFrame(std::move(work)), Qt::HighEventPriority);
+    }
+
     void notePaint(QWidget* widget) {
         if (widget->window() == &window_ && !shown_) {
             shown_ = true;
-            // Queued: runs once the paint has finished.
-            QMetaObject::invokeMethod(
-                this, [this] { report("shown", closeWhenShown_); }, Qt::QueuedConnection);
+            afterFrame([this] { report("shown", closeWhenShown_); });
         }
         if (const auto* line = qobject_cast<QLineEdit*>(widget))
             paintedFields_.insert(line->accessibleName());
@@ -79,13 +98,11 @@ private:
         if (!signInShown_ && paintedFields_.contains(QStringLiteral("이메일")) &&
             paintedFields_.contains(QStringLiteral("비밀번호"))) {
             signInShown_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { reportContent("sign-in"); }, Qt::QueuedConnection);
+            afterFrame([this] { reportContent("sign-in"); });
         }
         if (!summaryShown_ && leftSidebarPainted_ && summaryPainted_) {
             summaryShown_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { reportContent("class summary"); }, Qt::QueuedConnection);
+            afterFrame([this] { reportContent("class summary"); });
         }
     }
 

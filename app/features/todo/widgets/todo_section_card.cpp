@@ -10,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/after_first_paint.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/scroll_page.h"
@@ -141,6 +142,20 @@ void TodoSectionCard::refresh() {
 void TodoSectionCard::showItems(const QList<TodoItem>& items) {
     shownItems_ = compact_ ? items.mid(0, kCompactRows) : items;
     placeRows(kRowsInFirstFrame);
+    // A long list gets its other rows after the frame that shows the first ones, a few a turn, so the other
+    // cards' data and frames are not held up behind rows below the card's fold. Work queued now would come
+    // before that frame: Qt paints once the work already queued is done.
+    if (rows().size() < shownItems_.size() && !restPending_) {
+        restPending_ = true;
+        ui::afterFirstPaint(this, [this] { placeRest(); });
+    }
+}
+
+void TodoSectionCard::placeRest() {
+    placeRows(rows().size() + kRowsPerTurn);
+    restPending_ = rows().size() < shownItems_.size();
+    if (restPending_)
+        QMetaObject::invokeMethod(this, [this] { placeRest(); }, Qt::QueuedConnection);
 }
 
 void TodoSectionCard::placeRows(qsizetype atLeast) {
@@ -162,18 +177,6 @@ void TodoSectionCard::placeRows(qsizetype atLeast) {
     for (qsizetype index = shownItems_.size(); index < existing.size(); ++index) {
         rows_->removeWidget(existing[index]);
         existing[index]->deleteLater();
-    }
-    // A long list gets its other rows after the frame that shows the first ones, a few a turn, so the other
-    // cards' data and frames are not held up behind rows below the card's fold.
-    if (placed < shownItems_.size() && !restPosted_) {
-        restPosted_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                restPosted_ = false;
-                placeRows(rows().size() + kRowsPerTurn);
-            },
-            Qt::QueuedConnection);
     }
 }
 

@@ -43,8 +43,10 @@ private:
 
     void refresh();
     void showItems(const QList<TodoItem>& items);
-    // Shows the first `atLeast` items (and as many as have rows already) and asks for the others.
+    // Shows the first `atLeast` items (and as many as have rows already).
     void placeRows(qsizetype atLeast);
+    // Places a few more rows a turn until every item has one.
+    void placeRest();
 
     QCoro::Task<> toggle(TodoItem item, bool done);
     QCoro::Task<> remove(TodoItem item);
@@ -57,7 +59,7 @@ private:
 
     bool compact_;
     QList<TodoItem> shownItems_;
-    bool restPosted_ = false;
+    bool restPending_ = false;
     state::Consumer* consumer_;
     QStackedWidget* pages_;
     QVBoxLayout* rows_;
