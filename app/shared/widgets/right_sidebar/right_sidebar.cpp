@@ -35,7 +35,10 @@ void RightSidebar::refresh() {
 
 void RightSidebar::showContent(RightSidebarContent content) {
     content_ = content;
-    delete current_;
+    // The new panel is built before the old one goes: showing and removing widgets under the pointer asks
+    // the window system where the pointer is, and that question waits for the window system to finish
+    // what it was sent before (at start, the first frame), which it does meanwhile.
+    QWidget* previous = current_;
     switch (content) {
         case RightSidebarContent::settingsError:
             current_ = new SettingsErrorPanel(this);
@@ -63,6 +66,7 @@ void RightSidebar::showContent(RightSidebarContent content) {
     }
     stack_->addWidget(current_);
     stack_->setCurrentWidget(current_);
+    delete previous;
 }
 
 void RightSidebar::paintEvent(QPaintEvent*) {
