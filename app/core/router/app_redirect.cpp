@@ -1,6 +1,7 @@
 #include "app/core/router/app_redirect.h"
 
 #include "app/core/router/app_pages.h"
+#include "app/core/router/page_paths.h"
 
 namespace quillory {
 
@@ -20,14 +21,13 @@ std::optional<QString> appRedirect(const router::Location& location, SignInStatu
     const AppPage* page = findAppPage(location.path());
     const bool openWithoutSignIn = page && page->isOpenWithoutSignIn();
     if (signIn == SignInStatus::SignedOut) {
-        return openWithoutSignIn ? std::nullopt : std::optional<QString>(QStringLiteral("/login"));
+        return openWithoutSignIn ? std::nullopt : std::optional<QString>(page_paths::login);
     }
-    if (location.path() == QLatin1String("/login")) {
-        return asksToStayOnLogin(location) ? std::nullopt
-                                           : std::optional<QString>(QStringLiteral("/dashboard"));
+    if (location.path() == page_paths::login) {
+        return asksToStayOnLogin(location) ? std::nullopt : std::optional<QString>(page_paths::dashboard);
     }
     if (specialistTeacher && page && page->homeroomOnly) {
-        return QStringLiteral("/class-log");
+        return page_paths::classLog;
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/router/app_redirect.h"
 #include "app/core/router/app_routes.h"
+#include "app/core/router/page_paths.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/settings/providers/settings_providers.h"
 
@@ -28,7 +29,7 @@ std::optional<TeacherMode> teacherModeOf(const std::optional<SettingsState>& set
 std::shared_ptr<router::Router> buildRouter(state::Ref& ref) {
     router::RouterConfig config;
     config.routes = appRoutes();
-    config.initialLocation = QStringLiteral("/dashboard");
+    config.initialLocation = page_paths::dashboard;
     state::Ref* reader = &ref;
     config.redirect = [reader](const router::Location& location) {
         const bool specialist = reader->read(teacherModeProvider) == TeacherMode::specialist;

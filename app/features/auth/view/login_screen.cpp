@@ -1,6 +1,7 @@
 #include "app/features/auth/view/login_screen.h"
 
 #include "app/core/constants/app_config.h"
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/utils/error_text.h"
 #include "app/data/models/auth_exception.h"
@@ -217,7 +218,7 @@ QCoro::Task<> LoginScreen::signInWithEmail() {
     if (failure)
         showError(*failure);
     else
-        go(QStringLiteral("/dashboard"));
+        go(page_paths::dashboard);
 }
 
 QCoro::Task<> LoginScreen::signInWithGoogle() {
@@ -248,7 +249,7 @@ QCoro::Task<> LoginScreen::signInWithGoogle() {
         co_return;
     setBusy(Busy::none);
     if (signedIn)
-        go(QStringLiteral("/dashboard"));
+        go(page_paths::dashboard);
     else if (conflictEmail)
         showProviderConflictDialog(*conflictEmail);
     else if (failure)
@@ -281,7 +282,7 @@ QCoro::Task<> LoginScreen::signInAsDemo() {
     if (failure)
         showError(QStringLiteral("체험 모드 로그인 실패: ") + *failure);
     else
-        go(QStringLiteral("/dashboard"));
+        go(page_paths::dashboard);
 }
 
 QCoro::Task<> LoginScreen::leaveDemoIfNeeded() {
@@ -295,7 +296,7 @@ QCoro::Task<> LoginScreen::leaveDemoIfNeeded() {
         // Leaving the demo goes on to the plain sign-in page either way.
     }
     if (self)
-        go(QStringLiteral("/login"));
+        go(page_paths::login);
 }
 
 QCoro::Task<> LoginScreen::goToSignup() {
@@ -312,7 +313,7 @@ QCoro::Task<> LoginScreen::goToSignup() {
     if (!self)
         co_return;
     setBusy(Busy::none);
-    go(QStringLiteral("/signup"));
+    go(page_paths::signup);
 }
 
 QCoro::Task<> LoginScreen::showPasswordReset() {

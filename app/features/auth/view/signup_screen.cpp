@@ -1,9 +1,10 @@
 #include "app/features/auth/view/signup_screen.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
-#include "app/data/models/auth_exception.h"
 #include "app/core/utils/error_text.h"
+#include "app/data/models/auth_exception.h"
 #include "app/data/repositories/auth_repository.h"
 #include "app/features/auth/providers/auth_providers.h"
 #include "app/features/auth/utils/auth_error_text.h"
@@ -61,7 +62,7 @@ SignupScreen::SignupScreen(QWidget* parent)
     auto* back = new ui::IconButton(ui::icons::arrowBack, QStringLiteral("뒤로"), body());
     back->move(12, 12);
     back->raise();
-    connect(back, &QToolButton::clicked, this, [this] { go(QStringLiteral("/login")); });
+    connect(back, &QToolButton::clicked, this, [this] { go(page_paths::login); });
 
     QVBoxLayout* layout = column();
     layout->addWidget(new WelcomeTile(this), 0, Qt::AlignHCenter);
@@ -189,12 +190,12 @@ QCoro::Task<> SignupScreen::signUp() {
     if (undone) {
         // Signed out again: the account can sign in on the sign-in page.
         ui::MessageBar::show(this, ui::Message{*undone, ui::MessageKind::Failure});
-        go(QStringLiteral("/login"));
+        go(page_paths::login);
     } else if (signedOut) {
         ui::Message done{QStringLiteral("회원가입이 완료됐어요. 로그인해주세요"), ui::MessageKind::Success};
         done.background = AppColorsContext::colors(this).pastelMint;
         ui::MessageBar::show(this, done);
-        go(QStringLiteral("/login"));
+        go(page_paths::login);
     } else if (created) {
         // The account exists and is signed in; only the sign-out after it failed. Never "실패" for that.
         ui::Message signedIn{
@@ -236,7 +237,7 @@ QCoro::Task<> SignupScreen::showGoogleProviderDialog(QString email) {
     auto shown = ui::showDialog(this, dialog);
     const QVariant toLogin = co_await shown;
     if (self && toLogin.toBool())
-        go(QStringLiteral("/login"));
+        go(page_paths::login);
 }
 
 QCoro::Task<> SignupScreen::goToLogin() {
@@ -253,7 +254,7 @@ QCoro::Task<> SignupScreen::goToLogin() {
     if (!self)
         co_return;
     setBusy(false);
-    go(QStringLiteral("/login"));
+    go(page_paths::login);
 }
 
 }  // namespace quillory

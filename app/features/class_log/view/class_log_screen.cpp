@@ -1,5 +1,6 @@
 #include "app/features/class_log/view/class_log_screen.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/pastel_button.h"
@@ -107,7 +108,7 @@ QWidget* ClassLogScreen::buildGuide() {
     go->setLayoutDirection(Qt::RightToLeft);
     go->setStyleSheet(pastelButtonSheet(colors.pastelMint, colors));
     connect(go, &QPushButton::clicked, this,
-            [this] { container_.read(routerProvider)->go(QStringLiteral("/class-management")); });
+            [this] { container_.read(routerProvider)->go(page_paths::classManagement); });
     column->addWidget(go, 0, Qt::AlignHCenter);
     outer->addWidget(box, 0, Qt::AlignCenter);
     return holder;

@@ -1,5 +1,6 @@
 #include "app/features/dashboard/widgets/dashboard_top_bar.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/services/platform_clients.h"
 #include "app/core/theme/app_colors_extension.h"
@@ -93,8 +94,7 @@ void DashboardTopBar::refresh() {
     const std::optional<NeisSchool> school = settings.hasValue() ? settings.value()->school : std::nullopt;
     const bool named = school && !school->schoolName.isEmpty();
     school_->setContent(named ? school->schoolName : QStringLiteral("학교 미설정"),
-                        school ? &C::pastelLavender : &C::pastelPeach,
-                        goTo(consumer_, QStringLiteral("/settings")));
+                        school ? &C::pastelLavender : &C::pastelPeach, goTo(consumer_, page_paths::settings));
 
     const bool loaded = settings.kind() == state::AsyncValue<SchoolSettings>::Kind::data;
     const bool badges = !narrow_ && loaded;
@@ -106,7 +106,7 @@ void DashboardTopBar::refresh() {
         const std::optional<ClassInfo> info = consumer_->watch(classInfoProvider).valueOr(std::nullopt);
         classBadge_->setContent(info ? info->label() : QStringLiteral("학급 미설정"),
                                 info ? &C::pastelMint : &C::pastelPeach,
-                                goTo(consumer_, QStringLiteral("/class-management")));
+                                goTo(consumer_, page_paths::classManagement));
     }
     if (specialist) {
         const int classes = static_cast<int>(consumer_->watch(specialistClassesProvider).valueOr({}).size());
@@ -114,9 +114,9 @@ void DashboardTopBar::refresh() {
             static_cast<int>(consumer_->watch(specialistSubjectsProvider).valueOr({}).size());
         modeBadge_->setContent(QStringLiteral("전담모드"), &C::pastelLavender);
         classCount_->setContent(countLabel(QStringLiteral("담당 학급"), classes), &C::pastelMint,
-                                goTo(consumer_, QStringLiteral("/class-management")));
+                                goTo(consumer_, page_paths::classManagement));
         subjectCount_->setContent(countLabel(QStringLiteral("담당 과목"), subjects), &C::pastelPeach,
-                                  goTo(consumer_, QStringLiteral("/class-management")));
+                                  goTo(consumer_, page_paths::classManagement));
     }
 }
 

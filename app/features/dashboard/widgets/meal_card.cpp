@@ -1,5 +1,6 @@
 #include "app/features/dashboard/widgets/meal_card.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/calendar/providers/calendar_providers.h"
@@ -149,7 +150,7 @@ MealCard::MealCard(bool compact, Parts parts, QWidget* parent)
                   [] {
                       state::ProviderContainer& container = state::ProviderScope::container();
                       container.read(activeCalendarTabProvider.notifier).setState(CalendarTab::meal);
-                      container.read(routerProvider)->go(QStringLiteral("/calendar"));
+                      container.read(routerProvider)->go(page_paths::calendar);
                   },
               .expandBody = !compact,
           },

@@ -1,5 +1,6 @@
 #include "app/features/dashboard/widgets/mini_calendar_card.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/utils/local_days.h"
@@ -128,9 +129,7 @@ MiniCalendarCard::MiniCalendarCard(MonthGridView* grid, QWidget* parent)
               .accentColor = &AppColorsExtension::pastelBlue,
               .body = grid,
               .onHeaderTap =
-                  [] {
-                      state::ProviderScope::container().read(routerProvider)->go(QStringLiteral("/calendar"));
-                  },
+                  [] { state::ProviderScope::container().read(routerProvider)->go(page_paths::calendar); },
               .expandBody = true,
           },
           parent),

@@ -1,5 +1,6 @@
 #include "app/features/dashboard/widgets/mobile_class_summary.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -11,7 +12,7 @@ namespace quillory {
 using C = AppColorsExtension;
 
 MobileClassSummary::MobileClassSummary(QWidget* parent)
-    : SummaryStrip(QStringLiteral("학급 현황"), QStringLiteral("/attendance"), parent) {
+    : SummaryStrip(QStringLiteral("학급 현황"), page_paths::attendance, parent) {
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
 }
@@ -27,7 +28,7 @@ void MobileClassSummary::refresh() {
 }
 
 SpecialistMobileSummary::SpecialistMobileSummary(QWidget* parent)
-    : SummaryStrip(QStringLiteral("전담 현황"), QStringLiteral("/class-management"), parent) {
+    : SummaryStrip(QStringLiteral("전담 현황"), page_paths::classManagement, parent) {
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
 }

@@ -1,5 +1,6 @@
 #include "app/features/dashboard/widgets/specialist_sidebar_sections.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
@@ -42,7 +43,7 @@ public:
         connect(this, &QAbstractButton::clicked, this, [this] {
             state::ProviderContainer& container = state::ProviderScope::container();
             selectCurrentWeek(container);
-            container.read(routerProvider)->go(QStringLiteral("/class-log"));
+            container.read(routerProvider)->go(page_paths::classLog);
         });
     }
 

@@ -1,5 +1,6 @@
 #include "app/features/dashboard/widgets/weekly_timetable_card.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/data/models/semester_of_date.h"
@@ -31,7 +32,7 @@ using C = AppColorsExtension;
 void openClassLog() {
     state::ProviderContainer& container = state::ProviderScope::container();
     selectCurrentWeek(container);
-    container.read(routerProvider)->go(QStringLiteral("/class-log"));
+    container.read(routerProvider)->go(page_paths::classLog);
 }
 
 template <typename Parts>

@@ -1,5 +1,6 @@
 #include "app/features/demo/widgets/demo_banner.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/auth/providers/auth_providers.h"
@@ -82,7 +83,7 @@ QCoro::Task<> DemoBanner::leaveDemoForSignUp() {
         qDebug() << "[DemoBanner] sign-out failed, going on:" << error.what();
     }
     if (self)
-        container.read(routerProvider)->go(QStringLiteral("/signup"));
+        container.read(routerProvider)->go(page_paths::signup);
 }
 
 void DemoBanner::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "app/features/home/widgets/shell_body.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/home/widgets/drawer_overlay.h"
 #include "app/shared/widgets/left_sidebar.h"
@@ -205,7 +206,7 @@ void ShellBody::relayout() {
 
     QRect pageBox = rect();
     if (narrow) {
-        if (location_ != QLatin1String("/dashboard"))
+        if (location_ != page_paths::dashboard)
             pageBox.setTop(kNarrowStripHeight);
         menuButton_->move(
             kFloatInset, pageBox.top() == 0 ? kFloatInset : (kNarrowStripHeight - menuButton_->height()) / 2);

@@ -1,5 +1,6 @@
 #include "app/features/ime_test/view/ime_test_screen.h"
 
+#include "app/core/router/page_paths.h"
 #include "app/core/router/router_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
@@ -99,7 +100,7 @@ ImeTestScreen::ImeTestScreen(QWidget* parent) : QWidget(parent) {
     back->setGlyphColor(QColor(Qt::black));
     state::ProviderContainer* container = &state::ProviderScope::container();
     connect(back, &QToolButton::clicked, this,
-            [container] { container->read(routerProvider)->go(QStringLiteral("/dashboard")); });
+            [container] { container->read(routerProvider)->go(page_paths::dashboard); });
     header->addWidget(back);
     header->addSpacing(8);
     header->addWidget(text(QStringLiteral("한글 IME 최소 재현 테스트"), "title", content), 1);

@@ -27,7 +27,7 @@ MobileSubmission::MobileSubmission(QWidget* parent) : QWidget(parent) {
     auto* listColumn = new QVBoxLayout(listStep_);
     listColumn->setContentsMargins(12, 12, 12, 12);
     listColumn->setSpacing(12);
-    // The Part leaves the plus without a tooltip; screen readers need a name.
+    // The plus shows no tooltip, but a screen reader still needs its name.
     auto* add = new ui::IconButton(ui::icons::add, QStringLiteral("항목 추가"));
     connect(add, &QAbstractButton::clicked, this, [this] { openCreateDialog(); });
     listColumn->addWidget(new SubmissionHeader(listStep_, add));
