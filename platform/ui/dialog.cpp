@@ -31,7 +31,8 @@ const char* variantName(Dialog::ButtonStyle style) {
 
 Dialog::Dialog(const QString& title, QWidget* parent) : QFrame(parent), title_(title) {
     setAttribute(Qt::WA_StyledBackground);
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus when nothing inside can (Escape still reaches it), but is no Tab stop of its own.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);

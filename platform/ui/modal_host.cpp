@@ -62,7 +62,9 @@ void keepFocusInsideDialogs() {
 ModalLayer::ModalLayer(QWidget* window, Dialog* dialog) : QWidget(window), dialog_(dialog) {
     setObjectName(QStringLiteral("quilloryModalLayer"));
     previousFocus_ = QApplication::focusWidget();
-    dialog_->setParent(this);
+    // A sub-window keeps Tab and Shift+Tab among its own controls, round and round: the page behind never
+    // takes the focus, not even for a moment.
+    dialog_->setParent(this, Qt::SubWindow);
     setGeometry(window->rect());
     window->installEventFilter(this);
     dialog_->installEventFilter(this);

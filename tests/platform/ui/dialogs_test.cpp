@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/modal_host.h"
+#include "platform/ui/text_area.h"
 #include "platform/ui/theme.h"
 #include "tests/platform/ui/window_fixture.h"
 #include "tests/support/wait.h"
@@ -116,6 +117,52 @@ TEST_F(DialogsTest, FocusStaysInsideTheTopDialog) {
     dialog->dismiss();
     ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
     EXPECT_EQ(QApplication::focusWidget(), pageField);
+}
+
+// Walks the dialog with Tab and then with Shift+Tab, each key sent to the focused widget as a keyboard does:
+// every control of the dialog is reached in turn, and nothing behind it ever takes the focus, not even for a
+// moment. Closing gives the focus back to the control that opened it.
+TEST_F(DialogsTest, TabAndShiftTabCycleInsideTheDialogAndClosingReturnsToTheOpener) {
+    auto* pageField = new QLineEdit(page);
+    auto* opener = new QPushButton(QStringLiteral("열기"), page);
+    auto* pageAfter = new QLineEdit(page);
+    for (QWidget* widget : std::initializer_list<QWidget*>{pageField, opener, pageAfter})
+        widget->show();
+    opener->setFocus(Qt::TabFocusReason);
+
+    auto* dialog = new Dialog(QStringLiteral("편집"));
+    auto* field = new QLineEdit;
+    auto* note = new TextArea(QStringLiteral("비고"));
+    dialog->contentLayout()->addWidget(field);
+    dialog->contentLayout()->addWidget(note);
+    QPushButton* cancel =
+        dialog->addClosingButton(QStringLiteral("취소"), Dialog::ButtonStyle::Text, QVariant());
+    QPushButton* save = dialog->addClosingButton(QStringLiteral("저장"), Dialog::ButtonStyle::Filled,
+                                                 QStringLiteral("saved"));
+    const QSet<QWidget*> stops{field, note->edit(), cancel, save};
+
+    QList<QWidget*> focused;
+    const auto recording = QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                                            [&](QWidget*, QWidget* now) { focused << now; });
+    auto result = open(dialog);
+    ASSERT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QSet<QWidget*> reached;
+        for (int press = 0; press < 2 * stops.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            reached << QApplication::focusWidget();
+        }
+        EXPECT_EQ(reached, stops) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    }
+    QObject::disconnect(recording);
+    for (QWidget* widget : focused)
+        EXPECT_TRUE(widget && dialog->isAncestorOf(widget))
+            << (widget ? widget->metaObject()->className() : "none");
+
+    dialog->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+    EXPECT_EQ(QApplication::focusWidget(), opener);
 }
 
 TEST_F(DialogsTest, ClosingTheWindowEndsAnOpenDialogAsDismissed) {
