@@ -12,7 +12,7 @@
 #include "platform/prefs/preferences_store.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
-#include "platform/ui/accessible_names.h"
+#include "platform/ui/application_rules.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/message_bar.h"
@@ -45,7 +45,7 @@ protected:
         : container(withPlatform(std::move(overrides))) {}
 
     void SetUp() override {
-        ui::installAccessibleNames(*qApp);
+        ui::installApplicationRules(*qApp);
         ui::loadFontFolder(QStringLiteral(QUILLORY_SOURCE_DIR "/assets/fonts"));
     }
 

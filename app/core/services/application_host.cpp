@@ -17,8 +17,8 @@
 #include "platform/prefs/preferences_store.h"
 #include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
-#include "platform/ui/accessible_names.h"
 #include "platform/ui/after_first_paint.h"
+#include "platform/ui/application_rules.h"
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
@@ -42,13 +42,14 @@ QCoro::Task<> ApplicationHost::start() {
     QPointer<ApplicationHost> self(this);
     QString failedStep;
     try {
-        ui::installAccessibleNames(*qApp);
+        ui::installApplicationRules(*qApp);
         intl::koreanLocale();
         // The shipped fonts register on a worker, started by the program before anything else when it can;
         // the pages wait for them.
         const auto startedByHost = context_.shippedFontsLoading();
-        fontsLoading_ = startedByHost ? *startedByHost
-                                      : ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
+        fontsLoading_ = startedByHost
+                            ? *startedByHost
+                            : ui::loadFontFolderOnWorker(context_.assetsPath() + QStringLiteral("/fonts"));
         ui::setDefaultTheme(AppTheme::darkTheme());
 
         failedStep = QStringLiteral("데이터 저장소를 시작하지 못했어요.");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/accessible_names.h"
+#include "platform/ui/application_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace quillory::test {
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ui::installAccessibleNames(*qApp);
+        ui::installApplicationRules(*qApp);
         window = std::make_unique<QWidget>();
         window->resize(800, 600);
         page = new QWidget(window.get());
