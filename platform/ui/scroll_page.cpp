@@ -17,6 +17,9 @@ void makeScrollPage(QScrollArea* scroll, QWidget* content) {
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
     content->setAutoFillBackground(false);
+    // The controls inside take the Tab stops (the area scrolls to each as it takes the focus); the area
+    // itself would be a stop a screen reader has nothing to say about.
+    scroll->setFocusPolicy(Qt::NoFocus);
 }
 
 QSize FittingScrollArea::sizeHint() const {

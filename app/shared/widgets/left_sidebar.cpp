@@ -3,12 +3,12 @@
 #include "app/core/router/app_pages.h"
 #include "app/shared/widgets/sidebar_entry.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 #include "quillory_version.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -42,19 +42,12 @@ LeftSidebar::LeftSidebar(bool inDrawer, QWidget* parent) : QWidget(parent), inDr
     headerRow_->addWidget(collapseButton_, 0, Qt::AlignRight);
     column->addLayout(headerRow_);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* list = new QWidget(scroll);
+    // The sidebar paints its own surface behind the list.
+    auto* list = new QWidget;
     entries_ = new QVBoxLayout(list);
     entries_->setContentsMargins(0, 0, 0, 0);
     entries_->setSpacing(8);
-    scroll->setWidget(list);
-    // The sidebar paints its own surface behind the list.
-    list->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(ui::scrollPage(list, this), 1);
 
     footer_ = new QLabel(kVersionText, this);
     footer_->setAlignment(Qt::AlignCenter);

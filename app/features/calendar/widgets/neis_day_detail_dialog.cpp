@@ -66,6 +66,9 @@ NeisDayDetailDialog::NeisDayDetailDialog(QDate date, QWidget* parent) : ui::Dial
     cardList_->setSpacing(12);
     scroll_ = new ui::FittingScrollArea(this);
     ui::makeScrollPage(scroll_, cards_);
+    // Only meal cards inside: the list itself is the stop that scrolls it by keyboard.
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    scroll_->setAccessibleName(QStringLiteral("급식"));
     contentLayout()->addWidget(scroll_, 1);
 
     consumer_ = new state::Consumer(this, [this] { refresh(); });

@@ -268,6 +268,9 @@ QWidget* changesList(const QList<AutoAdjustCellChange>& changes, int rowsLimit, 
     column->addStretch(1);
     auto* box = new QScrollArea(parent);
     ui::makeScrollPage(box, content);
+    // Only text inside: the box itself is the stop that scrolls it by keyboard, and says what it holds.
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setAccessibleName(QStringLiteral("변경 목록"));
     box->setFrameShape(QFrame::StyledPanel);
     box->setMaximumHeight(std::min(kListMaxHeight, content->sizeHint().height() + 4));
     return box;

@@ -92,7 +92,6 @@ ClassLogCellDialog::ClassLogCellDialog(ClassLogCellRequest request, state::Provi
     // As tall as its fields; it scrolls only when the window is shorter.
     auto* scroll = new ui::FittingScrollArea(this);
     ui::makeScrollPage(scroll, content_);
-    scroll->setFocusPolicy(Qt::NoFocus);
     contentLayout()->addWidget(scroll, 1);
     buildTitle();
     buildNotices();

@@ -96,7 +96,6 @@ CustomClassSetupDialog::CustomClassSetupDialog(std::optional<ClassInfo> record,
 
     auto* scroll = new ui::FittingScrollArea(this);
     ui::makeScrollPage(scroll, body);
-    scroll->setFocusPolicy(Qt::NoFocus);  // the name field takes the focus as the dialog opens
     contentLayout()->addWidget(scroll, 1);
 
     listStatus_ = captionLine({}, this);

@@ -48,6 +48,7 @@ private:
 }  // namespace
 
 HoursTable::HoursTable(bool groupRow, QWidget* parent) : QScrollArea(parent), groupRow_(groupRow) {
+    setFocusPolicy(Qt::NoFocus);  // the hour fields take the Tab stops
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

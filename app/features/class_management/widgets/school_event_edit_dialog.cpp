@@ -100,7 +100,6 @@ SchoolEventEditDialog::SchoolEventEditDialog(std::optional<SchoolEvent> event,
 
     auto* scroll = new ui::FittingScrollArea(this);
     ui::makeScrollPage(scroll, body);
-    scroll->setFocusPolicy(Qt::NoFocus);
     contentLayout()->addWidget(scroll, 1);
     addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
     QPushButton* save = addButton(QStringLiteral("저장"), ButtonStyle::Filled);

@@ -23,6 +23,7 @@ QString keyName(const EvalClassKey& key) {
 }  // namespace
 
 ClassChipBar::ClassChipBar(QWidget* parent) : QScrollArea(parent) {
+    setFocusPolicy(Qt::NoFocus);  // the chips take the Tab stops
     setFixedHeight(36);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

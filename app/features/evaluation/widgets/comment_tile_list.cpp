@@ -5,6 +5,7 @@
 namespace quillory {
 
 CommentTileList::CommentTileList(QWidget* parent) : QScrollArea(parent) {
+    setFocusPolicy(Qt::NoFocus);  // the comment fields take the Tab stops
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,6 +15,7 @@
 namespace quillory {
 
 EvaluationAreaTabBar::EvaluationAreaTabBar(QWidget* parent) : QScrollArea(parent) {
+    setFocusPolicy(Qt::NoFocus);  // the tabs take the Tab stops
     setFixedHeight(40);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

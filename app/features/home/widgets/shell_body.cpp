@@ -199,8 +199,11 @@ void ShellBody::applyWidth() {
 void ShellBody::relayout() {
     const int h = height();
     const bool narrow = layout_.narrow;
-    leftClip_->setVisible(!narrow);
-    rightClip_->setVisible(!narrow);
+    const int left = narrow ? 0 : qRound(leftWidth_);
+    const int right = narrow ? 0 : qRound(rightWidth_);
+    // A side panel folded to nothing is hidden, not just clipped: its controls take no Tab stops.
+    leftClip_->setVisible(left > 0);
+    rightClip_->setVisible(right > 0);
     menuButton_->setVisible(narrow);
     expandRightButton_->setVisible(isRightExpandButtonShown());
 
@@ -211,8 +214,6 @@ void ShellBody::relayout() {
         menuButton_->move(
             kFloatInset, pageBox.top() == 0 ? kFloatInset : (kNarrowStripHeight - menuButton_->height()) / 2);
     } else {
-        const int left = qRound(leftWidth_);
-        const int right = qRound(rightWidth_);
         leftClip_->setGeometry(0, 0, left, h);
         sidebar_->setGeometry(0, 0, qRound(leftTargetWidth()), h);
         rightClip_->setGeometry(width() - right, 0, right, h);

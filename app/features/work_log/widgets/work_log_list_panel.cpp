@@ -42,6 +42,7 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(search_);
 
     auto* chipScroll = new QScrollArea(this);
+    chipScroll->setFocusPolicy(Qt::NoFocus);  // the chips take the Tab stops
     chipScroll->setFrameShape(QFrame::NoFrame);
     chipScroll->setFixedHeight(34);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
