@@ -5,6 +5,7 @@
 #include "platform/core/heap_tuning.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/qt_translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -70,8 +71,10 @@ int main(int argc, char** argv) {
 
     auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
     project.entrypointArguments = programArguments();
-    // The application's pages wait for its shipped fonts, and registering them takes longer than anything else
-    // before its first page: it starts first, on a worker.
+    quillory::ui::installQtTranslations(project.resolve(project.assetsPath) +
+                                        QStringLiteral("/translations"));
+    // The application's pages wait for its shipped fonts, and registering them takes longer than anything
+    // else before its first page: it starts first, on a worker.
     project.shippedFontsLoading =
         quillory::ui::loadFontFolderOnWorker(project.resolve(project.assetsPath) + QStringLiteral("/fonts"));
 
@@ -79,12 +82,14 @@ int main(int argc, char** argv) {
     // took a good part of the start. A start that finds the program already running on the store shows that
     // copy's window and ends; a refused store is explained by the application's error page.
     const auto storeOptions = quillory::cloud_native::CloudServicesOptions::fromSettings();
-    auto storeOpening = std::async(std::launch::async, [&storeOptions, mainThread = QThread::currentThread()] {
-        quillory::host::StoreStart opened = quillory::host::openStoreOrHandOver(storeOptions, kHandOverPatience);
-        if (opened.services)
-            opened.services->moveToThread(mainThread);
-        return opened;
-    });
+    auto storeOpening =
+        std::async(std::launch::async, [&storeOptions, mainThread = QThread::currentThread()] {
+            quillory::host::StoreStart opened =
+                quillory::host::openStoreOrHandOver(storeOptions, kHandOverPatience);
+            if (opened.services)
+                opened.services->moveToThread(mainThread);
+            return opened;
+        });
     quillory::engine::Engine::preloadApplication(project);
     const quillory::host::StoreStart start = storeOpening.get();
     if (start.handedOver)

@@ -1,9 +1,44 @@
 #include "platform/plugins/file_selector/save_dialog.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace quillory::plugins {
+namespace {
+
+// A widget the program's theme was applied to: it carries both a palette and a style sheet of its own (a
+// button dressed by a style sheet alone is not one).
+bool carriesTheme(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_SetPalette) && !widget->styleSheet().isEmpty();
+}
+
+// The dialog is a window of its own, outside the page that carries the program's theme: it takes the theme
+// around the focused control there, or else the outermost theme in the window.
+void dressLikeThePage(QFileDialog* dialog, QWidget* window) {
+    if (!window)
+        return;
+    QWidget* themed = nullptr;
+    if (QWidget* focused = QApplication::focusWidget(); focused && window->isAncestorOf(focused)) {
+        for (QWidget* w = focused; w && !themed; w = w->parentWidget())
+            themed = carriesTheme(w) ? w : nullptr;
+    }
+    const QList<QWidget*> inWindow = window->findChildren<QWidget*>();
+    if (!themed) {
+        const auto outermost = std::find_if(inWindow.cbegin(), inWindow.cend(), carriesTheme);
+        themed = outermost == inWindow.cend() ? nullptr : *outermost;
+    }
+    if (!themed)
+        return;
+    dialog->setPalette(themed->palette());
+    dialog->setStyleSheet(themed->styleSheet());
+}
+
+}  // namespace
 
 void FileDialogPresenter::present(QWidget* parent, const SaveDialogRequest& request, Done done) {
     createSaveDialog(parent, request, std::move(done))->open();
@@ -22,6 +57,15 @@ QStringList nameFilters(const QList<FileTypeGroup>& groups) {
     return filters;
 }
 
+QString saveDialogStartFolder(const QString& requested) {
+    for (const QString& folder :
+         {requested, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 QFileDialog* createSaveDialog(QWidget* parent, const SaveDialogRequest& request,
                               SaveDialogPresenter::Done done) {
     auto* dialog = new QFileDialog(parent);
@@ -29,9 +73,8 @@ QFileDialog* createSaveDialog(QWidget* parent, const SaveDialogRequest& request,
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!request.typeGroups.isEmpty())
         dialog->setNameFilters(nameFilters(request.typeGroups));
-    dialog->setDirectory(request.initialDirectory.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : request.initialDirectory);
+    dialog->setDirectory(saveDialogStartFolder(request.initialDirectory));
+    dressLikeThePage(dialog, parent);
     dialog->selectFile(request.suggestedName);
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         const QStringList chosen = dialog->selectedFiles();

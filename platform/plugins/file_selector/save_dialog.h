@@ -12,7 +12,7 @@ namespace quillory::plugins {
 
 struct SaveDialogRequest {
     QString suggestedName;
-    QString initialDirectory;  // empty: the user's documents folder
+    QString initialDirectory;  // empty: see saveDialogStartFolder
     QList<FileTypeGroup> typeGroups;
 };
 
@@ -33,7 +33,12 @@ public:
 // The type list as QFileDialog name filters: "Excel (xlsx) (*.xlsx)", "All files (*)".
 QStringList nameFilters(const QList<FileTypeGroup>& groups);
 
-// A configured dialog that reports to `done` when it finishes and then deletes itself; not yet shown.
+// Where the dialog starts: the requested folder, else the user's documents folder, else the home folder
+// (a folder that does not exist is passed over).
+QString saveDialogStartFolder(const QString& requested);
+
+// A configured dialog, in the look of the page it opens over, that reports to `done` when it finishes and
+// then deletes itself; not yet shown.
 QFileDialog* createSaveDialog(QWidget* parent, const SaveDialogRequest& request,
                               SaveDialogPresenter::Done done);
 

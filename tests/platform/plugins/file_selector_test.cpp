@@ -1,10 +1,13 @@
 #include "platform/plugins/clients/file_selector_client.h"
 #include "platform/plugins/file_selector/file_selector_plugin.h"
 #include "tests/platform/plugins/plugin_host.h"
+#include "tests/support/isolated_settings.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace quillory::plugins {
@@ -101,6 +104,46 @@ TEST_F(SaveDialogTest, ReportsTheChosenPathOrNoneAndGoesAway) {
     finish(create(), QDialog::Rejected);
     ASSERT_TRUE(reported.has_value());
     EXPECT_EQ(*reported, std::nullopt);
+}
+
+// A home folder without a documents folder (a fresh account, a school's locked-down machine) starts the
+// dialog at home, not in whatever folder the program was started from.
+TEST_F(SaveDialogTest, StartsInTheRequestedFolderElseDocumentsElseHome) {
+    const test::ScopedEnv home("HOME", path("home").toUtf8());
+    const test::ScopedEnv config("XDG_CONFIG_HOME", path("home/.config").toUtf8());
+    QDir().mkpath(path("home"));
+    const QString documents = path("home/Documents");
+    const QString requested = path("내보내기");
+
+    EXPECT_EQ(saveDialogStartFolder(QString()), path("home"));
+    EXPECT_EQ(saveDialogStartFolder(requested), path("home"));
+    QDir().mkpath(documents);
+    EXPECT_EQ(saveDialogStartFolder(QString()), documents);
+    EXPECT_EQ(saveDialogStartFolder(requested), documents);
+    QDir().mkpath(requested);
+    EXPECT_EQ(saveDialogStartFolder(requested), requested);
+}
+
+// The program's theme sits on its page, below the window the dialog belongs to.
+TEST_F(SaveDialogTest, TakesTheLookOfThePageItOpensOver) {
+    QWidget window;
+    auto* page = new QWidget(&window);
+    const QString sheet = QStringLiteral("QWidget { color: rgba(245, 245, 247, 255); }");
+    page->setStyleSheet(sheet);
+    QPalette dark = page->palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x21, 0x24));
+    page->setPalette(dark);
+    auto* focused = new QLineEdit(page);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    focused->setFocus();
+    ASSERT_TRUE(test::waitUntil([&] { return focused->hasFocus(); }));
+
+    QFileDialog* dialog =
+        createSaveDialog(&window, {"출결.xlsx", path(), kExportGroups}, [](std::optional<QString>) {});
+    EXPECT_EQ(dialog->styleSheet(), sheet);
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0x20, 0x21, 0x24));
+    delete dialog;
 }
 
 }  // namespace
