@@ -5,12 +5,28 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quillory::ui {
 namespace {
 
 constexpr int kLastSchoolYear = 2050;
+
+// Qt leaves the month arrows without a name for screen readers.
+void nameMonthArrows(QCalendarWidget* calendar) {
+    const struct {
+        const char* objectName;
+        QString name;
+    } arrows[] = {{"qt_calendar_prevmonth", QStringLiteral("이전 달")},
+                  {"qt_calendar_nextmonth", QStringLiteral("다음 달")}};
+    for (const auto& arrow : arrows) {
+        if (auto* button = calendar->findChild<QToolButton*>(QLatin1String(arrow.objectName))) {
+            button->setToolTip(arrow.name);
+            button->setAccessibleName(arrow.name);
+        }
+    }
+}
 
 }  // namespace
 
@@ -38,6 +54,7 @@ DatePickerDialog::DatePickerDialog(QDate initial, const QString& title, PickerRa
     weekend.setForeground(QColor(0xFFE11D48));
     calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
     calendar_->setMinimumSize(320, 260);
+    nameMonthArrows(calendar_);
     contentLayout()->addWidget(calendar_);
     addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
     QPushButton* choose = addButton(QStringLiteral("확인"), ButtonStyle::Filled);

@@ -128,12 +128,10 @@ QString styleSheetFor(const Theme& theme) {
         QStringLiteral(
             "QPushButton { color: %1; background: transparent; border: 1.2px solid %2; border-radius: 8px;"
             " padding: %5px %6px; %3 }\n"
-            "QPushButton:hover { background: %4; }\n"
-            "QPushButton:disabled { color: %7; }\n")
+            "QPushButton:hover { background: %4; }\n")
             .arg(css(c.text), css(c.border), font(TextRole::Label), css(c.surfaceAlt))
             .arg(qRound(12 * s))
-            .arg(qRound(24 * s))
-            .arg(css(c.textTertiary));
+            .arg(qRound(24 * s));
     sheet += QStringLiteral(
                  "QPushButton[variant=\"filled\"] { background: %1; color: %2; border: none; }\n"
                  "QPushButton[variant=\"filled\"]:hover { background: %3; }\n"
@@ -147,6 +145,12 @@ QString styleSheetFor(const Theme& theme) {
                  .arg(qRound(8 * s))
                  .arg(qRound(12 * s))
                  .arg(css(c.surfaceAlt));
+    // A button that cannot be pressed looks it, whatever its variant: faint text, a filled one greyed.
+    sheet += QStringLiteral(
+                 "QPushButton:disabled, QPushButton[variant=\"text\"]:disabled { color: %1; }\n"
+                 "QPushButton[variant=\"filled\"]:disabled, QPushButton[variant=\"danger\"]:disabled {"
+                 " background: %2; color: %1; }\n")
+                 .arg(css(c.textTertiary), css(c.surfaceAlt));
     sheet += QStringLiteral(
                  "QToolButton { background: transparent; border: none; border-radius: 8px; padding: 4px; }\n"
                  "QToolButton:hover { background: %1; }\n"
@@ -157,10 +161,10 @@ QString styleSheetFor(const Theme& theme) {
     // Text fields: filled, rounded, outlined in the accent colour while focused.
     sheet +=
         QStringLiteral(
-            "QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDateEdit, QComboBox {"
+            "QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {"
             " background: %1; border: 1px solid %2; border-radius: 16px; padding: %6px %7px;"
             " selection-background-color: %3; selection-color: %4; %5 }\n"
-            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDateEdit:focus,"
+            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus,"
             " QComboBox:focus { border: 1.5px solid %3; }\n"
             "QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"] { border: 1.5px solid %8; }\n"
             "QLineEdit[dense=\"true\"] { padding: 0px %6px; border-radius: %6px; }\n"

@@ -1,16 +1,15 @@
 #include "platform/ui/time_picker_dialog.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/time_field.h"
 
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace quillory::ui {
 
 TimePickerDialog::TimePickerDialog(QTime initial, const QString& title, QWidget* parent)
-    : Dialog(title, parent), edit_(new QTimeEdit(initial, this)) {
-    edit_->setDisplayFormat(QStringLiteral("HH:mm"));
+    : Dialog(title, parent), edit_(new TimeField(initial, this)) {
     edit_->setAccessibleName(title);
     edit_->setMinimumWidth(160);
     contentLayout()->addWidget(edit_);

@@ -6,9 +6,12 @@
 #include "tests/support/wait.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTimeEdit>
+
+#include <functional>
 
 namespace quillory::ui {
 namespace {
@@ -100,6 +103,47 @@ TEST_F(DatePickerTest, TheTimePickerOpensOnTheValueAndADismissalChangesNothing) 
         ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
         EXPECT_EQ(*result, confirm ? std::optional<QTime>(QTime(23, 45)) : std::nullopt);
     }
+}
+
+// Typed as a teacher types a time, into the field that has the focus when the picker opens, and chosen
+// with Enter on the confirming button.
+TEST_F(DatePickerTest, TypedTimesAreTaken) {
+    const struct {
+        const char* typed;
+        QTime time;
+    } cases[] = {
+        {"0930", QTime(9, 30)}, {"9:30", QTime(9, 30)}, {"14:05", QTime(14, 5)}, {"1405", QTime(14, 5)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::optional<std::optional<QTime>> result;
+        pickTimeInto(page, QTime(8, 0), &result);
+        ASSERT_NE(qobject_cast<QTimeEdit*>(QApplication::focusWidget()), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button(QStringLiteral("확인")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, std::optional<QTime>(c.time));
+    }
+}
+
+// A screen reader meets the month arrows by their names, as the calendar page's.
+TEST_F(DatePickerTest, TheMonthArrowsAreNamedButtons) {
+    std::optional<std::optional<QDate>> result;
+    pick(page, QDate(2026, 3, 2), &result);
+    QStringList buttons;
+    const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::Button)
+            buttons << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i));
+    };
+    visit(QAccessible::queryAccessibleInterface(openDialogs(page).first()));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("이전 달"))) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("다음 달"))) << buttons.join(", ").toStdString();
+    openDialogs(page).first()->dismiss();
+    ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
 }
 
 TEST(PickerRangeTest, SchoolDatesRunThroughFebruary2051AndClampTheDayShown) {

@@ -180,8 +180,6 @@ void WorkLogEditDialog::buildDeadlineRow() {
     completed_ = new QCheckBox(content_);
     completed_->setAccessibleName(QStringLiteral("완료"));
     completed_->setChecked(initial_ && initial_->isCompleted);
-    completed_->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: %1; }")
-                                  .arg(AppColorsContext::colors(this).pastelMint.name()));
     row->addWidget(completed_);
     row->addWidget(metaLabel(QStringLiteral("완료"), content_));
     static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);

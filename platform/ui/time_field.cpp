@@ -1,0 +1,19 @@
+#include "platform/ui/time_field.h"
+
+#include <QFocusEvent>
+
+namespace quillory::ui {
+
+TimeField::TimeField(QTime time, QWidget* parent) : QTimeEdit(time, parent) {
+    setDisplayFormat(QStringLiteral("HH:mm"));
+}
+
+void TimeField::focusInEvent(QFocusEvent* event) {
+    QTimeEdit::focusInEvent(event);
+    // Qt leaves the cursor after the minutes when a pop-up or a program gives the focus, and digits typed
+    // there change nothing.
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::BacktabFocusReason)
+        setSelectedSection(HourSection);
+}
+
+}  // namespace quillory::ui
