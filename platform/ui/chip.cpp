@@ -1,5 +1,6 @@
 #include "platform/ui/chip.h"
 
+#include "platform/ui/contrast.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
@@ -32,7 +33,8 @@ ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, b
     } else if (tint->style == ChipTint::Style::Filled) {
         colors = {tint->color, tint->color, tint->textOnColor};
     } else if (tint->style == ChipTint::Style::Soft) {
-        colors = {withOpacity(tint->color, kSoftFillOpacity), tint->color, tint->color, true};
+        colors = {withOpacity(tint->color, kSoftFillOpacity), tint->color,
+                  readableOnTint(tint->color, kSoftFillOpacity, theme), true};
     } else {
         colors = {withOpacity(tint->color, tint->tintOpacity), tint->color, theme.colors.text, true};
     }

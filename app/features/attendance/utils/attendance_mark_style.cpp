@@ -1,6 +1,7 @@
 #include "app/features/attendance/utils/attendance_mark_style.h"
 
 #include "app/core/theme/app_typography.h"
+#include "platform/ui/contrast.h"
 
 #include <array>
 
@@ -71,6 +72,10 @@ QString markLabel(AttendanceMark mark) {
 
 QColor markColor(AttendanceMark mark) {
     return QColor::fromRgba(lookOf(mark).color);
+}
+
+QColor markInk(AttendanceMark mark, const QColor& backdrop) {
+    return ui::readableOn(markColor(mark), backdrop, ui::kLargeTextContrast);
 }
 
 QString markKindWord(AttendanceMark mark) {

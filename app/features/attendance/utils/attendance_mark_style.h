@@ -25,6 +25,9 @@ QString markSymbol(AttendanceMark mark);
 // "질병결석" ...; "결석결과" for sickResult, which is the one label not made of kind and group words.
 QString markLabel(AttendanceMark mark);
 QColor markColor(AttendanceMark mark);
+// The mark's colour as drawn on the opaque `backdrop`: its own hue, made just dark enough on a light
+// backdrop (light enough on a dark one) for the symbol to stand out.
+QColor markInk(AttendanceMark mark, const QColor& backdrop);
 
 // "질병", "미인정", "기타", "출석인정": the kind chips of the entry dialog, also for sickResult.
 QString markKindWord(AttendanceMark mark);

@@ -4,6 +4,7 @@
 #include "app/core/utils/plain_tool_tip.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/features/attendance/utils/proof_papers.h"
+#include "platform/ui/contrast.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,7 +26,7 @@ QColor todayTint(const AppColorsExtension& colors) {
     return tint;
 }
 
-void paintSymbol(QPainter& painter, const QRectF& rect, AttendanceMark mark) {
+void paintSymbol(QPainter& painter, const QRectF& rect, AttendanceMark mark, const QColor& backdrop) {
     const QFont font = markSymbolFont(kSymbolPixelSize);
     const QString symbol = markSymbol(mark);
     const QFontMetricsF metrics(font);
@@ -37,7 +38,7 @@ void paintSymbol(QPainter& painter, const QRectF& rect, AttendanceMark mark) {
     painter.translate(rect.center());
     painter.scale(scale, scale);
     painter.setFont(font);
-    painter.setPen(markColor(mark));
+    painter.setPen(markInk(mark, backdrop));
     const QRectF box(-natural.width() / 2, -metrics.height() / 2, natural.width(), metrics.height());
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, symbol);
     painter.restore();
@@ -46,10 +47,14 @@ void paintSymbol(QPainter& painter, const QRectF& rect, AttendanceMark mark) {
 }  // namespace
 
 void AttendanceCell::paint(QPainter& painter, const QRectF& rect, const AppColorsExtension& colors) const {
+    // The grid lies on the surface colour.
+    QColor backdrop = colors.surface;
     if (const std::optional<QColor> papers = docSubmittedBgColor(mark, docs))
-        painter.fillRect(rect, *papers);
+        backdrop = ui::composite(*papers, colors.surface);
     else if (isToday)
-        painter.fillRect(rect, todayTint(colors));
+        backdrop = ui::composite(todayTint(colors), colors.surface);
+    if (backdrop != colors.surface)
+        painter.fillRect(rect, backdrop);
 
     painter.fillRect(QRectF(rect.right() - kBorderWidth, rect.top(), kBorderWidth, rect.height()),
                      colors.border);
@@ -60,7 +65,7 @@ void AttendanceCell::paint(QPainter& painter, const QRectF& rect, const AppColor
                          colors.border);
 
     if (mark)
-        paintSymbol(painter, rect, *mark);
+        paintSymbol(painter, rect, *mark, backdrop);
 }
 
 QString AttendanceCell::toolTip() const {

@@ -9,6 +9,7 @@
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -258,7 +259,8 @@ void AttendanceGrid::paintBody(QPainter& painter, const QRect& exposed) const {
                              column == 0 ? colors.border : ui::withAlpha(colors.border, kSoftBorderOpacity));
             painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colors.border);
             const bool strong = column > 0 && summary[column].value > 0;
-            painter.setPen(strong ? summary[column].strong : colors.textSecondary);
+            painter.setPen(strong ? ui::readableOn(summary[column].strong, colors.surface)
+                                  : colors.textSecondary);
             painter.setFont(column == 0 ? numberFont : countFont);
             painter.drawText(rect, Qt::AlignCenter, QString::number(summary[column].value));
         }

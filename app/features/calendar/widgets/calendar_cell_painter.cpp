@@ -6,6 +6,7 @@
 #include "app/features/calendar/widgets/calendar_tab_selector.h"
 #include "app/features/calendar/widgets/painted_text.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -65,6 +66,7 @@ void CalendarCellPainter::paintDay(QPainter& painter, const QRectF& rect, const 
     const QColor background = state == CellState::selected ? ui::withAlpha(colors.pastelMint, 0.85)
                               : state == CellState::today  ? ui::withAlpha(colors.pastelMint, 0.18)
                                                            : ui::withAlpha(colors.surface, 0.4);
+    const QColor backdrop = ui::composite(background, colors.background);
     painter.setPen(QPen(colors.border, 1));
     painter.setBrush(background);
     painter.drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
@@ -76,8 +78,8 @@ void CalendarCellPainter::paintDay(QPainter& painter, const QRectF& rect, const 
     });
     const int weekday = day.date.dayOfWeek();
     const QColor numberColor = state == CellState::selected ? kDarkOnPastel
-                               : holiday || weekday == 7    ? colors.pastelPink
-                               : weekday == 6               ? colors.pastelBlue
+                               : holiday || weekday == 7    ? ui::readableOn(colors.pastelPink, backdrop)
+                               : weekday == 6               ? ui::readableOn(colors.pastelBlue, backdrop)
                                                             : colors.textPrimary;
     number.setBold(state != CellState::normal);
     painter.setFont(number);
@@ -93,13 +95,13 @@ void CalendarCellPainter::paintDay(QPainter& painter, const QRectF& rect, const 
                       cell.width() - kPadding,
                       cell.bottom() - kPadding / 2 - (cell.top() + kPadding / 2 + numberHeight + kGap));
     if (content_.tab == CalendarTab::schedule)
-        paintSchedules(painter, area, day.date, selected, view);
+        paintSchedules(painter, area, day.date, selected, backdrop, view);
     else
         paintMeals(painter, area, day.date, selected, scroll, view);
 }
 
 void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, const QDate& day,
-                                         bool selected, const QWidget* view) const {
+                                         bool selected, const QColor& backdrop, const QWidget* view) const {
     const AppColorsExtension& colors = AppColorsContext::colors(view);
     const QList<StatusLabel> labels = content_.labels.value(day);
     const QList<RichEvent> schedules = content_.schedules.value(day);
@@ -113,11 +115,12 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
     painter.setFont(font);
     for (int index = 0; index < room.labels; ++index) {
         const QColor tone = labelColor(labels[index].kind, colors);
+        const QColor fill = ui::withAlpha(tone, 0.18);
         const QRectF strip(area.left(), top, area.width(), line + 2);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ui::withAlpha(tone, 0.18));
+        painter.setBrush(fill);
         painter.drawRoundedRect(strip, 4, 4);
-        painter.setPen(selected ? kDarkOnPastel : tone);
+        painter.setPen(selected ? kDarkOnPastel : ui::readableOn(tone, ui::composite(fill, backdrop)));
         drawLines(painter, strip.adjusted(4, 1, -4, 0),
                   elidedLines(labels[index].text, font, strip.width() - 8, 1), line);
         top += strip.height() + kGap;
@@ -162,7 +165,7 @@ void CalendarCellPainter::paintSchedules(QPainter& painter, const QRectF& area, 
 
     if (room.more > 0) {
         painter.setFont(bold);
-        painter.setPen(selected ? kDarkOnPastel : accent);
+        painter.setPen(selected ? kDarkOnPastel : ui::readableOn(accent, backdrop));
         painter.drawText(QRectF(area.left(), top, area.width(), line), Qt::AlignCenter,
                          QStringLiteral("+%1").arg(room.more));
     }

@@ -29,8 +29,9 @@ public:
     QString describeDay(const MonthGridDay& day) const override;
 
 private:
+    // `backdrop`: the cell's own colour as seen over the page, which the text tones are made readable on.
     void paintSchedules(QPainter& painter, const QRectF& area, const QDate& day, bool selected,
-                        const QWidget* view) const;
+                        const QColor& backdrop, const QWidget* view) const;
     void paintMeals(QPainter& painter, const QRectF& area, const QDate& day, bool selected, int scroll,
                     const QWidget* view) const;
 

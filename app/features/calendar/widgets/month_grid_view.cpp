@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "platform/core/clock.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -37,8 +38,8 @@ protected:
         painter.setFont(ui::themeOf(this).font(ui::TextRole::Caption));
         const double width = double(this->width()) / MonthGridModel::kColumns;
         for (int column = 0; column < MonthGridModel::kColumns; ++column) {
-            painter.setPen(column == 0   ? colors.pastelPink
-                           : column == 6 ? colors.pastelBlue
+            painter.setPen(column == 0   ? ui::readableOn(colors.pastelPink, colors.background)
+                           : column == 6 ? ui::readableOn(colors.pastelBlue, colors.background)
                                          : colors.textSecondary);
             painter.drawText(QRectF(column * width, 0, width, height()), Qt::AlignCenter,
                              intl::weekdayLetter(column == 0 ? 7 : column));

@@ -1,6 +1,8 @@
 #include "app/features/class_management/widgets/tone_pill.h"
 
 #include "platform/ui/chip.h"
+#include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/text_size.h"
 #include "platform/ui/theme.h"
 
@@ -67,9 +69,8 @@ void TonePill::paintEvent(QPaintEvent*) {
     if (style_ == Style::chip) {
         colors = ui::chipColors(ui::themeOf(this), ui::ChipTint{tone, ui::ChipTint::Style::Soft}, true, true);
     } else {
-        colors.fill = tone;
-        colors.fill.setAlphaF(kBadgeFillOpacity);
-        colors.text = tone;
+        colors.fill = ui::withAlpha(tone, kBadgeFillOpacity);
+        colors.text = ui::readableOnTint(tone, kBadgeFillOpacity, ui::themeOf(this));
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

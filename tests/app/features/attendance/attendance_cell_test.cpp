@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
+#include "platform/ui/contrast.h"
 
 #include <QImage>
 #include <QPainter>
@@ -51,7 +52,7 @@ TEST(AttendanceCellTest, PapersColourTheDayEvenOverTodaysTint) {
     const QImage papersToday =
         painted({.mark = AttendanceMark::sickAbsent, .docs = {.sickDoc = true}, .isToday = true});
     expectNear(papersToday.pixelColor(4, 4), overWhite(QColor::fromRgba(0x38FF8FAB)));
-    EXPECT_TRUE(hasInkOf(papersToday, markColor(AttendanceMark::sickAbsent)));
+    EXPECT_TRUE(hasInkOf(papersToday, markInk(AttendanceMark::sickAbsent, papersToday.pixelColor(4, 4))));
 
     const QImage partial = painted({.mark = AttendanceMark::acknowledgedAbsent, .docs = {.reportDoc = true}});
     expectNear(partial.pixelColor(4, 4), overWhite(QColor::fromRgba(0x3842A5F5)));
@@ -102,6 +103,32 @@ TEST(AttendanceCellTest, ASymbolTooWideIsScaledDownInsideTheCell) {
         }
     }
     EXPECT_TRUE(inkInside) << ink.name().toStdString();
+}
+
+// Every mark on every fill a day can have, in both themes: the symbol keeps its hue and stands out as a
+// symbol must (the palest marks, yellow and sky blue, would all but vanish on the light theme's white).
+TEST(AttendanceCellTest, EverySymbolStandsOutOnEveryFillInBothThemes) {
+    const AttendanceCell days[] = {
+        {}, {.isToday = true}, {.docs = {.sickDoc = true}}, {.docs = {.reportDoc = true}}};
+    for (const AppColorsExtension* colors : {&AppColorsExtension::dark(), &AppColorsExtension::light()}) {
+        for (int value = 0; value < AttendanceMark::count; ++value) {
+            const AttendanceMark mark(static_cast<AttendanceMark::Value>(value));
+            for (AttendanceCell cell : days) {
+                cell.mark = mark;
+                QImage image(kCell, QImage::Format_ARGB32);
+                image.fill(colors->surface);
+                QPainter painter(&image);
+                cell.paint(painter, QRectF(QPointF(0, 0), kCell), *colors);
+                painter.end();
+                const QColor fill = image.pixelColor(4, 4);
+                const QColor ink = markInk(mark, fill);
+                SCOPED_TRACE(markLabel(mark).toStdString() + " on " + fill.name().toStdString());
+                EXPECT_GE(ui::contrastRatio(ink, fill), ui::kLargeTextContrast);
+                EXPECT_NEAR(ink.hslHueF(), markColor(mark).hslHueF(), 0.01);
+                EXPECT_TRUE(hasInkOf(image, ink));
+            }
+        }
+    }
 }
 
 TEST(AttendanceCellTest, TheHoverTextIsPlainAndAbsentWhenEmpty) {
