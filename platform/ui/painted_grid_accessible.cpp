@@ -102,7 +102,8 @@ private:
     GridCell cell_;
 };
 
-// The grid as a table whose children are its cells, row by row.
+// The grid as a table whose children are its cells, row by row, then the widgets placed on the grid itself
+// (a header with month arrows, say): these would otherwise be missing from the tree.
 class AccessiblePaintedGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit AccessiblePaintedGrid(PaintedGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -114,16 +115,24 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return rowCount() * columnCount(); }
+    int childCount() const override { return cellCount() + int(placedWidgets().size()); }
     QAccessibleInterface* child(int index) const override {
-        const int columns = columnCount();
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (index >= cellCount())
+            return QAccessible::queryAccessibleInterface(placedWidgets().at(index - cellCount()));
+        const int columns = columnCount();
         return cellAt(index / columns, index % columns);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        if (auto* widget = qobject_cast<QWidget*>(child->object())) {
+            const qsizetype placed = placedWidgets().indexOf(widget);
+            return placed < 0 ? -1 : cellCount() + int(placed);
+        }
         const QAccessibleTableCellInterface* cell =
-            child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+            const_cast<QAccessibleInterface*>(child)->tableCellInterface();
         if (!cell || child->parent() != this)
             return -1;
         return cell->rowIndex() * columnCount() + cell->columnIndex();
@@ -174,6 +183,18 @@ public:
 
 private:
     PaintedGrid* grid() const { return static_cast<PaintedGrid*>(widget()); }
+    int cellCount() const { return rowCount() * columnCount(); }
+    // Children of the grid other than its viewport and scroll bars.
+    QList<QWidget*> placedWidgets() const {
+        QList<QWidget*> placed;
+        for (QObject* child : grid()->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && !widget->isWindow() && widget != grid()->viewport() &&
+                !widget->objectName().startsWith(QLatin1String("qt_scrollarea")))
+                placed << widget;
+        }
+        return placed;
+    }
     GridCells* cells() const { return grid()->cells(); }
     void forgetCells() {
         for (const QAccessible::Id id : std::as_const(cellIds_))

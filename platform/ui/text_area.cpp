@@ -89,11 +89,25 @@ bool TextArea::eventFilter(QObject* watched, QEvent* event) {
         fitVisibleLines();
     } else if (watched == edit_ && event->type() == QEvent::FocusIn) {
         editedSinceFocus_ = false;
+        forwardAccessibleName();
     } else if (watched == edit_ && event->type() == QEvent::FocusOut) {
         if (auto stored = std::exchange(storeText_, std::nullopt); stored && !editedSinceFocus_)
             setText(*stored);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TextArea::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        forwardAccessibleName();
+    return QWidget::event(event);
+}
+
+// A name given to the field as a whole is the editor's too: the editor is what takes the focus and what a
+// screen reader announces.
+void TextArea::forwardAccessibleName() {
+    if (!accessibleName().isEmpty())
+        edit_->setAccessibleName(accessibleName());
 }
 
 void TextArea::replaceText(const QString& text) {

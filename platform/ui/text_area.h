@@ -15,14 +15,14 @@ class CompositionTracker;
 int codePointCount(QStringView text);
 
 // A multi-line text field with an optional label above it and a hint shown while it is empty. Its
-// accessible name is the label, or the hint without one. As with TextField, text set from outside never
-// breaks a Korean input-method composition, and a syllable still being composed is kept when the focus
-// moves or commitComposition is called.
-// A live update of the stored text (setTextFromStore) never overwrites what the user is editing: while
-// the field has focus it waits, and is shown when the focus leaves unless the user changed the text
-// meanwhile (then the user's text stands, for the screen to save).
-// With a length limit, typed or pasted input beyond it is cut off; a longer text set from outside is
-// kept whole, so nothing stored is lost by showing it.
+// accessible name is the label, or the hint without one; a name given to the field itself passes to the
+// editor inside, which takes the focus. Tab moves on to the next control. As with TextField, text set from
+// outside never breaks a Korean input-method composition, and a syllable still being composed is kept when
+// the focus moves or commitComposition is called. A live update of the stored text (setTextFromStore) never
+// overwrites what the user is editing: while the field has focus it waits, and is shown when the focus leaves
+// unless the user changed the text meanwhile (then the user's text stands, for the screen to save). With a
+// length limit, typed or pasted input beyond it is cut off; a longer text set from outside is kept whole, so
+// nothing stored is lost by showing it.
 class TextArea : public QWidget {
     Q_OBJECT
 public:
@@ -51,9 +51,11 @@ signals:
     void textEdited(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void forwardAccessibleName();
     void onTextChanged();
     void cutInputOverLimit(const QString& before);
     void replaceText(const QString& text);

@@ -94,6 +94,26 @@ TEST_F(ShellAccessibilityTest, EnterOnAFocusedMenuEntryOpensItsPage) {
     FAIL() << "no menu entry for the attendance page";
 }
 
+// The calendar's month arrows sit on its painted grid, whose children are its day cells; they are still
+// in the tree, as named buttons.
+TEST_F(ShellAccessibilityTest, TheCalendarsMonthArrowsAreNamedButtonsInTheTree) {
+    startApp(QStringLiteral("/calendar"));
+    ASSERT_TRUE(reaches("/calendar"));
+    QTest::qWait(300);
+    QStringList buttons;
+    const std::function<void(QAccessibleInterface*, int)> visit = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 60)
+            return;
+        if (node->role() == QAccessible::Button)
+            buttons << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i), depth + 1);
+    };
+    visit(QAccessible::queryAccessibleInterface(app.get()), 0);
+    EXPECT_TRUE(buttons.contains(QStringLiteral("이전 달"))) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("다음 달"))) << buttons.join(", ").toStdString();
+}
+
 // What a screen reader reads on the record pages: names and descriptions are the texts the teacher sees,
 // never mark-up, and a control that is hidden is not announced as shown.
 TEST_F(ShellAccessibilityTest, RecordPagesGiveScreenReadersPlainTextAndNoHiddenControls) {

@@ -3,6 +3,7 @@
 #include "tests/support/input_method.h"
 #include "tests/support/wait.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -25,6 +26,26 @@ TEST_F(TextAreaTest, IsNamedByItsLabelElseItsHintWhichItShowsWhileEmpty) {
     EXPECT_EQ(labelled->edit()->accessibleName(), QStringLiteral("관찰 내용"));
     EXPECT_EQ(labelled->edit()->placeholderText(), QStringLiteral("예: 발표를 잘함"));
     EXPECT_EQ(hinted->edit()->accessibleName(), QStringLiteral("메모를 입력하세요"));
+}
+
+// A field named as a whole ("비고", "<pupil> 평가 의견") is announced by that name when Tab reaches it, and
+// Tab moves on instead of writing a tab into it.
+TEST_F(TextAreaTest, TabReachesItUnderTheNameGivenToTheFieldAndMovesOn) {
+    auto* before = new QLineEdit(page);
+    auto* area = new TextArea(QString(), QStringLiteral("예: 감기 증상으로 병원 방문"), page);
+    auto* after = new QLineEdit(page);
+    area->setAccessibleName(QStringLiteral("비고"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, area, after})
+        widget->show();
+    before->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), area->edit());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+              QStringLiteral("비고"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_TRUE(area->text().isEmpty());
 }
 
 TEST_F(TextAreaTest, RefreshesNeverBreakACompositionNorOverwriteTheUsersEdit) {

@@ -164,7 +164,7 @@ AttendanceInputDialog::AttendanceInputDialog(QDate date, Student student, state:
 
     contentLayout()->addWidget(sectionLabel(QStringLiteral("비고"), this));
     note_ = new ui::TextArea(QString(), QStringLiteral("예: 감기 증상으로 병원 방문"), this);
-    note_->edit()->setAccessibleName(QStringLiteral("비고"));
+    note_->setAccessibleName(QStringLiteral("비고"));
     note_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     // Also a syllable being composed changes the text shown, and with it whether a click beside closes.
     connect(note_->edit(), &QPlainTextEdit::textChanged, this, [this] { showState(); });

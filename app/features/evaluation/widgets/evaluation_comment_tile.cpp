@@ -70,8 +70,7 @@ EvaluationCommentTile::EvaluationCommentTile(const QString& label, const QString
     field_ = new ui::TextArea({}, QStringLiteral("서술형 평가를 입력하세요"), this);
     field_->setVisibleLines(2);
     field_->setText(initialText);
-    field_->edit()->setAccessibleName(label);
-    field_->setAccessibleName(label);
+    field_->setAccessibleName(label + QStringLiteral(" 평가 의견"));
     field_->edit()->installEventFilter(this);
     connect(field_, &ui::TextArea::textEdited, this, [this] { onChanged(false); });
 

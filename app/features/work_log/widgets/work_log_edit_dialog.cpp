@@ -219,7 +219,7 @@ void WorkLogEditDialog::buildBody() {
     boxLayout->addWidget(bodyStack_);
 
     body_ = new ui::TextArea(QString(), kBodyHint, bodyStack_);
-    body_->edit()->setAccessibleName(QStringLiteral("본문"));
+    body_->setAccessibleName(QStringLiteral("업무일지 본문"));
     body_->edit()->setFrameShape(QFrame::NoFrame);
     body_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     body_->edit()->setFont(AppTypography::notionBody().font(ui::themeOf(this).textScale));

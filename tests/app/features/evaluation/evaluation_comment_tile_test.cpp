@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(CommentTileTest, NamedByItsLabelAndStartsStored) {
-    EXPECT_EQ(editor()->accessibleName(), QStringLiteral("3. 김하늘"));
+    EXPECT_EQ(editor()->accessibleName(), QStringLiteral("3. 김하늘 평가 의견"));
     EXPECT_EQ(tile->shownStatus(), Status::stored);
     EXPECT_FALSE(tile->isChanged());
 }

@@ -118,7 +118,7 @@ protected:
     }
     EvaluationCommentTile* tile(const QString& label) {
         for (EvaluationCommentTile* each : detail()->tileList()->tiles()) {
-            if (each->field()->edit()->accessibleName() == label)
+            if (each->field()->edit()->accessibleName() == label + QStringLiteral(" 평가 의견"))
                 return each;
         }
         return nullptr;
