@@ -346,7 +346,9 @@ QList<AutoAdjustEligibleCell> buildEligibleCells(const QDate& start, const QDate
             if (recorded.contains(*daySlot(day, period)))
                 continue;
             const TimetableEntry* cell = week.at(day.dayOfWeek(), period);
-            if (!cell || cell->subject.isEmpty() || cell->subject == SubjectCatalog::kService ||
+            // A specialist teacher's period is not the homeroom teacher's to give away.
+            if (!cell || cell->isSpecialist || cell->subject.isEmpty() ||
+                cell->subject == SubjectCatalog::kService ||
                 cell->subject == SubjectCatalog::kCreativeActivities ||
                 lockedSubjects.contains(cell->subject)) {
                 continue;

@@ -79,7 +79,8 @@ struct AutoAdjustPreview {
 
 // The cells that may change, by date, then period: periods 1 to maxPeriods of the weekdays from start to
 // end that are neither holidays, vacation nor event days, without any record (a cleared one included),
-// whose timetable subject is not empty, "봉사", "창체" or locked.
+// whose timetable cell is not a specialist teacher's and whose subject is not empty, "봉사", "창체" or
+// locked.
 QList<AutoAdjustEligibleCell> buildEligibleCells(const QDate& start, const QDate& end,
                                                  const QList<ClassLogEntry>& logs,
                                                  const DayStatusResolver& dayStatusOf,

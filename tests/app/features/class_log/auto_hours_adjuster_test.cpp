@@ -168,6 +168,21 @@ TEST(AutoHoursAdjusterTest, OnlyEmptyTimetablePeriodsOfPlainSchoolDaysAreEligibl
             {kMonday, 1, "국어"}, {april(9), 6, "미술"}, {april(10), 1, "국어"}, {april(10), 6, "미술"}}));
 }
 
+// Wednesday's third period belongs to the specialist teacher's 영어: the homeroom teacher cannot teach
+// 수학 there, however short 수학 is.
+TEST(AutoHoursAdjusterTest, ASpecialistTeachersPeriodIsNeverProposed) {
+    const QList<TimetableEntry> wednesday = {timetableCell(3, 1, "국어"), timetableCell(3, 2, "음악"),
+                                             timetableCell(3, 3, "영어", true)};
+    for (const AutoAdjustMode mode : {AutoAdjustMode::spread, AutoAdjustMode::endTerm}) {
+        AutoAdjustInput in = input(mode, april(8), april(8), {{"수학", 5}}, wednesday, 3);
+        in.semesterStart = april(8);
+        in.semesterEnd = april(8);
+        EXPECT_EQ(AutoHoursAdjuster::adjust(in).changes,
+                  (QList<AutoAdjustCellChange>{change(april(8), 1, "국어", "수학"),
+                                               change(april(8), 2, "음악", "수학")}));
+    }
+}
+
 TEST(AutoHoursAdjusterTest, CurrentHoursCoverTheWholeSemesterAndSkipRecordedPeriods) {
     // Records count as written; a recorded period is never changed; remaining shortfall stays at 0 above
     // the target.
