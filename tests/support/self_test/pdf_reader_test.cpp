@@ -44,6 +44,22 @@ TEST(PdfReaderTest, GivesEachPagesSizeInPointsAndItsText) {
     EXPECT_EQ(pdf.pages[1].text.simplified(), QStringLiteral("둘째 쪽 Week 12"));
 }
 
+// A word's box is where the printed page has its ink.
+TEST(PdfReaderTest, GivesWordBoxesWhereThePrintedPageHasInk) {
+    const QByteArray bytes = twoPageDocument();
+    const PdfPage first = readPdf(bytes).pages[0];
+    QStringList words;
+    for (const PdfWord& word : first.words)
+        words.append(word.text);
+    ASSERT_EQ(words, (QStringList{"3학년", "2반", "학급", "일지"}));
+    const QRectF box = first.words[2].box;
+
+    const QImage page = renderPdfPage(bytes, 0, 144);
+    EXPECT_EQ(page.width(), qRound(first.size.width() * 2));
+    EXPECT_GT(inkedPixels(page, 144, box), 20);
+    EXPECT_EQ(inkedPixels(page, 144, box.translated(0, 3 * box.height())), 0);
+}
+
 TEST(PdfReaderTest, RefusesBytesThatAreNoPdf) {
     EXPECT_THROW(readPdf(QByteArray("%PDF-1.4 not really")), std::runtime_error);
     EXPECT_THROW(readPdf(QByteArray()), std::runtime_error);

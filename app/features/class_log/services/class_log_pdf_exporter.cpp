@@ -1,6 +1,7 @@
 #include "app/features/class_log/services/class_log_pdf_exporter.h"
 
 #include "app/features/class_log/utils/grid_rows.h"
+#include "app/features/class_log/utils/text_lines.h"
 #include "platform/core/clock.h"
 #include "platform/intl/calendar_days.h"
 #include "platform/intl/korean_date_format.h"
@@ -12,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextLayout>
 
 namespace quillory {
 
@@ -83,19 +83,13 @@ public:
         const QFont textFont = font(points);
         painter_.setFont(textFont);
         painter_.setPen(rgb(color));
-        QTextLayout layout(text, textFont, painter_.device());
-        layout.beginLayout();
         double y = topLeft.y();
-        for (int count = 0; count < maxLines; ++count) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width);
-            painter_.drawText(QRectF(topLeft.x(), y, width, kLine), Qt::AlignLeft | Qt::AlignTop,
-                              text.mid(line.textStart(), line.textLength()).trimmed());
+        for (const QString& line :
+             layOutTextLines(text, textFont, painter_.device(), width, maxLines, TextOverflow::cut)) {
+            painter_.drawText(QRectF(topLeft.x(), y, width, kLine),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
             y += kLine;
         }
-        layout.endLayout();
         return y - topLeft.y();
     }
 

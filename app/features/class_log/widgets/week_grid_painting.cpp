@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
+#include "app/features/class_log/utils/text_lines.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/color_math.h"
 #include "platform/ui/icons.h"
@@ -9,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -45,36 +45,22 @@ QPainterPath cellShape(const QRectF& rect, double top, double bottom) {
     return path;
 }
 
-// Lays `text` out in at most `maxLines` lines of `width`, the last one elided; returns the height used.
+// Draws `text` in at most `maxLines` lines of the area's width that fit its height, the last one elided;
+// returns the height used.
 double drawLines(QPainter& painter, const QString& text, const QFont& font, const QColor& color,
                  const QRectF& area, int maxLines, double lineFactor) {
-    if (maxLines <= 0 || text.isEmpty())
-        return 0;
-    const QFontMetricsF metrics(font);
-    const double lineHeight = metrics.height() * lineFactor;
+    const double lineHeight = QFontMetricsF(font).height() * lineFactor;
+    const int fitting = static_cast<int>((area.height() + 0.5) / lineHeight);
+    const QStringList lines = layOutTextLines(text, font, painter.device(), area.width(),
+                                              std::min(maxLines, fitting), TextOverflow::elide);
     painter.setFont(font);
     painter.setPen(color);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
     double y = area.top();
-    int shown = 0;
-    while (shown < maxLines && y + lineHeight <= area.bottom() + 0.5) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(area.width());
-        const QString rest = text.mid(line.textStart());
-        const bool last = shown == maxLines - 1 || y + 2 * lineHeight > area.bottom() + 0.5;
-        const QString shownText = last ? metrics.elidedText(rest.simplified(), Qt::ElideRight, area.width())
-                                       : text.mid(line.textStart(), line.textLength());
-        painter.drawText(QRectF(area.left(), y, area.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         shownText.trimmed());
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(area.left(), y, area.width(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += lineHeight;
-        ++shown;
-        if (last)
-            break;
     }
-    layout.endLayout();
     return y - area.top();
 }
 
@@ -348,12 +334,9 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
     }
     if (layout.contentLines > 0) {
         y += Lines::gap;
-        // The teacher's line breaks stay line breaks.
-        QString content = cell.content;
-        content.replace(QLatin1Char('\n'), QChar::LineSeparator);
         // Lines as high as the layout counted them.
         const QFont contentFont = pixelFont(view, 12);
-        drawLines(painter, content, contentFont, ui::withAlpha(foreground, 0.72),
+        drawLines(painter, cell.content, contentFont, ui::withAlpha(foreground, 0.72),
                   QRectF(inner.left(), y, inner.width(), inner.bottom() - y), layout.contentLines,
                   Lines::content / QFontMetricsF(contentFont).height());
     }

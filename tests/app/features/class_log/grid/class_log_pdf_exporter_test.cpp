@@ -70,6 +70,25 @@ TEST_F(ClassLogPdfExporterTest, AUnitThatFitsItsCellIsNotWrapped) {
     EXPECT_TRUE(whole) << text.toStdString();
 }
 
+// An activity of two lines in a 90 pt row (room for three) prints both: each line's words carry ink.
+TEST_F(ClassLogPdfExporterTest, EveryLineOfATwoLineActivityIsPrinted) {
+    ClassLogEntry reading = logEntry(kMonday, 1, "국어");
+    reading.unit = "2단원";
+    reading.activity = "중심 문장 찾기\n모둠별 발표";
+    const QByteArray bytes =
+        ClassLogPdfExporter::build(fifthGradeThird(), kMonday, kMonday.addDays(4), {reading}).bytes;
+    const test::PdfPage page = test::readPdf(bytes).pages.first();
+    const QImage printed = test::renderPdfPage(bytes, 0, 144);
+    QStringList inked;
+    for (const test::PdfWord& word : page.words) {
+        if (test::inkedPixels(printed, 144, word.box) > 10)
+            inked.append(word.text);
+    }
+    for (const char* word : {"중심", "문장", "찾기", "모둠별", "발표"})
+        EXPECT_TRUE(inked.contains(QString::fromUtf8(word)))
+            << word << " in " << inked.join(' ').toStdString();
+}
+
 TEST_F(ClassLogPdfExporterTest, NamesAndPagesByRange) {
     EXPECT_EQ(ClassLogPdfExporter::fileName(std::nullopt, kMonday, kMonday.addDays(4)),
               "학급_수업일지_2026-03-02~2026-03-06.pdf");
