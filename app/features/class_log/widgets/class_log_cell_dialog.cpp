@@ -145,8 +145,12 @@ void ClassLogCellDialog::buildFields() {
 
     auto* periods = new QHBoxLayout;
     periods->setSpacing(12);
+    // Each box goes under its caption before the next box is made: the caption's holder hands the focus to
+    // its box, so a holder made after the next box would send Tab back to its own box.
     startBox_ = new ui::DropDown(content_);
+    periods->addWidget(cell_dialog_parts::labelled(startBox_, QStringLiteral("시작 교시"), content_), 1);
     endBox_ = new ui::DropDown(content_);
+    periods->addWidget(cell_dialog_parts::labelled(endBox_, QStringLiteral("종료 교시"), content_), 1);
     const int first = request_.isAdhocPeriod() ? request_.period : 1;
     const int last = request_.isAdhocPeriod() ? request_.period : request_.maxPeriods();
     for (int period = first; period <= last; ++period) {
@@ -166,8 +170,6 @@ void ClassLogCellDialog::buildFields() {
             end_ = chosen;
         showPeriods();
     });
-    periods->addWidget(cell_dialog_parts::labelled(startBox_, QStringLiteral("시작 교시"), content_), 1);
-    periods->addWidget(cell_dialog_parts::labelled(endBox_, QStringLiteral("종료 교시"), content_), 1);
     static_cast<QVBoxLayout*>(content_->layout())->addLayout(periods);
     rangeNote_ = noteLabel(ui::icons::info, QString(), content_);
     ui::setTextColor(rangeNote_, ui::TextColor::Secondary);

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -68,7 +69,9 @@ SpecialistClassLogCellDialog::SpecialistClassLogCellDialog(SpecialistCellRequest
     column->setSpacing(12);
     // The dialog asks for its full width and shrinks on a narrow screen.
     column->addSpacerItem(new QSpacerItem(kMaxWidth - 48, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
-    contentLayout()->addWidget(ui::scrollPage(body, this), 1);
+    QScrollArea* scroll = ui::scrollPage(body, this);
+    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the fields, not to the area that holds them
+    contentLayout()->addWidget(scroll, 1);
 
     const QString title = intl::formatDate(request_.date, QStringLiteral("M월 d일 (E)")) +
                           QStringLiteral(" %1교시 전담 수업일지").arg(request_.period);

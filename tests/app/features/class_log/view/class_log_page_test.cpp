@@ -22,6 +22,8 @@
 #include "tests/support/input_method.h"
 #include "tests/support/pdf_reader.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -141,6 +143,46 @@ TEST_F(ClassLogPageTest, AThreePeriodSaveBecomesOneBlock) {
     EXPECT_EQ(cell(1, 1).activity, "시 읽기");
     EXPECT_EQ(cell(1, 2).range, (std::pair<int, int>{1, 3}));
     EXPECT_EQ(storedWeek().size(), 3);
+}
+
+// A lesson recorded with the keyboard alone, each key sent where the focus is: arrows to Tuesday's first
+// period, Enter opens it, Tab walks every control of the dialog in reading order; Korean comes from the
+// input method.
+TEST_F(ClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
+    openSeededPage();
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    grid()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(dialogOpens("4월 14일 (화) 수업일지"));
+    auto* dialog = qobject_cast<ClassLogCellDialog*>(topDialog());
+    EXPECT_EQ(dialog->subject(), "수학");
+
+    QStringList visited;
+    for (int step = 0; step < 12; ++step) {
+        // What a screen reader names the control with the focus.
+        const QString here =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+        visited.append(here);
+        if (here == "단원")
+            test::sendInputMethod(QApplication::focusWidget(), "3단원 분수");
+        if (here == "학습활동")
+            test::sendInputMethod(QApplication::focusWidget(), "분수 막대 만들기");
+        if (here == "저장")
+            break;
+        press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"과목", "시작 교시", "종료 교시", "단원", "학습활동",
+                                    "전담 시간 (전담 교사가 진행)", "수업 안 함", "취소", "저장"}));
+    // Space presses the focused button (Enter does too once every button takes it).
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    ASSERT_EQ(storedWeek().size(), 1);
+    EXPECT_EQ(storedWeek().first().unit, "3단원 분수");
+    EXPECT_EQ(storedWeek().first().activity, "분수 막대 만들기");
+    EXPECT_TRUE(cellIs(2, 1, [](const WeekGridCell& c) { return c.record && c.unit == "3단원 분수"; }));
 }
 
 TEST_F(ClassLogPageTest, NotTaughtAndItsUndo) {

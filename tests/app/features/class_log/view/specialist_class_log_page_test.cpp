@@ -21,6 +21,7 @@
 #include "tests/support/input_method.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -72,8 +73,8 @@ protected:
     void seedMode(TeacherMode mode) {
         cloud.seed("users/" + uid + "/settings/school", SchoolSettings{kYear, std::nullopt, mode}.toJson());
     }
-    void openPage() {
-        startApp(QStringLiteral("/class-log"));
+    void openPage(QSize size = {1280, 800}) {
+        startApp(QStringLiteral("/class-log"), size);
         ASSERT_TRUE(reaches("/class-log"));
         ASSERT_TRUE(waitUntil([&] { return grid() && grid()->isVisible() && grid()->days().size() == 5; }));
     }
@@ -197,6 +198,41 @@ TEST_F(SpecialistClassLogPageTest, TheWeekShowsTheTimetableAndASaveReachesGridAn
     EXPECT_EQ(cell(3, 3).unit, "<b>2단원</b>");
     EXPECT_TRUE(waitUntil([&] { return physicalEducationCount() == counted + 1; }))
         << sidebarRows().join(", ").toStdString();
+}
+
+// A lesson recorded with the keyboard alone, each key sent where the focus is: Enter opens Monday's first
+// period, Tab walks every control of the dialog in reading order; Korean comes from the input method.
+TEST_F(SpecialistClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
+    signIn();
+    openPage();
+    ASSERT_TRUE(cellIs(1, 1, [](const SpecialistWeekCell& c) { return c.subject == "영어"; }));
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    grid()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(dialogOpens("4월 13일 (월) 1교시 전담 수업일지"));
+
+    QStringList visited;
+    for (int step = 0; step < 10; ++step) {
+        // What a screen reader names the control with the focus.
+        const QString here =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+        visited.append(here);
+        if (here == "단원")
+            QTest::keyClicks(QApplication::focusWidget(), "Lesson 3");
+        if (here == "학습내용")
+            test::sendInputMethod(QApplication::focusWidget(), "낱말 카드 놀이");
+        if (here == "저장")
+            break;
+        press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"과목", "학급", "단원", "학습내용", "취소", "저장"}));
+    // Space presses the focused button (Enter does too once every button takes it).
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_EQ(storedIds(), QStringList{"2026-04-13_1_5_1"});
+    EXPECT_EQ(stored("2026-04-13_1_5_1").value("content").toString(), "낱말 카드 놀이");
+    EXPECT_TRUE(
+        cellIs(1, 1, [](const SpecialistWeekCell& c) { return c.isRecorded() && c.unit == "Lesson 3"; }));
 }
 
 TEST_F(SpecialistClassLogPageTest, SavingUnderAnotherClassLeavesOneRecordUnderTheNewId) {
