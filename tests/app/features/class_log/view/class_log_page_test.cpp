@@ -18,12 +18,11 @@
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
+#include "tests/app/features/class_log/view/keyboard_walk.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
 #include "tests/support/pdf_reader.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -150,34 +149,20 @@ TEST_F(ClassLogPageTest, AThreePeriodSaveBecomesOneBlock) {
 // input method.
 TEST_F(ClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
     openSeededPage();
-    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     grid()->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Down);
-    press(Qt::Key_Right);
-    press(Qt::Key_Up);
-    press(Qt::Key_Return);
+    test::pressKey(Qt::Key_Down);
+    test::pressKey(Qt::Key_Right);
+    test::pressKey(Qt::Key_Up);
+    test::pressKey(Qt::Key_Return);
     ASSERT_TRUE(dialogOpens("4월 14일 (화) 수업일지"));
     auto* dialog = qobject_cast<ClassLogCellDialog*>(topDialog());
     EXPECT_EQ(dialog->subject(), "수학");
 
-    QStringList visited;
-    for (int step = 0; step < 12; ++step) {
-        // What a screen reader names the control with the focus.
-        const QString here =
-            QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
-        visited.append(here);
-        if (here == "단원")
-            test::sendInputMethod(QApplication::focusWidget(), "3단원 분수");
-        if (here == "학습활동")
-            test::sendInputMethod(QApplication::focusWidget(), "분수 막대 만들기");
-        if (here == "저장")
-            break;
-        press(Qt::Key_Tab);
-    }
-    EXPECT_EQ(visited, (QStringList{"과목", "시작 교시", "종료 교시", "단원", "학습활동",
-                                    "전담 시간 (전담 교사가 진행)", "수업 안 함", "취소", "저장"}));
+    EXPECT_EQ(test::tabThrough("저장", {{"단원", "3단원 분수"}, {"학습활동", "분수 막대 만들기"}}),
+              (QStringList{"과목", "시작 교시", "종료 교시", "단원", "학습활동",
+                           "전담 시간 (전담 교사가 진행)", "수업 안 함", "취소", "저장"}));
     // Space presses the focused button (Enter does too once every button takes it).
-    press(Qt::Key_Space);
+    test::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     ASSERT_EQ(storedWeek().size(), 1);
     EXPECT_EQ(storedWeek().first().unit, "3단원 분수");

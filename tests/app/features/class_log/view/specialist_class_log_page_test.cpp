@@ -17,11 +17,11 @@
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
+#include "tests/app/features/class_log/view/keyboard_walk.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -206,28 +206,14 @@ TEST_F(SpecialistClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
     signIn();
     openPage();
     ASSERT_TRUE(cellIs(1, 1, [](const SpecialistWeekCell& c) { return c.subject == "영어"; }));
-    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     grid()->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Return);
+    test::pressKey(Qt::Key_Return);
     ASSERT_TRUE(dialogOpens("4월 13일 (월) 1교시 전담 수업일지"));
 
-    QStringList visited;
-    for (int step = 0; step < 10; ++step) {
-        // What a screen reader names the control with the focus.
-        const QString here =
-            QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
-        visited.append(here);
-        if (here == "단원")
-            QTest::keyClicks(QApplication::focusWidget(), "Lesson 3");
-        if (here == "학습내용")
-            test::sendInputMethod(QApplication::focusWidget(), "낱말 카드 놀이");
-        if (here == "저장")
-            break;
-        press(Qt::Key_Tab);
-    }
-    EXPECT_EQ(visited, (QStringList{"과목", "학급", "단원", "학습내용", "취소", "저장"}));
+    EXPECT_EQ(test::tabThrough("저장", {{"단원", "Lesson 3"}, {"학습내용", "낱말 카드 놀이"}}),
+              (QStringList{"과목", "학급", "단원", "학습내용", "취소", "저장"}));
     // Space presses the focused button (Enter does too once every button takes it).
-    press(Qt::Key_Space);
+    test::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     EXPECT_EQ(storedIds(), QStringList{"2026-04-13_1_5_1"});
     EXPECT_EQ(stored("2026-04-13_1_5_1").value("content").toString(), "낱말 카드 놀이");
