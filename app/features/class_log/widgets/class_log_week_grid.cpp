@@ -54,7 +54,7 @@ ClassLogWeekGrid::ClassLogWeekGrid(ClassInfo classInfo, QWidget* parent)
                              const std::optional<AdhocRows>& next) {
                           const int before = previous && *previous ? (*previous)->rows : 0;
                           if (next && next->rows > before)
-                              QMetaObject::invokeMethod(view_, &WeekGridView::revealLastRow, Qt::QueuedConnection);
+                              view_->revealLastRowOnceShown(next->rows);
                       });
     refresh();
 }

@@ -36,6 +36,8 @@ PaintedWeekGrid::PaintedWeekGrid(QWidget* parent) : ui::PaintedGrid(parent) {
 void PaintedWeekGrid::weekChanged(int rowCount, const QDate& today) {
     const QDate monday = dayCount() > 0 ? dayDate(0) : QDate();
     const bool shapeChanged = rowCount != rows_ || dayCount() != shownDays_ || monday != shownMonday_;
+    if (monday != shownMonday_)
+        pendingReveal_.reset();
     rows_ = rowCount;
     shownDays_ = dayCount();
     shownMonday_ = monday;
@@ -45,6 +47,10 @@ void PaintedWeekGrid::weekChanged(int rowCount, const QDate& today) {
         cellsChanged();
     else
         viewport()->update();
+    if (pendingReveal_ && rows_ >= *pendingReveal_) {
+        pendingReveal_.reset();
+        revealLastRow();
+    }
 }
 
 double PaintedWeekGrid::columnWidth() const {
@@ -75,6 +81,14 @@ QRectF PaintedWeekGrid::cellArea(int row, int column) const {
     const double top = std::round(origin + row * layout.rowHeight);
     const double bottom = std::round(origin + (row + 1) * layout.rowHeight);
     return {columnLeft(column), top, columnWidth(), bottom - top};
+}
+
+void PaintedWeekGrid::revealLastRowOnceShown(int rowCount) {
+    if (rows_ >= rowCount) {
+        revealLastRow();
+        return;
+    }
+    pendingReveal_ = rowCount;
 }
 
 void PaintedWeekGrid::revealLastRow() {

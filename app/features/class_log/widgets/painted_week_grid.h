@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QRectF>
 
+#include <optional>
+
 class QColor;
 class QPainter;
 
@@ -19,8 +21,9 @@ public:
     explicit PaintedWeekGrid(QWidget* parent = nullptr);
 
     int shownRowCount() const { return rows_; }
-    // Scrolls to the last row in 200 ms when the rows scroll at all.
-    void revealLastRow();
+    // Scrolls to the last row in 200 ms, when the rows scroll at all, as soon as the grid shows `rowCount`
+    // rows: a row just added is laid out on a later turn than the one that adds it.
+    void revealLastRowOnceShown(int rowCount);
 
     QRectF cellArea(int row, int column) const;
 
@@ -55,8 +58,10 @@ private:
     double columnLeft(int column) const;
     double bodyTop() const;
     void updateScrollRange();
+    void revealLastRow();
 
     int rows_ = 0;
+    std::optional<int> pendingReveal_;  // the row count awaited before revealing the last row
     int shownDays_ = 0;
     QDate shownMonday_;
     QDate today_;

@@ -52,8 +52,7 @@ SpecialistClassLogWeekGrid::SpecialistClassLogWeekGrid(QWidget* parent)
                              const std::optional<AdhocRows>& next) {
                           const int before = previous && *previous ? (*previous)->rows : 0;
                           if (next && next->rows > before)
-                              QMetaObject::invokeMethod(view_, &SpecialistWeekGridView::revealLastRow,
-                                                        Qt::QueuedConnection);
+                              view_->revealLastRowOnceShown(next->rows);
                       });
     refresh();
 }

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace quillory {
@@ -232,6 +233,17 @@ TEST_F(ClassLogPageTest, AnExtraPeriodKeepsItsRowOnceSaved) {
     ASSERT_TRUE(waitUntil([&] { return days().first().date == kMonday.addDays(14); }));
     click("이번 주");
     EXPECT_TRUE(waitUntil([&] { return days().first().date == kMonday; }));
+}
+
+// In a window too short for the rows, an added period scrolls into view once the grid has its row.
+TEST_F(ClassLogPageTest, AnAddedPeriodScrollsIntoViewInAShortWindow) {
+    openSeededPage({1280, 420});
+    click("7교시를 이번 주에만 추가");
+    EXPECT_TRUE(waitUntil([&] {
+        return grid()->shownRowCount() == 7 &&
+               grid()->viewport()->rect().contains(grid()->cellArea(6, 0).toAlignedRect());
+    }));
+    EXPECT_GT(grid()->verticalScrollBar()->maximum(), 0);  // the seventh row did not fit without scrolling
 }
 
 TEST_F(ClassLogPageTest, KoreanInputSurvivesASubjectListChangeAndIsSavedWhileComposed) {

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace quillory {
 namespace {
@@ -219,6 +220,18 @@ TEST_F(SpecialistClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
     EXPECT_EQ(stored("2026-04-13_1_5_1").value("content").toString(), "낱말 카드 놀이");
     EXPECT_TRUE(
         cellIs(1, 1, [](const SpecialistWeekCell& c) { return c.isRecorded() && c.unit == "Lesson 3"; }));
+}
+
+// In a window too short for the rows, an added period scrolls into view once the grid has its row.
+TEST_F(SpecialistClassLogPageTest, AnAddedPeriodScrollsIntoViewInAShortWindow) {
+    signIn();
+    openPage({1280, 420});
+    click("7교시를 이번 주에만 추가");
+    EXPECT_TRUE(waitUntil([&] {
+        return grid()->shownRowCount() == 7 &&
+               grid()->viewport()->rect().contains(grid()->cellArea(6, 0).toAlignedRect());
+    }));
+    EXPECT_GT(grid()->verticalScrollBar()->maximum(), 0);  // the seventh row did not fit without scrolling
 }
 
 TEST_F(SpecialistClassLogPageTest, SavingUnderAnotherClassLeavesOneRecordUnderTheNewId) {
