@@ -57,9 +57,11 @@ public:
         icon_->setGlyph(icon);
         update();
     }
-    void setText(const QString& text) {
+    // Shown with `text`, or hidden without any: a hidden banner keeps no text for screen readers to find.
+    void showText(const QString& text) {
         text_->setText(text);
         setAccessibleName(text);
+        setVisible(!text.isEmpty());
     }
     QString text() const { return text_->text(); }
     void addTrailing(QWidget* widget) { row_->addWidget(widget, 0, Qt::AlignVCenter); }
@@ -94,6 +96,8 @@ constexpr int kMaxWidth = 720;  // and as high, in a wide window
 const QString kTitle = QStringLiteral("수업시수 자동 조절");
 const QString kRevertText = QStringLiteral("되돌리기 (적용 취소)");
 const QString kReverted = QStringLiteral("되돌렸어요. 바꾼 칸이 원래 시간표 과목으로 돌아갔어요.");
+const QString kNoSubjects = QStringLiteral("기준시수가 등록된 과목이 없어요.");
+const QString kStaleNote = QStringLiteral("입력이 바뀌었어요. 다시 생성하면 결과가 갱신됩니다.");
 
 QString shortDate(const std::optional<QDate>& date) {
     return date ? intl::formatDate(*date, QStringLiteral("yyyy. M. d.")) : QStringLiteral("–");
@@ -122,6 +126,12 @@ ui::Chip* choiceChip(const QString& text, QWidget* parent) {
     auto* chip = new ui::Chip(text, parent);
     chip->setCheckable(true);
     return chip;
+}
+
+// Shows `label` with `text`, or hides it without any: a hidden note keeps no text for screen readers to find.
+void showNote(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 QString applyBannerText(const AutoHoursAdjustState& state) {
@@ -278,7 +288,7 @@ QWidget* AutoHoursAdjustDialog::buildBody() {
     subjectFlow_ = new ui::FlowLayout(subjectChips_);
     subjectFlow_->setContentsMargins(0, 0, 0, 0);
     column->addWidget(subjectChips_);
-    noSubjects_ = blockDescription(QStringLiteral("기준시수가 등록된 과목이 없어요."), body);
+    noSubjects_ = blockDescription(QString(), body);
     column->addWidget(noSubjects_);
     gap();
 
@@ -289,8 +299,7 @@ QWidget* AutoHoursAdjustDialog::buildBody() {
     generateBusy_ = new ui::BusyIndicator(generate_, 16);
     connect(generate_, &QPushButton::clicked, this, [this] { generate(); });
     generateRow->addWidget(generate_);
-    staleNote_ = new ToneLabel(QStringLiteral("입력이 바뀌었어요. 다시 생성하면 결과가 갱신됩니다."),
-                               &AppColorsExtension::warning, body);
+    staleNote_ = new ToneLabel(QString(), &AppColorsExtension::warning, body);
     staleNote_->setWordWrap(true);
     ui::setTextRole(staleNote_, ui::TextRole::BodySmall);
     generateRow->addWidget(staleNote_, 1);
@@ -411,8 +420,7 @@ void AutoHoursAdjustDialog::refresh() {
             notice && !notices.contains(*notice))
             notices.append(*notice);
     }
-    holidayNotice_->setText(notices.join(QLatin1Char('\n')));
-    holidayNotice_->setVisible(!notices.isEmpty());
+    showNote(holidayNotice_, notices.join(QLatin1Char('\n')));
 
     refreshSubjects(candidates, state.lockedSubjects, busy);
 
@@ -426,25 +434,22 @@ void AutoHoursAdjustDialog::refresh() {
     generateBusy_->setBusy(state.generating, QStringLiteral("생성 중…"));
     generate_->setAccessibleName(state.generating ? QStringLiteral("생성 중…") : generate_->text());
     generate_->setEnabled(canGenerate);
-    staleNote_->setVisible(state.stale && state.preview);
+    showNote(staleNote_, state.stale && state.preview ? kStaleNote : QString());
 
-    errorBanner_->setVisible(state.error.has_value());
-    errorBanner_->setText(state.error.value_or(QString()));
+    errorBanner_->showText(state.error.value_or(QString()));
 
     const bool showApply = state.applyResult || !state.appliedIds.isEmpty();
-    applyBanner_->setVisible(showApply);
     if (showApply) {
         const bool clean = state.applyResult && state.applyResult->skipped == 0;
         applyBanner_->setTone(clean ? &AppColorsExtension::pastelMint : &AppColorsExtension::pastelPeach,
                               clean ? ui::icons::checkCircle : ui::icons::info);
-        applyBanner_->setText(applyBannerText(state));
     }
+    applyBanner_->showText(showApply ? applyBannerText(state) : QString());
     revert_->setVisible(!state.appliedIds.isEmpty());
     revert_->setEnabled(!state.applying && !state.reverting);
     revertBusy_->setBusy(state.reverting, QStringLiteral("되돌리는 중…"));
 
-    revertBanner_->setVisible(state.revertedCount.has_value());
-    revertBanner_->setText(revertBannerText(state.revertKept));
+    revertBanner_->showText(state.revertedCount ? revertBannerText(state.revertKept) : QString());
 
     std::optional<AutoAdjustPreview> preview;
     if (state.preview && !state.applyResult)
@@ -488,7 +493,7 @@ void AutoHoursAdjustDialog::refreshSubjects(const QStringList& candidates, const
         shownCandidates_ = candidates;
     }
     subjectChips_->setVisible(!candidates.isEmpty());
-    noSubjects_->setVisible(candidates.isEmpty());
+    showNote(noSubjects_, candidates.isEmpty() ? kNoSubjects : QString());
     for (ui::Chip* chip : subjectChips_->findChildren<ui::Chip*>()) {
         chip->setChecked(locked.contains(chip->text()));
         chip->setEnabled(!busy);

@@ -11,6 +11,7 @@
 #include "tests/app/features/class_log/class_log_fixtures.h"
 #include "tests/support/fake_clock.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -147,6 +148,33 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
         [&] { return button(QStringLiteral("닫기")) && button(QStringLiteral("닫기"))->isEnabled(); }));
     click(QStringLiteral("닫기"));
     EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+}
+
+// A note the dialog does not show says nothing to a screen reader either: with subjects to lock, "기준시수가
+// 등록된 과목이 없어요." is nowhere in the dialog's accessible tree.
+TEST_F(AutoHoursAdjustAppTest, HiddenNotesSayNothingToScreenReaders) {
+    const QString uid = cloud.signInNewUser().uid;
+    skipLegacyMigration(uid);
+    seedSchool(uid);
+    seedClass();
+    startApp(QStringLiteral("/class-log"));
+    ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }, 10000));
+    click(QStringLiteral("수업시수 자동 조절"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("수업시수 자동 조절")));
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("국어")) != nullptr; }));
+    QStringList hiddenTexts;
+    const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+        // A button speaks for its own insides (the working text of a busy button).
+        if (node->role() == QAccessible::Button)
+            return;
+        const QString name = node->text(QAccessible::Name);
+        if (node->state().invisible && node->role() == QAccessible::StaticText && !name.isEmpty())
+            hiddenTexts.append(name);
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i));
+    };
+    visit(QAccessible::queryAccessibleInterface(topDialog()));
+    EXPECT_EQ(hiddenTexts, QStringList());
 }
 
 // A semester reaching past the built-in holiday table: the adjuster would count its unknown public holidays
