@@ -28,8 +28,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -170,9 +173,9 @@ AutoHoursAdjustDialog::AutoHoursAdjustDialog(QWidget* parent) : ui::Dialog(QStri
     contentLayout()->addWidget(buildHeader());
     contentLayout()->addWidget(new ui::Divider(this));
     // As tall as the body up to the dialog's limit, on the dialog's own colour.
-    auto* scroll = new ui::FittingScrollArea(this);
-    ui::makeScrollPage(scroll, buildBody());
-    contentLayout()->addWidget(scroll, 1);
+    body_ = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(body_, buildBody());
+    contentLayout()->addWidget(body_, 1);
     contentLayout()->addWidget(new ui::Divider(this));
     contentLayout()->addWidget(buildFooter());
     refresh();
@@ -500,6 +503,23 @@ void AutoHoursAdjustDialog::refreshSubjects(const QStringList& candidates, const
     }
 }
 
+// The result of an apply, with its take-back, may lie below the part of the body shown: it is scrolled
+// into view at once, so that a click meant for the take-back does not land on "닫기".
+void AutoHoursAdjustDialog::revealApplyOutcome() {
+    refresh();
+    QWidget* outcome = applyBanner_->isVisibleTo(body_->widget()) ? applyBanner_ : errorBanner_;
+    if (!outcome->isVisibleTo(body_->widget()))
+        return;
+    // Laid out now rather than on a later turn, so that the banner is where it will be shown.
+    QWidget* content = body_->widget();
+    content->layout()->activate();
+    const int width = body_->viewport()->width();
+    const int height =
+        content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    content->resize(width, std::max(height, body_->viewport()->height()));
+    body_->ensureWidgetVisible(outcome, 0, 12);
+}
+
 QCoro::Task<> AutoHoursAdjustDialog::pickStart() {
     const AutoHoursAdjustState state = notifier().state();
     if (state.mode != AutoAdjustMode::endTerm || state.busy())
@@ -546,6 +566,7 @@ QCoro::Task<> AutoHoursAdjustDialog::onApply() {
     co_await applying;
     if (!self)
         co_return;
+    revealApplyOutcome();
     const AutoHoursAdjustState after = notifier().state();
     if (!after.applyResult || after.error)
         co_return;

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace quillory {
@@ -52,6 +53,7 @@ private:
     void scheduleInit();
     void fitToWindow();
     void refreshSubjects(const QStringList& candidates, const QSet<QString>& locked, bool busy);
+    void revealApplyOutcome();
 
     QCoro::Task<> pickStart();
     QCoro::Task<> generate();
@@ -59,6 +61,7 @@ private:
     QCoro::Task<> onRevert();
 
     state::Consumer* consumer_;
+    QScrollArea* body_ = nullptr;
     ui::IconButton* close_ = nullptr;
     ui::Chip* semester1_ = nullptr;
     ui::Chip* semester2_ = nullptr;

@@ -150,6 +150,40 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
     EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
 }
 
+// In a short window the result of an apply and its take-back come into view at once: a click meant for the
+// take-back must not land on the footer's "닫기".
+TEST_F(AutoHoursAdjustAppTest, AfterAnApplyTheTakeBackIsInViewInAShortWindow) {
+    const QString uid = cloud.signInNewUser().uid;
+    skipLegacyMigration(uid);
+    seedSchool(uid);
+    seedClass();
+    startApp(QStringLiteral("/class-log"), {1280, 520});
+    container.read(selectedWeekProvider.notifier).setState(midnight(kSpringMonday));
+    ASSERT_TRUE(rowReads(QStringLiteral("수학"), QStringLiteral("수학 0 / 300")));
+    click(QStringLiteral("수업시수 자동 조절"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("수업시수 자동 조절")));
+    ASSERT_TRUE(waitUntil([&] {
+        return button(QStringLiteral("미리보기 생성")) &&
+               button(QStringLiteral("미리보기 생성"))->isEnabled();
+    }));
+    click(QStringLiteral("미리보기 생성"));
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("적용"))->isEnabled(); }, 15000));
+    click(QStringLiteral("적용"));
+    ASSERT_TRUE(
+        dialogOpens(QStringLiteral("수업일지 %1칸을 바꿀까요?")
+                        .arg(container.read(autoHoursAdjustNotifierProvider).preview->changes.size())));
+    click(QStringLiteral("적용"));
+    const auto takeBackInView = [&] {
+        QAbstractButton* takeBack = button(QStringLiteral("되돌리기 (적용 취소)"));
+        QScrollArea* body = topDialog()->findChild<QScrollArea*>();
+        if (!takeBack || !body || !body->isAncestorOf(takeBack))
+            return false;
+        const QRect shown(takeBack->mapTo(body->viewport(), QPoint()), takeBack->size());
+        return body->viewport()->rect().contains(shown);
+    };
+    EXPECT_TRUE(waitUntil(takeBackInView, 15000));
+}
+
 // A note the dialog does not show says nothing to a screen reader either: with subjects to lock, "기준시수가
 // 등록된 과목이 없어요." is nowhere in the dialog's accessible tree.
 TEST_F(AutoHoursAdjustAppTest, HiddenNotesSayNothingToScreenReaders) {
