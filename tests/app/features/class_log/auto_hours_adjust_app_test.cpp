@@ -61,18 +61,22 @@ protected:
     bool rowReads(const QString& subject, const QString& text) {
         return waitUntil([&] { return sidebar() && row(subject) == text; }, 10000);
     }
+    // The seeded class's log on a spring week, its sidebar counted.
+    void openClassLog(QSize size = {1280, 800}) {
+        const QString uid = cloud.signInNewUser().uid;
+        skipLegacyMigration(uid);
+        seedSchool(uid);
+        seedClass();
+        startApp(QStringLiteral("/class-log"), size);
+        container.read(selectedWeekProvider.notifier).setState(midnight(kSpringMonday));
+        ASSERT_TRUE(rowReads(QStringLiteral("수학"), QStringLiteral("수학 0 / 300")));
+    }
 
     test::FakeClock clock{QDateTime(kToday, QTime(9, 0))};
 };
 
 TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollowing) {
-    const QString uid = cloud.signInNewUser().uid;
-    skipLegacyMigration(uid);
-    seedSchool(uid);
-    seedClass();
-    startApp(QStringLiteral("/class-log"));
-    container.read(selectedWeekProvider.notifier).setState(midnight(kSpringMonday));
-    ASSERT_TRUE(rowReads(QStringLiteral("수학"), QStringLiteral("수학 0 / 300")));
+    openClassLog();
     if (screenshotsWanted())
         takeScreenshots("class-log-with-sidebar", [&] { return app.get(); });
 
@@ -153,13 +157,7 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
 // In a short window the result of an apply and its take-back come into view at once: a click meant for the
 // take-back must not land on the footer's "닫기".
 TEST_F(AutoHoursAdjustAppTest, AfterAnApplyTheTakeBackIsInViewInAShortWindow) {
-    const QString uid = cloud.signInNewUser().uid;
-    skipLegacyMigration(uid);
-    seedSchool(uid);
-    seedClass();
-    startApp(QStringLiteral("/class-log"), {1280, 520});
-    container.read(selectedWeekProvider.notifier).setState(midnight(kSpringMonday));
-    ASSERT_TRUE(rowReads(QStringLiteral("수학"), QStringLiteral("수학 0 / 300")));
+    openClassLog({1280, 520});
     click(QStringLiteral("수업시수 자동 조절"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("수업시수 자동 조절")));
     ASSERT_TRUE(waitUntil([&] {
@@ -187,12 +185,7 @@ TEST_F(AutoHoursAdjustAppTest, AfterAnApplyTheTakeBackIsInViewInAShortWindow) {
 // A note the dialog does not show says nothing to a screen reader either: with subjects to lock, "기준시수가
 // 등록된 과목이 없어요." is nowhere in the dialog's accessible tree.
 TEST_F(AutoHoursAdjustAppTest, HiddenNotesSayNothingToScreenReaders) {
-    const QString uid = cloud.signInNewUser().uid;
-    skipLegacyMigration(uid);
-    seedSchool(uid);
-    seedClass();
-    startApp(QStringLiteral("/class-log"));
-    ASSERT_TRUE(waitUntil([&] { return sidebar() != nullptr; }, 10000));
+    openClassLog();
     click(QStringLiteral("수업시수 자동 조절"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("수업시수 자동 조절")));
     ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("국어")) != nullptr; }));

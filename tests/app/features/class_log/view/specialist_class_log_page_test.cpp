@@ -18,6 +18,7 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
 #include "tests/app/features/class_log/view/keyboard_walk.h"
+#include "tests/app/features/class_log/view/week_grid_checks.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
 
@@ -227,10 +228,7 @@ TEST_F(SpecialistClassLogPageTest, AnAddedPeriodScrollsIntoViewInAShortWindow) {
     signIn();
     openPage({1280, 420});
     click("7교시를 이번 주에만 추가");
-    EXPECT_TRUE(waitUntil([&] {
-        return grid()->shownRowCount() == 7 &&
-               grid()->viewport()->rect().contains(grid()->cellArea(6, 0).toAlignedRect());
-    }));
+    EXPECT_TRUE(waitUntil([&] { return grid()->shownRowCount() == 7 && test::lastRowInView(*grid()); }));
     EXPECT_GT(grid()->verticalScrollBar()->maximum(), 0);  // the seventh row did not fit without scrolling
 }
 
