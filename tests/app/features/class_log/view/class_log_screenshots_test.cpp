@@ -11,10 +11,9 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/app/features/class_log/class_log_fixtures.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QFile>
-
-#include <poppler-qt6.h>
 
 namespace quillory {
 namespace {
@@ -107,12 +106,8 @@ TEST_F(ClassLogScreenshots, PrintedPage) {
         waitUntil([&] { return messageBarText().startsWith(QStringLiteral("PDF 저장 완료")); }, 15000));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(file.readAll());
-    ASSERT_NE(document, nullptr);
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
-    const std::unique_ptr<Poppler::Page> page = document->page(0);
-    EXPECT_TRUE(page->renderToImage(110, 110).save(folder + QStringLiteral("/class-log-pdf.png")));
+    EXPECT_TRUE(
+        test::renderPdfPage(file.readAll(), 0, 110).save(folder + QStringLiteral("/class-log-pdf.png")));
     file.close();
     QFile::remove(path);
 }
