@@ -180,6 +180,8 @@ TEST_F(AutoHoursAdjustAppTest, AfterAnApplyTheTakeBackIsInViewInAShortWindow) {
         return body->viewport()->rect().contains(shown);
     };
     EXPECT_TRUE(waitUntil(takeBackInView, 15000));
+    if (screenshotsWanted())
+        takeScreenshots("auto-hours-adjust-applied", [&] { return app.get(); });
 }
 
 // A note the dialog does not show says nothing to a screen reader either: with subjects to lock, "기준시수가
