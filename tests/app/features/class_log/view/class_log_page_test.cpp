@@ -163,8 +163,7 @@ TEST_F(ClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
     EXPECT_EQ(test::tabThrough("저장", {{"단원", "3단원 분수"}, {"학습활동", "분수 막대 만들기"}}),
               (QStringList{"과목", "시작 교시", "종료 교시", "단원", "학습활동",
                            "전담 시간 (전담 교사가 진행)", "수업 안 함", "취소", "저장"}));
-    // Space presses the focused button (Enter does too once every button takes it).
-    test::pressKey(Qt::Key_Space);
+    test::pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     ASSERT_EQ(storedWeek().size(), 1);
     EXPECT_EQ(storedWeek().first().unit, "3단원 분수");

@@ -214,8 +214,7 @@ TEST_F(SpecialistClassLogPageTest, ALessonIsRecordedWithTheKeyboardAlone) {
 
     EXPECT_EQ(test::tabThrough("저장", {{"단원", "Lesson 3"}, {"학습내용", "낱말 카드 놀이"}}),
               (QStringList{"과목", "학급", "단원", "학습내용", "취소", "저장"}));
-    // Space presses the focused button (Enter does too once every button takes it).
-    test::pressKey(Qt::Key_Space);
+    test::pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     EXPECT_EQ(storedIds(), QStringList{"2026-04-13_1_5_1"});
     EXPECT_EQ(stored("2026-04-13_1_5_1").value("content").toString(), "낱말 카드 놀이");
