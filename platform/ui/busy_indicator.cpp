@@ -38,8 +38,9 @@ void BusyIndicator::setBusy(bool busy, const QString& busyText) {
     const Theme& theme = themeOf(button_);
     const bool filled = button_->property("variant").toString() == QLatin1String("filled");
     spinner_->setColor(filled ? theme.colors.onFilledButton : theme.colors.primary);
-    busyLabel_->setText(busyText);
-    busyLabel_->setVisible(!busyText.isEmpty());
+    // The working text is held only while it shows: a hidden label still speaks to screen readers.
+    busyLabel_->setText(busy ? busyText : QString());
+    busyLabel_->setVisible(busy && !busyText.isEmpty());
     busyRow_->setVisible(busy);
     button_->setText(busy ? QString() : idleText_);
     button_->setAccessibleDescription(busy ? QStringLiteral("처리 중") : QString());

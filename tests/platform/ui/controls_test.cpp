@@ -262,9 +262,11 @@ TEST_F(ControlsTest, BusyButtonShowsASpinnerAndKeepsItsName) {
     EXPECT_EQ(button->accessibleName(), QStringLiteral("로그인"));
     EXPECT_TRUE(button->findChild<QLabel*>()->isVisible());
 
-    busy->setBusy(false);
+    busy->setBusy(false, QStringLiteral("진입 중..."));
     EXPECT_FALSE(spinner->isVisible());
     EXPECT_EQ(button->text(), QStringLiteral("로그인"));
+    // A hidden label still speaks to screen readers: the working text goes with the spinner.
+    EXPECT_TRUE(button->findChild<QLabel*>()->text().isEmpty());
 }
 
 TEST_F(ControlsTest, SwitchFlipsOnClickAndReportsIt) {

@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -69,8 +68,9 @@ SpecialistClassLogCellDialog::SpecialistClassLogCellDialog(SpecialistCellRequest
     column->setSpacing(12);
     // The dialog asks for its full width and shrinks on a narrow screen.
     column->addSpacerItem(new QSpacerItem(kMaxWidth - 48, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
-    QScrollArea* scroll = ui::scrollPage(body, this);
-    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the fields, not to the area that holds them
+    // As tall as its fields; it scrolls only when the window is shorter.
+    auto* scroll = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll, body);
     contentLayout()->addWidget(scroll, 1);
 
     const QString title = intl::formatDate(request_.date, QStringLiteral("M월 d일 (E)")) +

@@ -352,6 +352,18 @@ TEST_F(SpecialistClassLogPageTest, OnASmallWindowTheDialogTakesAtMost92PercentOf
     EXPECT_LE(dialog->x() + dialog->width(), 600 - 8);
 }
 
+// In an ordinary window the dialog is as tall as its fields: none is cut at the bottom.
+TEST_F(SpecialistClassLogPageTest, InAnOrdinaryWindowTheDialogShowsEveryFieldAtItsFullHeight) {
+    signIn();
+    openPage();
+    ASSERT_NE(openCell(1, 1), nullptr);
+    for (const QString name : {"단원", "학습내용"}) {
+        QWidget* field = shown<QWidget>(name);
+        ASSERT_NE(field, nullptr) << name.toStdString();
+        EXPECT_EQ(field->visibleRegion().boundingRect().height(), field->height()) << name.toStdString();
+    }
+}
+
 TEST_F(SpecialistClassLogPageTest, TheDemoAccountWritesNothing) {
     signIn(true);
     saveRecord(1, 1, 5, 1, "영어");
