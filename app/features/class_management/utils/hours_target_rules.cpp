@@ -130,7 +130,7 @@ QString teacherHoursFieldKey(const QString& classKey, int semester, const QStrin
 
 SpecialistTeacherHoursTarget teacherHoursTargetFromFields(const SpecialistTeacherHoursTarget& stored,
                                                           const QMap<QString, QString>& fieldTexts) {
-    // Per semester, the classes that have fields and their positive hours.
+    // Per semester, the classes that have fields and each field's hours.
     QMap<QString, SubjectHours> entered[2];
     for (auto field = fieldTexts.cbegin(); field != fieldTexts.cend(); ++field) {
         const QStringList parts = field.key().split(QLatin1Char('|'));
@@ -143,20 +143,25 @@ SpecialistTeacherHoursTarget teacherHoursTargetFromFields(const SpecialistTeache
         if (semester != 1 && semester != 2)
             continue;
         const QString subject = parts.mid(2).join(QLatin1Char('|'));
-        SubjectHours& hours = entered[semester - 1][parts[0]];
-        const int value = hoursFromText(field.value());
-        if (value > 0)
-            hours.insert(subject, value);
+        entered[semester - 1][parts[0]].insert(subject, hoursFromText(field.value()));
     }
     SpecialistTeacherHoursTarget target = stored;
     for (int semester = 1; semester <= 2; ++semester) {
         SpecialistTeacherHoursTarget::ByClass& byClass = semester == 1 ? target.semester1 : target.semester2;
         const QMap<QString, SubjectHours>& classes = entered[semester - 1];
         for (auto each = classes.cbegin(); each != classes.cend(); ++each) {
-            if (each.value().isEmpty())
+            // A stored subject without a field (taught only in periods hidden for now) keeps its target.
+            SubjectHours hours = byClass.value(each.key());
+            for (auto field = each.value().cbegin(); field != each.value().cend(); ++field) {
+                if (field.value() > 0)
+                    hours.insert(field.key(), field.value());
+                else
+                    hours.remove(field.key());
+            }
+            if (hours.isEmpty())
                 byClass.remove(each.key());
             else
-                byClass.insert(each.key(), each.value());
+                byClass.insert(each.key(), hours);
         }
     }
     return target;

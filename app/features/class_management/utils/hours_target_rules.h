@@ -58,8 +58,9 @@ QMap<QString, QStringList> subjectsPerClass(const QList<SpecialistClass>& classe
 // The key of a per-class hour field: "<classKey>|<semester>|<subject>".
 QString teacherHoursFieldKey(const QString& classKey, int semester, const QString& subject);
 
-// The stored targets with every class that has fields in a semester set to exactly its positive fields
-// (removed when it has none); classes without fields keep what they have.
+// The stored targets with the fields of each class and semester laid over them: a positive field sets
+// its subject, any other removes it, and a class left without targets goes. Subjects and classes without
+// fields keep what they have.
 SpecialistTeacherHoursTarget teacherHoursTargetFromFields(const SpecialistTeacherHoursTarget& stored,
                                                           const QMap<QString, QString>& fieldTexts);
 

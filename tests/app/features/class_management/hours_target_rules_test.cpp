@@ -121,12 +121,17 @@ TEST(HoursTargetRulesTest, SubjectsPerClassFromBothSemesters) {
 
 TEST(HoursTargetRulesTest, TeacherTargetFromFields) {
     SpecialistTeacherHoursTarget stored;
-    stored.semester1 = {{"3_2", {{"음악", 1}, {"미술", 2}}}, {"4_1", {{"영어", 3}}}, {"5_3", {{"체육", 4}}}};
-    stored.semester2 = {{"3_2", {{"음악", 1}}}, {"4_1", {{"영어", 2}}}, {"5_3", {{"체육", 1}}}};
+    stored.semester1 = {{"3_2", {{"음악", 1}, {"미술", 2}}},
+                        {"4_1", {{"영어", 3}}},
+                        {"5_3", {{"체육", 4}}},
+                        {"3_1", {{"음악", 10}, {"미술", 5}}}};
+    stored.semester2 = {
+        {"3_2", {{"음악", 1}}}, {"4_1", {{"영어", 2}}}, {"5_3", {{"체육", 1}}}, {"3_1", {{"미술", 5}}}};
     const QMap<QString, QString> fields{
         {"3_2|1|음악", "2"},   {"3_2|1|미술", ""},   // a subject cleared within a class
         {"3_2|2|음악", ""},    {"3_2|2|미술", "0"},  // every field of a class emptied in semester 2
         {"4_1|1|영어", "3"},   {"4_1|2|영어", ""},
+        {"3_1|1|음악", "11"},  {"3_1|2|음악", ""},    // 미술 only in hidden periods: no field
         {"6_1|1|a|b", " 12 "}, {"6_1|2|a|b", "1.5"},  // a subject holding "|"
         {"6_2|1|국어", "-3"},  {"bad|key", "9"},
         {"7_1|x|국어", "5"},  // an unreadable semester counts as semester 1
@@ -136,8 +141,9 @@ TEST(HoursTargetRulesTest, TeacherTargetFromFields) {
                           {"4_1", {{"영어", 3}}},
                           {"5_3", {{"체육", 4}}},  // untouched class: kept
                           {"6_1", {{"a|b", 12}}},
-                          {"7_1", {{"국어", 5}}}};
-    expected.semester2 = {{"5_3", {{"체육", 1}}}};
+                          {"7_1", {{"국어", 5}}},
+                          {"3_1", {{"음악", 11}, {"미술", 5}}}};  // a subject without a field: kept
+    expected.semester2 = {{"5_3", {{"체육", 1}}}, {"3_1", {{"미술", 5}}}};
     EXPECT_EQ(teacherHoursTargetFromFields(stored, fields), expected);
 }
 
