@@ -57,8 +57,6 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
     static const bool factoryInstalled = (QAccessible::installFactory(&accessibleCardHeader), true);
     Q_UNUSED(factoryInstalled);
     setCheckable(true);
-    setText(title);
-    setAccessibleName(title);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     row_ = new QHBoxLayout(this);
@@ -67,15 +65,16 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
     auto* texts = new QVBoxLayout;
     texts_ = texts;
     texts->setSpacing(2);
-    auto* titleLabel = new QLabel(title, this);
-    titleLabel->setTextFormat(Qt::PlainText);
-    setTextRole(titleLabel, TextRole::Subtitle);
+    title_ = new QLabel(this);
+    title_->setTextFormat(Qt::PlainText);
+    setTextRole(title_, TextRole::Subtitle);
+    setTitle(title);
     summary_ = new QLabel(this);
     summary_->setTextFormat(Qt::PlainText);
     setTextRole(summary_, TextRole::BodySmall);
     setTextColor(summary_, TextColor::Secondary);
     summary_->hide();
-    texts->addWidget(titleLabel);
+    texts->addWidget(title_);
     texts->addWidget(summary_);
     row_->addLayout(texts, 1);
     turn_ = new QVariantAnimation(this);
@@ -86,6 +85,12 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
         update();
     });
     connect(this, &QAbstractButton::toggled, this, &CollapsibleCardHeader::turnChevron);
+}
+
+void CollapsibleCardHeader::setTitle(const QString& title) {
+    setText(title);
+    setAccessibleName(title);
+    title_->setText(title);
 }
 
 void CollapsibleCardHeader::turnChevron(bool open) {

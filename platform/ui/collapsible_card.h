@@ -21,6 +21,7 @@ public:
     explicit CollapsibleCardHeader(const QString& title, QWidget* parent = nullptr);
 
     QLabel* summaryLabel() const { return summary_; }
+    void setTitle(const QString& title);
     // A widget before the title, such as the section's icon.
     void addLeading(QWidget* widget);
     void addTrailing(QWidget* widget);
@@ -36,6 +37,7 @@ protected:
 private:
     void turnChevron(bool open);
 
+    QLabel* title_;
     QLabel* summary_;
     QHBoxLayout* row_;
     QVBoxLayout* texts_;

@@ -121,10 +121,12 @@ void SpecialistTeacherHoursSection::refresh() {
     auto* column = static_cast<QVBoxLayout*>(tileColumn_->layout());
     for (const SpecialistClass& each : classes) {
         const QString key = SpecialistClass::makeId(each.grade, each.classNumber);
+        const QString label = SpecialistClass::labelFor(each.grade, each.classNumber, each.name);
         TeacherHoursClassTile* tile = tiles_.value(key);
-        if (!tile) {
-            tile = new TeacherHoursClassTile(
-                key, SpecialistClass::labelFor(each.grade, each.classNumber, each.name), tileColumn_);
+        if (tile) {
+            tile->setLabel(label);
+        } else {
+            tile = new TeacherHoursClassTile(key, label, tileColumn_);
             connect(tile, &TeacherHoursClassTile::edited, this,
                     [this, key](int semester, const QString& subject, const QString& text) {
                         onEdited(key, semester, subject, text);

@@ -102,8 +102,7 @@ void TeacherHoursClassTile::setSubjects(const QStringList& subjects) {
         fitCell(name);
         names_.insert(subject, name);
         for (int semester = 1; semester <= 2; ++semester) {
-            auto* field = new HoursField(
-                QStringLiteral("%1 %2 %3").arg(label_, subject, semesterName(semester)), table_);
+            auto* field = new HoursField(fieldName(semester, subject), table_);
             fitCell(field);
             field->setEnabled(editable_);
             fields_.insert(semesterKey(semester, subject), field);
@@ -113,6 +112,21 @@ void TeacherHoursClassTile::setSubjects(const QStringList& subjects) {
     }
     subjects_ = subjects;
     placeRows();
+}
+
+void TeacherHoursClassTile::setLabel(const QString& label) {
+    if (label == label_)
+        return;
+    label_ = label;
+    header()->setTitle(label);
+    for (const QString& subject : std::as_const(subjects_)) {
+        for (int semester = 1; semester <= 2; ++semester)
+            field(semester, subject)->setAccessibleName(fieldName(semester, subject));
+    }
+}
+
+QString TeacherHoursClassTile::fieldName(int semester, const QString& subject) const {
+    return QStringLiteral("%1 %2 %3").arg(label_, subject, semesterName(semester));
 }
 
 void TeacherHoursClassTile::placeRows() {

@@ -24,6 +24,8 @@ public:
     TeacherHoursClassTile(const QString& classKey, const QString& label, QWidget* parent = nullptr);
 
     const QString& classKey() const { return classKey_; }
+    // A renamed class: the title and the fields' names follow.
+    void setLabel(const QString& label);
     // Keeps the rows of subjects that stay, so a focused field is never made anew.
     void setSubjects(const QStringList& subjects);
     const QStringList& subjects() const { return subjects_; }
@@ -42,6 +44,7 @@ protected:
 private:
     void placeRows();
     void placeSums();
+    QString fieldName(int semester, const QString& subject) const;
 
     QString classKey_;
     QString label_;
