@@ -1,9 +1,13 @@
 #include "app/features/class_management/widgets/hours_pieces.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/core/utils/error_text.h"
 #include "app/features/class_management/widgets/setup_card.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/shared/widgets/elided_label.h"
+#include "app/shared/widgets/themed_icon.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/icons.h"
 
@@ -112,10 +116,43 @@ HoursCard::HoursCard(char16_t icon, const QString& title, const QString& explana
     column->addWidget(explain);
     column->addSpacing(12);
 
-    body_ = new QVBoxLayout;
+    readFailure_ = new QWidget(this);
+    auto* failureRow = new QHBoxLayout(readFailure_);
+    failureRow->setContentsMargins(0, 0, 0, 0);
+    failureRow->setSpacing(8);
+    readFailureText_ = setupLabel({}, ui::TextRole::BodySmall, ui::TextColor::Error, readFailure_);
+    readFailureText_->setWordWrap(true);
+    failureRow->addWidget(readFailureText_, 1);
+    retry_ = new QPushButton(QStringLiteral("다시 시도"), readFailure_);
+    retry_->setProperty("variant", QStringLiteral("outlined"));
+    retry_->setCursor(Qt::PointingHandCursor);
+    setThemedGlyph(retry_, ui::icons::refresh, &AppColorsExtension::textPrimary);
+    failureRow->addWidget(retry_, 0, Qt::AlignVCenter);
+    readFailure_->hide();
+    column->addWidget(readFailure_);
+    connect(retry_, &QPushButton::clicked, this, [this] {
+        if (storedTargets_)
+            state::ProviderScope::container().invalidate(*storedTargets_);
+    });
+
+    content_ = new QWidget(this);
+    body_ = new QVBoxLayout(content_);
     body_->setContentsMargins(0, 0, 0, 0);
     body_->setSpacing(0);
-    column->addLayout(body_);
+    column->addWidget(content_);
+}
+
+void HoursCard::showReadFailure(std::exception_ptr failure) {
+    if (failure) {
+        readFailureText_->setText(QStringLiteral("기준 시수를 불러오지 못했어요: ") + errorText(failure));
+        retry_->setAccessibleDescription(readFailureText_->text());
+    }
+    readFailure_->setVisible(failure != nullptr);
+    content_->setVisible(failure == nullptr);
+}
+
+QString HoursCard::readFailureText() const {
+    return readFailure_->isHidden() ? QString() : readFailureText_->text();
 }
 
 void HoursCard::setDemo(bool demo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shared/widgets/glyph_label.h"
+#include "platform/state/async_value.h"
 #include "platform/ui/card.h"
 
 #include <QLabel>
@@ -13,6 +14,9 @@ class QVBoxLayout;
 
 namespace quillory {
 
+namespace state {
+class ProviderBase;
+}
 namespace ui {
 class BusyIndicator;
 }
@@ -63,7 +67,8 @@ private:
 
 // The card of an hour-target section: a header of an icon, the title, the lock for the demo account and
 // the reflect button (under the title when the card is narrower than 360 px), a line of explanation,
-// then the section's content.
+// then the section's content. The content stands for the stored targets: when they could not be read,
+// the failure and "다시 시도" show in its place.
 class HoursCard : public ui::Card {
     Q_OBJECT
 public:
@@ -76,6 +81,17 @@ public:
     void setDemo(bool demo);
     bool showsLock() const;
     bool buttonOnOwnLine() const { return ownLine_; }
+    // Shows how the read of the stored targets (from `source`) stands; true once they have arrived for the
+    // current inputs. Until then the fields and the reflect wait: blank fields would read as targets to
+    // remove. "다시 시도" reads `source` again.
+    template <typename T>
+    bool showStoredTargets(const state::ProviderBase& source, const state::AsyncValue<T>& stored) {
+        storedTargets_ = &source;
+        showReadFailure(stored.hasError() ? stored.error() : nullptr);
+        return stored.kind() == state::AsyncValue<T>::Kind::data;
+    }
+    // The failure shown in place of the content, or empty.
+    QString readFailureText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,11 +99,17 @@ protected:
 
 private:
     void placeButton();
+    void showReadFailure(std::exception_ptr failure);
 
     QHBoxLayout* titleRow_;
     QHBoxLayout* buttonRow_;
     GlyphLabel* lock_;
     ReflectButton* reflect_;
+    QWidget* readFailure_;
+    QLabel* readFailureText_;
+    QPushButton* retry_;
+    const state::ProviderBase* storedTargets_ = nullptr;
+    QWidget* content_;
     QVBoxLayout* body_;
     bool ownLine_ = false;
 };

@@ -89,7 +89,8 @@ void SemesterHoursSection::refresh() {
     todaySemester_ = consumer_->watch(todaySemesterProvider);
     const int semester = semesterIndex() + 1;
     const Inputs inputs = watchInputs(*consumer_, semester);
-    stored_ = inputs.stored;
+    loaded_ = showStoredTargets(*kind_.record, inputs.stored);
+    stored_ = inputs.stored.value();
 
     setDemo(demo_);
     toggle_->setSemester(semester);
@@ -107,7 +108,7 @@ void SemesterHoursSection::refresh() {
             table_->setColumns(inputs.columns, {});
         }
     }
-    table_->setEditable(!demo_);
+    table_->setEditable(!demo_ && loaded_);
     const bool empty = inputs.columns.isEmpty() && !kind_.emptyHint.isEmpty();
     table_->setVisible(!empty);
     hint_->setVisible(empty);
@@ -171,11 +172,11 @@ void SemesterHoursSection::showTotal() {
 void SemesterHoursSection::showApplying() {
     reflectButton()->setApplying(applying_);
     const bool hasFields = !table_->fields().isEmpty();
-    reflectButton()->setEnabled(!demo_ && !applying_ && (hasFields || kind_.emptyHint.isEmpty()));
+    reflectButton()->setEnabled(!demo_ && loaded_ && !applying_ && (hasFields || kind_.emptyHint.isEmpty()));
 }
 
 QCoro::Task<> SemesterHoursSection::applyToClassLog() {
-    if (demo_ || applying_ || (table_->fields().isEmpty() && !kind_.emptyHint.isEmpty()))
+    if (demo_ || !loaded_ || applying_ || (table_->fields().isEmpty() && !kind_.emptyHint.isEmpty()))
         co_return;
     QPointer<SemesterHoursSection> self(this);
     applying_ = true;

@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,14 +27,15 @@ class SemesterToggle;
 // picks one). Each field saves itself after a pause in typing, to the semester it was typed in; only the
 // changed subjects are written, so a save never puts back an older value of another subject or
 // semester. "수업일지에 반영" saves every field of the semester after the queued saves and refreshes the
-// class log's tally. Leaving the page saves what is still waiting.
+// class log's tally. The fields and the reflect wait for the stored targets. Leaving the page saves what
+// is still waiting.
 class SemesterHoursSection : public HoursCard {
     Q_OBJECT
 public:
     // Merges the semester's hours into the stored targets and deletes the removed subjects; nothing for
     // the demo account.
-    using Write = QCoro::Task<> (*)(state::ProviderContainer& container, SubjectHours hours,
-                                    QStringList removed, int semester);
+    using Write = std::function<QCoro::Task<>(state::ProviderContainer& container, SubjectHours hours,
+                                              QStringList removed, int semester)>;
 
     struct Kind {
         char16_t icon;
@@ -43,7 +45,8 @@ public:
         QString emptyHint;      // shown instead of an empty table; none: the table stays
         QString reflectedText;  // after a reflect
         Write write;
-        const state::ProviderBase* tally;  // refreshed by a reflect
+        const state::ProviderBase* record;  // the stored targets
+        const state::ProviderBase* tally;   // refreshed by a reflect
     };
 
     ~SemesterHoursSection() override;
@@ -55,11 +58,11 @@ public:
     QCoro::Task<> applyToClassLog();
 
 protected:
-    // What the section shows for a semester: the subjects, and the semester's stored hours (none while
-    // the record has not arrived). Called from refresh, so what it watches refreshes the section.
+    // What the section shows for a semester: the subjects, and the read of the semester's stored hours.
+    // Called from refresh, so what it watches refreshes the section.
     struct Inputs {
         QStringList columns;
-        std::optional<SubjectHours> stored;
+        state::AsyncValue<SubjectHours> stored;
     };
     SemesterHoursSection(Kind kind, QWidget* parent);
     virtual Inputs watchInputs(state::Consumer& consumer, int semester) = 0;
@@ -86,6 +89,7 @@ private:
     std::optional<int> pickedIndex_;
     int todaySemester_ = 1;
     bool demo_ = false;
+    bool loaded_ = false;
     bool applying_ = false;
     // What the fields were last filled from.
     std::optional<SubjectHours> filledFrom_;

@@ -5,26 +5,11 @@
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/hours_target_providers.h"
 #include "app/features/class_management/utils/hours_target_rules.h"
-#include "app/features/demo/providers/demo_providers.h"
+#include "app/features/class_management/widgets/semester_hours_write.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 
 namespace quillory {
-
-namespace {
-
-QCoro::Task<> writeSpecialistHours(state::ProviderContainer& container, SubjectHours hours,
-                                   QStringList removed, int semester) {
-    if (container.read(isDemoUserProvider))
-        co_return;
-    const auto repository = container.read(specialistHoursRepoProvider);
-    const SpecialistHoursTarget change =
-        semester == 2 ? SpecialistHoursTarget{}.copyWith({}, hours) : SpecialistHoursTarget{}.copyWith(hours);
-    auto saving = repository->saveRemoving(change, removed, semester);
-    co_await saving;
-}
-
-}  // namespace
 
 SpecialistHoursSection::SpecialistHoursSection(QWidget* parent)
     : SemesterHoursSection(
@@ -36,7 +21,8 @@ SpecialistHoursSection::SpecialistHoursSection(QWidget* parent)
            .creativeGroup = false,
            .emptyHint = QStringLiteral("기초시간표에서 셀을 눌러 '전담 수업'으로 체크하면 여기에 표시됩니다"),
            .reflectedText = QStringLiteral("수업일지에 반영했어요"),
-           .write = &writeSpecialistHours,
+           .write = semesterHoursWrite(specialistHoursProvider, specialistHoursRepoProvider),
+           .record = &specialistHoursProvider,
            .tally = &specialistHoursSummaryProvider},
           parent) {
     start();
@@ -47,10 +33,10 @@ SemesterHoursSection::Inputs SpecialistHoursSection::watchInputs(state::Consumer
     const int maxPeriods = consumer.watch(homeroomMaxPeriodsProvider);
     const auto timetable = consumer.watch(timetableForSemesterProvider(semester));
     Inputs inputs;
-    if (record.value())
-        inputs.stored = record.value()->semester(semester);
+    inputs.stored = record.whenData(
+        [semester](const SpecialistHoursTarget& target) { return target.semester(semester); });
     inputs.columns = specialistHoursSubjects(timetable.value().value_or(QList<TimetableEntry>()), maxPeriods,
-                                             inputs.stored.value_or(SubjectHours()));
+                                             inputs.stored.valueOr(SubjectHours()));
     return inputs;
 }
 

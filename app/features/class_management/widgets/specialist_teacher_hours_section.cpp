@@ -9,7 +9,6 @@
 #include "app/features/class_management/widgets/teacher_hours_class_tile.h"
 #include "app/features/demo/providers/demo_providers.h"
 #include "platform/state/consumer.h"
-#include "platform/state/first_value.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
 
@@ -52,9 +51,10 @@ std::optional<int> storedFor(const SpecialistTeacherHoursTarget& stored, const Q
 QCoro::Task<> writeTable(state::ProviderContainer* container, QMap<QString, QString> texts) {
     if (container->read(isDemoUserProvider))
         co_return;
-    auto first = state::firstValue(*container, specialistTeacherHoursProvider);
-    const SpecialistTeacherHoursTarget stored = co_await first;
+    // Taken before a wait for the record: the container is not touched after it.
     const auto repository = container->read(specialistTeacherHoursRepoProvider);
+    auto reading = storedHoursTargets(*container, specialistTeacherHoursProvider);
+    const SpecialistTeacherHoursTarget stored = co_await reading;
     auto saving = repository->save(teacherHoursTargetFromFields(stored, texts));
     co_await saving;
 }
@@ -108,6 +108,7 @@ void SpecialistTeacherHoursSection::refresh() {
         consumer_->watch(specialistClassesProvider).value().value_or(QList<SpecialistClass>());
     const auto cells = consumer_->watch(specialistTimetableBothSemestersProvider);
     const int maxPeriods = consumer_->watch(specialistMaxPeriodsProvider);
+    loaded_ = showStoredTargets(specialistTeacherHoursProvider, record);
     stored_ = record.value();
     std::sort(classes.begin(), classes.end(), [](const SpecialistClass& a, const SpecialistClass& b) {
         return SpecialistClass::compare(a, b) < 0;
@@ -160,7 +161,7 @@ void SpecialistTeacherHoursSection::refresh() {
         fillFields();
     }
     for (TeacherHoursClassTile* tile : std::as_const(ordered_)) {
-        tile->setEditable(!demo_);
+        tile->setEditable(!demo_ && loaded_);
         showSums(tile);
     }
     showApplying();
@@ -231,11 +232,11 @@ void SpecialistTeacherHoursSection::showSums(TeacherHoursClassTile* tile) {
 
 void SpecialistTeacherHoursSection::showApplying() {
     reflectButton()->setApplying(applying_);
-    reflectButton()->setEnabled(!demo_ && !applying_);
+    reflectButton()->setEnabled(!demo_ && loaded_ && !applying_);
 }
 
 QCoro::Task<> SpecialistTeacherHoursSection::applyToClassLog() {
-    if (demo_ || applying_)
+    if (demo_ || !loaded_ || applying_)
         co_return;
     QPointer<SpecialistTeacherHoursSection> self(this);
     applying_ = true;

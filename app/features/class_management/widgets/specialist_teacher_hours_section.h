@@ -23,8 +23,8 @@ class TeacherHoursClassTile;
 // "학급별 전담시수": a specialist teacher's target hours per class, subject and semester, for the
 // subjects the timetable gives each class. One pause in typing saves the whole table, saves run one after
 // another, and each starts from the stored record once it has arrived (never from an empty one while it
-// loads or failed); classes without fields keep their stored targets. Leaving the page saves what is
-// still waiting.
+// loads or failed); the fields and the reflect wait for it too. Classes and subjects without fields keep
+// their stored targets. Leaving the page saves what is still waiting.
 class SpecialistTeacherHoursSection : public HoursCard {
     Q_OBJECT
 public:
@@ -53,6 +53,7 @@ private:
     QMap<QString, TeacherHoursClassTile*> tiles_;
     QList<TeacherHoursClassTile*> ordered_;
     bool demo_ = false;
+    bool loaded_ = false;
     bool applying_ = false;
     std::optional<SpecialistTeacherHoursTarget> stored_;
     std::optional<SpecialistTeacherHoursTarget> filledFrom_;

@@ -6,7 +6,7 @@
 #include "app/features/class_management/providers/hours_target_providers.h"
 #include "app/features/class_management/utils/homeroom_subjects.h"
 #include "app/features/class_management/utils/hours_target_rules.h"
-#include "app/features/demo/providers/demo_providers.h"
+#include "app/features/class_management/widgets/semester_hours_write.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 
@@ -15,17 +15,6 @@ namespace quillory {
 namespace {
 
 constexpr int kGradeWithoutRecord = 5;
-
-QCoro::Task<> writeSubjectHours(state::ProviderContainer& container, SubjectHours hours, QStringList removed,
-                                int semester) {
-    if (container.read(isDemoUserProvider))
-        co_return;
-    const auto repository = container.read(subjectHoursRepoProvider);
-    const SubjectHoursTarget change =
-        semester == 2 ? SubjectHoursTarget{}.copyWith({}, hours) : SubjectHoursTarget{}.copyWith(hours);
-    auto saving = repository->saveRemoving(change, removed, semester);
-    co_await saving;
-}
 
 }  // namespace
 
@@ -38,7 +27,8 @@ SubjectHoursSection::SubjectHoursSection(QWidget* parent)
            .creativeGroup = true,
            .emptyHint = {},
            .reflectedText = QStringLiteral("수업일지에 반영되었습니다"),
-           .write = &writeSubjectHours,
+           .write = semesterHoursWrite(subjectHoursProvider, subjectHoursRepoProvider),
+           .record = &subjectHoursProvider,
            .tally = &subjectHoursSummaryProvider},
           parent) {
     start();
@@ -52,13 +42,13 @@ SemesterHoursSection::Inputs SubjectHoursSection::watchInputs(state::Consumer& c
     const auto timetable = consumer.watch(timetableForSemesterProvider(semester));
 
     Inputs inputs;
-    if (record.value())
-        inputs.stored = record.value()->semester(semester);
+    inputs.stored =
+        record.whenData([semester](const SubjectHoursTarget& target) { return target.semester(semester); });
     const std::optional<QStringList> base =
         info && info->isCustom() ? std::optional<QStringList>(homeroomSubjectsFor(info, custom))
                                  : std::nullopt;
     inputs.columns = hoursTargetColumns(
-        base, custom, info ? info->grade : kGradeWithoutRecord, inputs.stored.value_or(SubjectHours()),
+        base, custom, info ? info->grade : kGradeWithoutRecord, inputs.stored.valueOr(SubjectHours()),
         homeroomTimetableSubjects(timetable.value().value_or(QList<TimetableEntry>()), maxPeriods));
     return inputs;
 }

@@ -26,9 +26,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 
 namespace quillory {
 namespace {
@@ -74,7 +76,9 @@ protected:
             signIn(TeacherMode::homeroom);
         startApp(QStringLiteral("/class-management"));
         ASSERT_TRUE(reaches("/class-management"));
-        ASSERT_TRUE(waitUntil([&] { return subjects() && subjects()->table()->field("국어"); }));
+        // The fields open once the stored targets have arrived.
+        ASSERT_TRUE(waitUntil(
+            [&] { return subjects() && homeroomField("국어") && homeroomField("국어")->isEnabled(); }));
     }
     // Specialist mode with class 3-1 taught 음악 and 미술.
     void openSpecialist(bool withClass = true) {
@@ -88,8 +92,10 @@ protected:
         ASSERT_TRUE(reaches("/class-management"));
         ASSERT_TRUE(waitUntil([&] { return perClass() != nullptr; }));
         if (withClass) {
-            ASSERT_TRUE(
-                waitUntil([&] { return tile("3학년 1반") && tile("3학년 1반")->subjects().size() == 2; }));
+            ASSERT_TRUE(waitUntil([&] {
+                return tile("3학년 1반") && tile("3학년 1반")->subjects().size() == 2 &&
+                       perClass()->reflectButton()->isEnabled();
+            }));
             tile("3학년 1반")->setExpanded(true);
         }
     }
@@ -157,14 +163,56 @@ protected:
         return nullptr;
     }
     HoursField* homeroomField(const QString& subject) { return subjects()->table()->field(subject); }
-    // The set-up page with one class, 3학년 1반, taught 음악 in the first semester, its tile loaded.
-    void openWithThirdGradeMusic() {
-        test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
-        teach(1, "음악", 3, 1);
+    HoursField* specialistField(const QString& subject) {
+        return specialistSubjects()->table()->field(subject);
+    }
+    // The set-up page over stored targets that arrive only after a while.
+    void openOverSlowTargets(const QString& collection) {
+        cloud.faults().delaySnapshots(docPath(collection), 1500ms);
         startApp(QStringLiteral("/class-management"));
         ASSERT_TRUE(reaches("/class-management"));
-        ASSERT_TRUE(waitUntil(
-            [&] { return perClass() && tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] { return subjects() || perClass(); }));
+    }
+    // An hour section over its stored targets, opened by openOverSlowTargets.
+    struct StoredTargets {
+        QString collection;
+        const state::ProviderBase* provider;
+        HoursCard* section;
+        std::function<HoursField*()> field;
+        std::function<void()> reflect;
+        QString shown;  // what the field shows of the stored targets
+    };
+    // Until the stored targets arrive, the field and the reflect wait and a reflect writes nothing; a
+    // failed read shows its message with "다시 시도" in place of the fields, and a reflect still writes
+    // nothing, until a retry reads them.
+    void expectSectionWaitsForItsTargets(const StoredTargets& targets) {
+        const QVariantMap record = stored(targets.collection);
+        ASSERT_TRUE(waitUntil([&] { return targets.field() != nullptr; }));
+        EXPECT_FALSE(targets.field()->isEnabled());
+        EXPECT_EQ(targets.field()->text(), "");
+        EXPECT_FALSE(targets.section->reflectButton()->isEnabled());
+        targets.reflect();
+        EXPECT_TRUE(waitUntil([&] { return targets.field()->text() == targets.shown; }));
+        EXPECT_TRUE(targets.field()->isEnabled());
+        EXPECT_TRUE(targets.section->reflectButton()->isEnabled());
+
+        cloud.faults().failListeners(QStringLiteral("unavailable"), docPath(targets.collection));
+        container.invalidate(*targets.provider);
+        ASSERT_TRUE(waitUntil([&] {
+            return targets.section->readFailureText().startsWith("기준 시수를 불러오지 못했어요: ");
+        }));
+        EXPECT_FALSE(targets.field()->isVisible());
+        EXPECT_FALSE(targets.section->reflectButton()->isEnabled());
+        targets.reflect();
+        QTest::qWait(200);
+        EXPECT_EQ(messageBarText(), "");
+        EXPECT_TRUE(test::sameFields(stored(targets.collection), record));
+
+        cloud.faults().clear();
+        click(QStringLiteral("다시 시도"));
+        EXPECT_TRUE(waitUntil([&] { return targets.field()->isVisible() && targets.field()->isEnabled(); }));
+        EXPECT_EQ(targets.field()->text(), targets.shown);
+        EXPECT_EQ(targets.section->readFailureText(), "");
     }
 
     QString docPath(const QString& collection) const {
@@ -308,8 +356,8 @@ TEST_F(HoursSectionsTest, TheReflectsRefreshTheTalliesAndSayWhatTheyDid) {
     openHomeroom();
     auto homeroomTally = container.listen(subjectHoursSummaryProvider, [](const auto&, const auto&) {});
     auto specialistTally = container.listen(specialistHoursSummaryProvider, [](const auto&, const auto&) {});
-    ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->table()->field("영어") != nullptr; }));
-    EXPECT_EQ(specialistSubjects()->table()->field("영어")->accessibleName(), "영어");
+    ASSERT_TRUE(waitUntil([&] { return specialistField("영어") && specialistField("영어")->isEnabled(); }));
+    EXPECT_EQ(specialistField("영어")->accessibleName(), "영어");
     const int semester = subjects()->semester();
     showTalliesOf(semester);
     ASSERT_TRUE(waitUntil([&] { return container.read(currentSemesterRangeProvider).has_value(); }));
@@ -341,7 +389,7 @@ TEST_F(HoursSectionsTest, AFailedReflectSaysSoInBothHomeroomSections) {
     signIn(TeacherMode::homeroom);
     flagSpecialistCell("영어");
     openHomeroom();
-    ASSERT_TRUE(waitUntil([&] { return specialistSubjects()->table()->field("영어") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return specialistField("영어") && specialistField("영어")->isEnabled(); }));
     for (SemesterHoursSection* each : QList<SemesterHoursSection*>{subjects(), specialistSubjects()}) {
         ui::MessageBar::hideCurrent(app.get());
         typeInto(each->table()->fields().first(), "8");
@@ -394,6 +442,31 @@ TEST_F(HoursSectionsTest, TheHomeroomColumnsFollowTheClassInformation) {
             cloud.seed(path, each.classInfo);
         EXPECT_TRUE(waitUntil([&] { return subjects()->table()->columns() == each.columns; }))
             << each.name << ": " << subjects()->table()->columns().join(",").toStdString();
+    }
+}
+
+TEST_F(HoursSectionsTest, TwelveSubjectsAndTheirTotalFitTheCard) {
+    signIn(TeacherMode::homeroom);
+    cloud.seed(QStringLiteral("users/%1/years/%2/classInfo/current").arg(uid).arg(kYear),
+               {{"grade", 3}, {"classNumber", 2}});
+    openHomeroom();
+    HoursTable* table = subjects()->table();
+    ASSERT_TRUE(waitUntil([&] { return table->columns().size() == 12; }));
+    QList<QWidget*> cells(table->fields().cbegin(), table->fields().cend());
+    for (QLabel* label : table->findChildren<QLabel*>()) {
+        if (label->accessibleName() == "총계")
+            cells.append(label);
+    }
+    ASSERT_EQ(cells.size(), 13);
+    for (const int width : {1280, 1024, 600}) {
+        app->resize(width, 800);
+        test::drainEvents();
+        for (QWidget* cell : std::as_const(cells)) {
+            const QRect place(cell->mapTo(subjects(), QPoint(0, 0)), cell->size());
+            EXPECT_TRUE(subjects()->rect().contains(place))
+                << width << " " << cell->accessibleName().toStdString() << " at " << place.x();
+        }
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << width;
     }
 }
 
@@ -474,7 +547,7 @@ TEST_F(HoursSectionsRealPauseTest, AnEchoWhileAPerClassFieldWaitsToBeSavedLeaves
 
 TEST_F(HoursSectionsTest, PerClassFieldsSaveTheWholeTableAndKeepOtherClasses) {
     signIn(TeacherMode::specialist);
-    // 5-3 is no longer taught; 3-1 had a subject it no longer has.
+    // 5-3 is no longer taught; 3-1 has a target of a subject taught beyond the periods of the day.
     cloud.seed(
         docPath("specialistTeacherHours"),
         {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"체육", 2}}}}},
@@ -501,44 +574,49 @@ TEST_F(HoursSectionsTest, PerClassFieldsSaveTheWholeTableAndKeepOtherClasses) {
     typeInto(third->field(1, "미술"), "3");
     typeInto(third->field(2, "미술"), "2");
     EXPECT_EQ(third->sumText(1), "1학기 10");
-    EXPECT_TRUE(
-        storedBecomes("specialistTeacherHours", 1,
-                      {{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"음악", 7}, {"미술", 3}}}}));
+    // 체육, taught only beyond the periods of the day, keeps its target.
+    EXPECT_TRUE(storedBecomes(
+        "specialistTeacherHours", 1,
+        {{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"음악", 7}, {"미술", 3}, {"체육", 2}}}}));
     EXPECT_TRUE(storedBecomes("specialistTeacherHours", 2,
                               {{"5_3", QVariantMap{{"체육", 1}}}, {"3_1", QVariantMap{{"미술", 2}}}}));
     EXPECT_TRUE(waitUntil([&] { return third->field(1, "음악")->text() == "7"; }));
 }
 
-TEST_F(HoursSectionsTest, APerClassSaveWaitsForTheStoredRecordAndNeverStartsFromAnEmptyOne) {
-    signIn(TeacherMode::specialist);
-    cloud.seed(docPath("specialistTeacherHours"),
-               {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}}}});
-    cloud.faults().delaySnapshots(docPath("specialistTeacherHours"), 1500ms);
-    ASSERT_NO_FATAL_FAILURE(openWithThirdGradeMusic());
-    tile("3학년 1반")->setExpanded(true);
-    typeInto(tile("3학년 1반")->field(1, "음악"), "11");
-    EXPECT_TRUE(storedBecomes("specialistTeacherHours", 1,
-                              {{"5_3", QVariantMap{{"체육", 4}}}, {"3_1", QVariantMap{{"음악", 11}}}}));
+TEST_F(HoursSectionsTest, TheHomeroomTargetsAreWaitedForBeforeTheirFieldsAndReflect) {
+    signIn(TeacherMode::homeroom);
+    const QVariantMap semester{{"국어", 34}, {"수학", 25}};
+    cloud.seed(docPath("subjectHours"), {{"semester1", semester}, {"semester2", semester}});
+    openOverSlowTargets("subjectHours");
+    expectSectionWaitsForItsTargets({"subjectHours", &subjectHoursProvider, subjects(),
+                                     [&] { return homeroomField("국어"); },
+                                     [&] { subjects()->applyToClassLog(); }, "34"});
 }
 
-TEST_F(HoursSectionsTest, APerClassSaveOverAStoredRecordThatFailedToLoadWritesNothing) {
-    signIn(TeacherMode::specialist);
-    const QVariantMap record{{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 4}}}}}};
-    cloud.seed(docPath("specialistTeacherHours"), record);
-    cloud.faults().failListeners(QStringLiteral("unavailable"), docPath("specialistTeacherHours"));
-    ASSERT_NO_FATAL_FAILURE(openWithThirdGradeMusic());
-    ASSERT_TRUE(waitUntil([&] { return container.read(specialistTeacherHoursProvider).hasError(); }));
-    tile("3학년 1반")->setExpanded(true);
-    HoursField* music = tile("3학년 1반")->field(1, "음악");
+TEST_F(HoursSectionsTest, TheSpecialistSubjectTargetsAreWaitedForBeforeTheirFieldsAndReflect) {
+    signIn(TeacherMode::homeroom);
+    flagSpecialistCell("영어");
+    const QVariantMap semester{{"영어", 34}, {"체육", 51}};
+    cloud.seed(docPath("specialistHours"), {{"semester1", semester}, {"semester2", semester}});
+    openOverSlowTargets("specialistHours");
+    expectSectionWaitsForItsTargets({"specialistHours", &specialistHoursProvider, specialistSubjects(),
+                                     [&] { return specialistField("영어"); },
+                                     [&] { specialistSubjects()->applyToClassLog(); }, "34"});
+}
 
-    typeInto(music, "11");
-    EXPECT_TRUE(failureShown("저장 실패: "));
-    ui::MessageBar::hideCurrent(app.get());
-    perClass()->reflectButton()->click();
-    EXPECT_TRUE(failureShown("반영 실패: "));
-    EXPECT_TRUE(waitUntil([&] { return perClass()->reflectButton()->isEnabled(); }));
-    EXPECT_EQ(music->text(), "11");
-    EXPECT_TRUE(test::sameFields(stored("specialistTeacherHours"), record));
+TEST_F(HoursSectionsTest, ThePerClassTargetsAreWaitedForBeforeTheirFieldsAndReflect) {
+    signIn(TeacherMode::specialist);
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+    teach(1, "음악", 3, 1);
+    cloud.seed(
+        docPath("specialistTeacherHours"),
+        {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 10}}}, {"5_3", QVariantMap{{"체육", 4}}}}}});
+    openOverSlowTargets("specialistTeacherHours");
+    ASSERT_TRUE(waitUntil([&] { return tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
+    tile("3학년 1반")->setExpanded(true);
+    expectSectionWaitsForItsTargets({"specialistTeacherHours", &specialistTeacherHoursProvider, perClass(),
+                                     [&] { return tile("3학년 1반")->field(1, "음악"); },
+                                     [&] { perClass()->applyToClassLog(); }, "10"});
 }
 
 TEST_F(HoursSectionsTest, PerClassReflectRefreshesTheTallyOrSaysItFailed) {
@@ -561,6 +639,51 @@ TEST_F(HoursSectionsTest, PerClassReflectRefreshesTheTallyOrSaysItFailed) {
     EXPECT_TRUE(
         test::sameFields(storedSemester("specialistTeacherHours", 1), {{"3_1", QVariantMap{{"음악", 9}}}}));
     EXPECT_TRUE(waitUntil([&] { return perClassTallyTarget(3, 1, "음악") == 9; }));
+}
+
+TEST_F(HoursSectionsTest, APerClassSaveKeepsTheTargetsOfSubjectsInHiddenPeriods) {
+    signIn(TeacherMode::specialist);
+    cloud.seed(QStringLiteral("users/%1/years/%2/specialistSettings/current").arg(uid).arg(kYear),
+               {{"maxPeriods", 8}});
+    cloud.seed(docPath("specialistTeacherHours"),
+               {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 10}, {"미술", 5}}}}}});
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+    teach(1, "음악", 3, 1);
+    teach(7, "미술", 3, 1);
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil([&] { return perClass() && tile("3학년 1반"); }));
+    ASSERT_TRUE(waitUntil([&] { return tile("3학년 1반")->subjects() == QStringList({"미술", "음악"}); }));
+
+    test::await(container.read(specialistSettingsRepositoryProvider)->saveMaxPeriods(6));
+    ASSERT_TRUE(waitUntil([&] { return tile("3학년 1반")->subjects() == QStringList({"음악"}); }));
+    tile("3학년 1반")->setExpanded(true);
+    typeInto(tile("3학년 1반")->field(1, "음악"), "11");
+    EXPECT_TRUE(
+        storedBecomes("specialistTeacherHours", 1, {{"3_1", QVariantMap{{"음악", 11}, {"미술", 5}}}}));
+}
+
+TEST_F(HoursSectionsTest, ARenamedClassRenamesItsTileAndFields) {
+    signIn(TeacherMode::specialist);
+    const SpecialistClass custom =
+        test::await(container.read(specialistClassRepositoryProvider)->addCustomClass("방과후 합창반"));
+    teach(1, "음악", custom.grade, custom.classNumber);
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil([&] { return perClass() && tile("방과후 합창반"); }));
+    TeacherHoursClassTile* shown = tile("방과후 합창반");
+    ASSERT_TRUE(waitUntil([&] { return !shown->subjects().isEmpty(); }));
+    shown->setExpanded(true);
+
+    test::await(container.read(specialistClassRepositoryProvider)->renameClass(custom.id, "합창단"));
+    EXPECT_TRUE(waitUntil([&] { return tile("합창단") == shown; }));
+    EXPECT_TRUE(shown->isExpanded());
+    QStringList titles;
+    for (const QLabel* label : shown->header()->findChildren<QLabel*>())
+        titles.append(label->text());
+    EXPECT_TRUE(titles.contains("합창단"));
+    EXPECT_FALSE(titles.contains("방과후 합창반"));
+    EXPECT_EQ(shown->field(2, "음악")->accessibleName(), "합창단 음악 2학기");
 }
 
 TEST_F(HoursSectionsTest, ThePerClassHintWithoutClasses) {
