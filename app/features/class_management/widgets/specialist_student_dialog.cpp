@@ -261,8 +261,10 @@ QCoro::Task<> SpecialistStudentManagementDialog::load() {
         const QList<SpecialistStudent> stored = co_await reading;
         if (!self)
             co_return;
+        storedKnown_ = true;
         if (!stored.isEmpty()) {
             hadStoredPupils_ = true;
+            headCount_->setText(QString::number(stored.size()));
             for (const SpecialistStudent& pupil : stored) {
                 const QString gender = pupil.gender == QStringLiteral("M")   ? QStringLiteral("남")
                                        : pupil.gender == QStringLiteral("F") ? QStringLiteral("여")
@@ -431,6 +433,16 @@ QCoro::Task<> SpecialistStudentManagementDialog::save() {
             co_return;
         }
     }
+    QPointer<SpecialistStudentManagementDialog> self(this);
+    setSaving(true);
+    auto checking = mayReplaceStored();
+    const bool replace = co_await checking;
+    if (!self)
+        co_return;
+    if (!replace) {
+        setSaving(false);
+        co_return;
+    }
     const QList<int> given = numberRows(numbers);
     QList<SpecialistStudent> roster;
     for (int i = 0; i < named.size(); ++i) {
@@ -443,8 +455,6 @@ QCoro::Task<> SpecialistStudentManagementDialog::save() {
         pupil.gender = parseGender(named.at(i)->genderText);
         roster.append(pupil);
     }
-    QPointer<SpecialistStudentManagementDialog> self(this);
-    setSaving(true);
     try {
         const auto repository = container_.read(specialistStudentRepositoryProvider);
         auto writing = repository->batchSet(roster, grade_, classNumber_);
@@ -459,6 +469,37 @@ QCoro::Task<> SpecialistStudentManagementDialog::save() {
     }
     if (self)
         setSaving(false);
+}
+
+QCoro::Task<bool> SpecialistStudentManagementDialog::mayReplaceStored() {
+    if (storedKnown_)
+        co_return true;
+    // The roster was not read when the dialog opened: a save must not replace pupils never shown.
+    QPointer<SpecialistStudentManagementDialog> self(this);
+    std::optional<qsizetype> storedCount;
+    try {
+        const auto repository = container_.read(specialistStudentRepositoryProvider);
+        auto reading = state::firstValue(repository->watchStudents(grade_, classNumber_));
+        const QList<SpecialistStudent> stored = co_await reading;
+        storedCount = stored.size();
+    } catch (...) {
+    }
+    if (!self)
+        co_return false;
+    if (storedCount == 0)
+        co_return true;
+    const QString message =
+        storedCount ? QStringLiteral(
+                          "이 학급에 이미 저장된 학생이 %1명 있어요. 저장하면 이 학급의 기존 학생 "
+                          "명단이 모두 바뀌어요")
+                          .arg(*storedCount)
+                    : QStringLiteral(
+                          "기존 명단을 확인하지 못했어요. 저장하면 이 학급의 기존 학생 명단이 모두 "
+                          "바뀌어요");
+    auto asking = ui::confirm(this, {QStringLiteral("명단 바꾸기"), message, QStringLiteral("바꾸기"),
+                                     QStringLiteral("취소"), true});
+    const bool confirmed = co_await asking;
+    co_return confirmed && !self.isNull();
 }
 
 QCoro::Task<> SpecialistStudentManagementDialog::saveEmpty() {

@@ -73,6 +73,9 @@ private:
     void setSaving(bool saving);
     void showMessage(const QString& text);
     QCoro::Task<> save();
+    // Whether the save may replace the stored roster: yes when it was read at the opening; else it is read
+    // again, and pupils found there, or a roster still unreadable, are replaced only on the teacher's word.
+    QCoro::Task<bool> mayReplaceStored();
     QCoro::Task<> saveEmpty();
 
     int grade_;
@@ -93,6 +96,7 @@ private:
     ui::BusyIndicator* busy_;
     QList<SpecialistPupilRow*> rows_;
     bool loadStarted_ = false;
+    bool storedKnown_ = false;  // the stored roster was read
     bool hadStoredPupils_ = false;
     bool edited_ = false;
     bool saving_ = false;

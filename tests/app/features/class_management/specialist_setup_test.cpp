@@ -388,6 +388,7 @@ TEST_F(SpecialistSetupTest, APupilListOpensOnItsTableOrOnTheHeadCount) {
     EXPECT_EQ(pupilDialog()->step(), 2);
     EXPECT_EQ(rowTexts(), QStringList({"1|일|남", "2|이|여", "5|오|남"}));
     EXPECT_EQ(pupilDialog()->tableTitle()->fullText(), QStringLiteral("3학년 2반 학생 명단 (3명)"));
+    EXPECT_EQ(pupilDialog()->headCountField()->text(), QStringLiteral("3"));
     EXPECT_FALSE(pupilDialog()->backButton()->isVisible());
     EXPECT_TRUE(pupilDialog()->barrierDismissible());  // nothing typed yet
     click(QStringLiteral("취소"));
@@ -428,6 +429,48 @@ TEST_F(SpecialistSetupTest, AFailedReadStartsANewList) {
     ASSERT_NE(pupilDialog(), nullptr);
     EXPECT_FALSE(pupilDialog()->isLoading());
     EXPECT_EQ(pupilDialog()->step(), 1);
+}
+
+// After a failed read the roster is read again at the save; pupils the teacher never saw are replaced
+// only on the teacher's word.
+TEST_F(SpecialistSetupTest, ARosterThatWasNotReadIsReplacedOnlyWhenTheTeacherSaysSo) {
+    openPage();
+    storeClass(3, 2);
+    storeClass(3, 3);
+    storePupils(3, 2, {{1, QStringLiteral("일")}, {2, QStringLiteral("이")}, {3, QStringLiteral("삼")}});
+    expand<SpecialistStudentSection>();
+    ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("3학년 3반")) != nullptr; }));
+    const auto typeOnePupil = [&](const QString& label) {
+        cloud.faults().failListeners();
+        openPupils(label);
+        ASSERT_EQ(pupilDialog()->step(), 1);
+        toTable(QStringLiteral("1"));
+        typeInto(cell(0, 1), QStringLiteral("새 학생"));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(typeOnePupil(QStringLiteral("3학년 2반")));
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("명단 바꾸기")));
+    EXPECT_TRUE(showsText(
+        QStringLiteral("기존 명단을 확인하지 못했어요. 저장하면 이 학급의 기존 학생 명단이 모두 바뀌어요")));
+    click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return pupilDialog() && button(QStringLiteral("저장"))->isEnabled(); }));
+    cloud.faults().clear();  // the next reading finds the three pupils
+    EXPECT_EQ(storedPupils(3, 2).size(), 3);
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("명단 바꾸기")));
+    EXPECT_TRUE(showsText(QStringLiteral(
+        "이 학급에 이미 저장된 학생이 3명 있어요. 저장하면 이 학급의 기존 학생 명단이 모두 바뀌어요")));
+    click(QStringLiteral("바꾸기"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_EQ(storedPupils(3, 2), QStringList({"1 새 학생 -"}));
+
+    // A class found empty at the second reading is saved without a question.
+    ASSERT_NO_FATAL_FAILURE(typeOnePupil(QStringLiteral("3학년 3반")));
+    cloud.faults().clear();
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_EQ(storedPupils(3, 3), QStringList({"1 새 학생 -"}));
 }
 
 TEST_F(SpecialistSetupTest, PastedRowsAreSavedAsTheWholeRoster) {
