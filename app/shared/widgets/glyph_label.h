@@ -16,6 +16,7 @@ public:
 
     GlyphLabel(char16_t glyph, int pixelSize, ColorPick color, QWidget* parent = nullptr);
 
+    char16_t glyph() const { return glyph_; }
     void setGlyph(char16_t glyph);
     void setColor(ColorPick color);
     QSize sizeHint() const override;

@@ -17,7 +17,7 @@ MaxPeriodsSelector::MaxPeriodsSelector(SaveAction save, CellLoader loadCells, QW
     layout->setContentsMargins(0, 0, 0, 0);
     dropDown_ = periodsDropDown(this);
     dropDown_->setObjectName(QStringLiteral("max-periods"));
-    dropDown_->setFixedSize(110, 32);
+    dropDown_->setMinimumWidth(110);  // as tall as its text needs at every text size
     dropDown_->setValue(current_);
     layout->addWidget(dropDown_);
     connect(dropDown_, &NumberDropDown::picked, this, [this](int chosen) { choose(chosen); });

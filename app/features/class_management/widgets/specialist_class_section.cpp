@@ -8,7 +8,6 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/specialist_class_tile.h"
 #include "app/features/demo/services/demo_guard.h"
-#include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/message_durations.h"
 #include "app/shared/widgets/themed_icon.h"
 #include "platform/state/consumer.h"
@@ -45,9 +44,9 @@ QString labelOf(const SpecialistClass& specialistClass) {
 }  // namespace
 
 SpecialistClassSection::SpecialistClassSection(QWidget* parent)
-    : ui::CollapsibleCard(QStringLiteral("담당 학급"), parent),
+    : SpecialistSetupCard(ui::icons::school, &AppColorsExtension::pastelBlue, QStringLiteral("담당 학급"),
+                          parent),
       container_(state::ProviderScope::container()) {
-    header()->addLeading(new GlyphLabel(ui::icons::school, 18, &AppColorsExtension::pastelBlue, this));
     auto* addRow = new QWidget(this);
     auto* flow = new ui::FlowLayout(addRow, 8, 8);
     grade_ = new ui::DropDown(addRow);

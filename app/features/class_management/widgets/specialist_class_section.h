@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/models/specialist_class.h"
-#include "platform/ui/collapsible_card.h"
+#include "app/features/class_management/widgets/specialist_setup_card.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -27,7 +27,7 @@ class SpecialistClassTile;
 // number; a custom class is created, renamed through the name dialog and, like an ordinary one, removed
 // after a question. One add runs at a time. The messages that follow a creation, a rename or a removal
 // still show when the card has gone meanwhile.
-class SpecialistClassSection : public ui::CollapsibleCard {
+class SpecialistClassSection : public SpecialistSetupCard {
     Q_OBJECT
 public:
     explicit SpecialistClassSection(QWidget* parent = nullptr);

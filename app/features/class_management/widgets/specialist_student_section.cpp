@@ -54,8 +54,8 @@ protected:
 }  // namespace
 
 SpecialistStudentSection::SpecialistStudentSection(QWidget* parent)
-    : ui::CollapsibleCard(QStringLiteral("학생 명단"), parent) {
-    header()->addLeading(new GlyphLabel(ui::icons::group, 18, &AppColorsExtension::pastelLavender, this));
+    : SpecialistSetupCard(ui::icons::group, &AppColorsExtension::pastelLavender, QStringLiteral("학생 명단"),
+                          parent) {
     empty_ = setupLabel(QStringLiteral("담당 학급을 먼저 추가해주세요"), ui::TextRole::Body,
                         ui::TextColor::Tertiary, this);
     bodyLayout()->addWidget(empty_);

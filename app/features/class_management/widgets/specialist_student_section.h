@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/models/specialist_class.h"
-#include "platform/ui/collapsible_card.h"
+#include "app/features/class_management/widgets/specialist_setup_card.h"
 
 #include <QList>
 
@@ -16,7 +16,7 @@ class Consumer;
 
 // "학생 명단": one row per class of the specialist teacher; a row opens the class's pupil dialog. The
 // rosters shown elsewhere are live, so the dialog's result is not needed here.
-class SpecialistStudentSection : public ui::CollapsibleCard {
+class SpecialistStudentSection : public SpecialistSetupCard {
     Q_OBJECT
 public:
     explicit SpecialistStudentSection(QWidget* parent = nullptr);

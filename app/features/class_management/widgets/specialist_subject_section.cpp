@@ -8,7 +8,6 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/subject_chip_wrap.h"
 #include "app/features/demo/services/demo_guard.h"
-#include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/busy_indicator.h"
@@ -23,9 +22,9 @@
 namespace quillory {
 
 SpecialistSubjectSection::SpecialistSubjectSection(QWidget* parent)
-    : ui::CollapsibleCard(QStringLiteral("전담 과목"), parent),
+    : SpecialistSetupCard(ui::icons::menuBook, &AppColorsExtension::pastelMint, QStringLiteral("전담 과목"),
+                          parent),
       container_(state::ProviderScope::container()) {
-    header()->addLeading(new GlyphLabel(ui::icons::bookmark, 18, &AppColorsExtension::pastelMint, this));
     chips_ = new SubjectChipWrap([this](const QString& subject) { return selection_.contains(subject); },
                                  this, &AppColorsExtension::accent, 8);
     bodyLayout()->addSpacing(4);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/collapsible_card.h"
+#include "app/features/class_management/widgets/specialist_setup_card.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -22,7 +22,7 @@ class SubjectChipWrap;
 // "전담 과목": the subjects the specialist teacher teaches, switched on and off as chips and written by
 // "저장". The selection is taken from storage once, when the stored list first arrives; until then, or
 // when it cannot be read, nothing can be saved, so an unread list is never written over.
-class SpecialistSubjectSection : public ui::CollapsibleCard {
+class SpecialistSubjectSection : public SpecialistSetupCard {
     Q_OBJECT
 public:
     explicit SpecialistSubjectSection(QWidget* parent = nullptr);

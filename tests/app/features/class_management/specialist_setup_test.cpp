@@ -16,6 +16,7 @@
 #include "app/features/demo/providers/demo_providers.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/shared/widgets/elided_label.h"
+#include "app/shared/widgets/glyph_label.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/drop_down.h"
 #include "platform/ui/icons.h"
@@ -26,6 +27,7 @@
 #include "tests/support/wait.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -643,6 +645,40 @@ TEST_F(SpecialistSetupTest, ThePupilTableShowsItsRowsAndFollowsTheTheme) {
     const QImage field = name->grab().toImage();
     EXPECT_EQ(field.pixelColor(field.width() - 6, field.height() / 2).rgb(),
               AppColorsContext::colors(name).surface.rgb());
+}
+
+// The three cards of the specialist's classes and pupils have round corners of 24 px; the subjects' card
+// shows a book.
+TEST_F(SpecialistSetupTest, TheSpecialistCardsHaveRoundCornersAndTheSubjectsABook) {
+    openPage();
+    const QList<ui::CollapsibleCard*> cards{onPage<SpecialistSubjectSection>(),
+                                            onPage<SpecialistClassSection>(),
+                                            onPage<SpecialistStudentSection>()};
+    for (ui::CollapsibleCard* card : cards) {
+        // The card as it stands on the page.
+        const QImage picture = app->grab(QRect(card->mapTo(app.get(), QPoint(0, 0)), card->size())).toImage();
+        const QRgb surface = AppColorsContext::colors(card).surface.rgb();
+        const QRgb page = picture.pixelColor(0, 0).rgb();
+        ASSERT_NE(page, surface);
+        // 5 px in from the corner lies inside a corner of 12 px, outside one of 24 px (or of a folded
+        // card's half height).
+        EXPECT_EQ(picture.pixelColor(5, picture.height() / 2).rgb(), surface);
+        EXPECT_EQ(picture.pixelColor(5, 5).rgb(), page) << card->header()->accessibleName().toStdString();
+    }
+    const auto* book = onPage<SpecialistSubjectSection>()->header()->findChild<GlyphLabel*>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->glyph(), ui::icons::menuBook);
+}
+
+// At 1024 x 700 the box of "하루 최대 교시" is as tall as its text needs.
+TEST_F(SpecialistSetupTest, TheMaximumPeriodsBoxShowsItsWholeText) {
+    openPage({1024, 700});
+    QComboBox* box = onPage<SpecialistMaxPeriodsSection>()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    test::drainEvents();
+    EXPECT_EQ(box->currentText(), QStringLiteral("6교시"));
+    EXPECT_GE(box->height(), box->sizeHint().height());
+    EXPECT_GE(box->width(), box->sizeHint().width());
 }
 
 TEST_F(SpecialistSetupTest, ANarrowWindowOpensThePupilDialogToo) {
