@@ -670,15 +670,18 @@ TEST_F(SpecialistSetupTest, TheSpecialistCardsHaveRoundCornersAndTheSubjectsABoo
     EXPECT_EQ(book->glyph(), ui::icons::menuBook);
 }
 
-// At 1024 x 700 the box of "하루 최대 교시" is as tall as its text needs.
+// The box of "하루 최대 교시" is as tall as its text needs at every width (the text grows with the window).
 TEST_F(SpecialistSetupTest, TheMaximumPeriodsBoxShowsItsWholeText) {
     openPage({1024, 700});
     QComboBox* box = onPage<SpecialistMaxPeriodsSection>()->findChild<QComboBox*>();
     ASSERT_NE(box, nullptr);
-    test::drainEvents();
     EXPECT_EQ(box->currentText(), QStringLiteral("6교시"));
-    EXPECT_GE(box->height(), box->sizeHint().height());
-    EXPECT_GE(box->width(), box->sizeHint().width());
+    for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1600, 900), QSize(600, 800)}) {
+        app->resize(size);
+        test::drainEvents();
+        EXPECT_GE(box->height(), box->sizeHint().height()) << size.width();
+        EXPECT_GE(box->width(), box->sizeHint().width()) << size.width();
+    }
 }
 
 TEST_F(SpecialistSetupTest, ANarrowWindowOpensThePupilDialogToo) {
