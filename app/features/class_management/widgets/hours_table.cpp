@@ -203,9 +203,10 @@ QSize HoursTable::sizeHint() const {
     return {line.width(), heightForWidth(line.width())};
 }
 
-// Never wider than one column: the card narrows it and the columns wrap.
+// Never wider than one column: the card narrows it and the columns wrap. Its height follows its width
+// (heightForWidth); a least height of all the lines of the narrowest width would hold the page that tall.
 QSize HoursTable::minimumSizeHint() const {
-    return {kColumnWidth, heightForWidth(flow_->minimumSize().width())};
+    return {kColumnWidth, sizeHint().height()};
 }
 
 void HoursTable::resizeEvent(QResizeEvent* event) {
