@@ -49,6 +49,10 @@ std::vector<state::Override> countingTalliesWithPause(std::chrono::milliseconds 
     return overrides;
 }
 
+QVariantMap inBothSemesters(const QVariantMap& hours) {
+    return {{"semester1", hours}, {"semester2", hours}};
+}
+
 void typeInto(QLineEdit* field, const QString& text) {
     ASSERT_NE(field, nullptr);
     field->setFocus();
@@ -166,8 +170,9 @@ protected:
     HoursField* specialistField(const QString& subject) {
         return specialistSubjects()->table()->field(subject);
     }
-    // The set-up page over stored targets that arrive only after a while.
-    void openOverSlowTargets(const QString& collection) {
+    // The set-up page over stored targets (`record` in `collection`) that arrive only after a while.
+    void openOverSlowTargets(const QString& collection, const QVariantMap& record) {
+        cloud.seed(docPath(collection), record);
         cloud.faults().delaySnapshots(docPath(collection), 1500ms);
         startApp(QStringLiteral("/class-management"));
         ASSERT_TRUE(reaches("/class-management"));
@@ -585,9 +590,7 @@ TEST_F(HoursSectionsTest, PerClassFieldsSaveTheWholeTableAndKeepOtherClasses) {
 
 TEST_F(HoursSectionsTest, TheHomeroomTargetsAreWaitedForBeforeTheirFieldsAndReflect) {
     signIn(TeacherMode::homeroom);
-    const QVariantMap semester{{"국어", 34}, {"수학", 25}};
-    cloud.seed(docPath("subjectHours"), {{"semester1", semester}, {"semester2", semester}});
-    openOverSlowTargets("subjectHours");
+    openOverSlowTargets("subjectHours", inBothSemesters({{"국어", 34}, {"수학", 25}}));
     expectSectionWaitsForItsTargets({"subjectHours", &subjectHoursProvider, subjects(),
                                      [&] { return homeroomField("국어"); },
                                      [&] { subjects()->applyToClassLog(); }, "34"});
@@ -596,9 +599,7 @@ TEST_F(HoursSectionsTest, TheHomeroomTargetsAreWaitedForBeforeTheirFieldsAndRefl
 TEST_F(HoursSectionsTest, TheSpecialistSubjectTargetsAreWaitedForBeforeTheirFieldsAndReflect) {
     signIn(TeacherMode::homeroom);
     flagSpecialistCell("영어");
-    const QVariantMap semester{{"영어", 34}, {"체육", 51}};
-    cloud.seed(docPath("specialistHours"), {{"semester1", semester}, {"semester2", semester}});
-    openOverSlowTargets("specialistHours");
+    openOverSlowTargets("specialistHours", inBothSemesters({{"영어", 34}, {"체육", 51}}));
     expectSectionWaitsForItsTargets({"specialistHours", &specialistHoursProvider, specialistSubjects(),
                                      [&] { return specialistField("영어"); },
                                      [&] { specialistSubjects()->applyToClassLog(); }, "34"});
@@ -608,10 +609,9 @@ TEST_F(HoursSectionsTest, ThePerClassTargetsAreWaitedForBeforeTheirFieldsAndRefl
     signIn(TeacherMode::specialist);
     test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
     teach(1, "음악", 3, 1);
-    cloud.seed(
-        docPath("specialistTeacherHours"),
+    openOverSlowTargets(
+        "specialistTeacherHours",
         {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 10}}}, {"5_3", QVariantMap{{"체육", 4}}}}}});
-    openOverSlowTargets("specialistTeacherHours");
     ASSERT_TRUE(waitUntil([&] { return tile("3학년 1반") && !tile("3학년 1반")->subjects().isEmpty(); }));
     tile("3학년 1반")->setExpanded(true);
     expectSectionWaitsForItsTargets({"specialistTeacherHours", &specialistTeacherHoursProvider, perClass(),
