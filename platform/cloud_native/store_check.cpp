@@ -8,31 +8,48 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 namespace quillory::cloud_native {
 namespace {
 
-// A read-only connection that leaves the shared-memory file alone ("readonly_shm") needs both log files
-// to exist. The empty ones made for the check are removed again when the store is refused, so it is left
-// as found; a store that passes keeps them, since the read-write connection that follows uses them (as
-// may another start of the program at the same moment).
-class LogFilePlaceholders {
+// The log files beside the store as the check found them. A read-only connection needs both to exist: a
+// missing one is made empty for the check. The connection rebuilds the shared-memory index from the log
+// (a connection that left it alone could not read past a log without valid frames, such as one a kill
+// during start-up leaves), so its bytes are kept to be put back. A store that passes keeps what the check
+// made, since the read-write connection that follows uses it (as may another start of the program at the
+// same moment).
+class LogFilesAsFound {
 public:
-    explicit LogFilePlaceholders(const QString& storeFile) {
-        for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-            QFile file(storeFile + suffix);
+    explicit LogFilesAsFound(const QString& storeFile) : sharedMemoryFile_(storeFile + "-shm") {
+        if (QFile found(sharedMemoryFile_); found.open(QIODevice::ReadOnly))
+            sharedMemory_ = found.readAll();
+        for (const QString& path : {storeFile + "-wal", sharedMemoryFile_}) {
+            QFile file(path);
             if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                made_ << file.fileName();
+                made_ << path;
             }
         }
     }
 
-    void removeMade() const {
+    void restore() const {
         for (const QString& path : made_)
             QFile::remove(path);
+        if (!sharedMemory_)
+            return;
+        QFile file(sharedMemoryFile_);
+        if (!file.open(QIODevice::ReadWrite) || file.readAll() == *sharedMemory_)
+            return;
+        if (!file.seek(0) || file.write(*sharedMemory_) != sharedMemory_->size() ||
+            !file.resize(sharedMemory_->size())) {
+            qWarning("The store's index %s could not be put back as it was.", qPrintable(sharedMemoryFile_));
+        }
     }
 
 private:
+    QString sharedMemoryFile_;
+    std::optional<QByteArray> sharedMemory_;
     QStringList made_;
 };
 
@@ -40,8 +57,11 @@ class ReadOnlyConnection {
 public:
     explicit ReadOnlyConnection(const QString& storeFile) {
         const QByteArray uri =
-            QUrl::fromLocalFile(storeFile).toString(QUrl::FullyEncoded).toUtf8() + "?mode=ro&readonly_shm=1";
+            QUrl::fromLocalFile(storeFile).toString(QUrl::FullyEncoded).toUtf8() + "?mode=ro";
         result_ = sqlite3_open_v2(uri.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        // The log stays as found: nothing is copied from it into the file when the connection closes.
+        if (db_)
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     ~ReadOnlyConnection() { sqlite3_close(db_); }
     ReadOnlyConnection(const ReadOnlyConnection&) = delete;
@@ -78,13 +98,14 @@ private:
 }  // namespace
 
 void checkStoreFile(const QString& filePath) {
-    const LogFilePlaceholders placeholders(filePath);
+    const LogFilesAsFound logFiles(filePath);
     const auto [result, problem] = ReadOnlyConnection(filePath).quickCheck();
     if (result == SQLITE_OK)
         return;
     const StoreRefused::Reason reason = StoreRefused::reasonOf(result);
+    // In use, the log files are another program's: they were not touched, and stay so.
     if (reason != StoreRefused::Reason::InUse)
-        placeholders.removeMade();
+        logFiles.restore();
     throw StoreRefused(reason, filePath, problem);
 }
 

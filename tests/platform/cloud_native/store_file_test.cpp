@@ -13,6 +13,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -73,7 +74,8 @@ TEST_F(StoreFileTest, AStoreOpenedOnAWorkerIsHandedToTheThreadThatUsesIt) {
 
     // Its queued work runs on this thread's loop: left with the worker, which has ended, it would never run.
     bool ran = false;
-    QMetaObject::invokeMethod(&services->accounts(), [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &services->accounts(), [&] { ran = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(test::waitUntil([&] { return ran; }));
 }
 
@@ -170,15 +172,91 @@ TEST_F(StoreFileTest, AStoreClosedCleanlyIsCheckedWithoutLeavingFilesBehindWhenR
     EXPECT_EQ(hashesOf(path("data")), found);
 }
 
+// The first program's log files, which it is using, are not touched by the refused second.
 TEST_F(StoreFileTest, ASecondProgramOnTheSameStoreIsRefusedAsInUse) {
+    { CloudServices made(options()); }
     CloudServices first(options());
+    first.store().commit(documents("c", 10));
+    ASSERT_TRUE(QFile::exists(storeFile() + "-shm"));
+    const auto found = hashesOf(path("data"));
     try {
         CloudServices second(options());
         FAIL() << "two programs opened one store";
     } catch (const StoreRefused& error) {
         EXPECT_EQ(error.reason(), StoreRefused::Reason::InUse) << error.what();
     }
+    EXPECT_EQ(hashesOf(path("data")), found) << "the second touched the first one's files";
     first.store().commit({WriteOperation{WriteOperation::Kind::Set, {"c", "d"}, {{"n", qint64(1)}}}});
+}
+
+// A kill during start-up once left a log without one valid frame beside a sound store: only the log's
+// header, or bytes that are no log at all, with or without the index of an earlier log. SQLite opens such a
+// store at once (the log holds nothing), and so does the program, with every document.
+TEST_F(StoreFileTest, AStoreBesideALogWithoutValidFramesOpensWithItsDocuments) {
+    QByteArray logHeader;
+    QByteArray staleIndex;
+    { CloudServices made(options()); }
+    {
+        CloudServices services(options());  // a store opened again keeps its log's index in a file
+        services.store().commit(documents("c", 30));
+        for (auto [file, bytes] : {std::pair{"-wal", &logHeader}, std::pair{"-shm", &staleIndex}}) {
+            QFile log(storeFile() + file);
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            *bytes = log.readAll();
+        }
+        logHeader.truncate(32);
+    }
+    const struct {
+        const char* what;
+        QByteArray log;
+        std::optional<QByteArray> index;
+    } cases[] = {
+        {"the log's header only", logHeader, std::nullopt},
+        {"the log's header only, an earlier index", logHeader, staleIndex},
+        {"no log, an earlier index", QByteArray("not a log, ").repeated(100), staleIndex},
+        {"no log, an empty index", QByteArray("not a log, ").repeated(100), QByteArray()},
+    };
+    for (const auto& left : cases) {
+        SCOPED_TRACE(left.what);
+        const auto leave = [](const QString& file, const QByteArray& bytes) {
+            QFile log(file);
+            ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+            log.write(bytes);
+        };
+        leave(storeFile() + "-wal", left.log);
+        QFile::remove(storeFile() + "-shm");
+        if (left.index)
+            leave(storeFile() + "-shm", *left.index);
+
+        CloudServices services(options());
+        for (const QString& id : {QStringLiteral("0"), QStringLiteral("29")})
+            EXPECT_TRUE(services.store().get({"c", id})) << id.toStdString();
+    }
+}
+
+// The same log beside a damaged store: refused as damaged, and all of it left as found, the index the
+// check rebuilt from the log included.
+TEST_F(StoreFileTest, ADamagedStoreBesideALogWithoutValidFramesIsLeftAsFound) {
+    {
+        CloudServices services(options());
+        services.store().commit(documents("a", 400));
+    }
+    overwritePage(storeFile(), 8 * 4096);
+    for (auto [file, bytes] : {std::pair{"-wal", QByteArray("not a log, ").repeated(100)},
+                               std::pair{"-shm", QByteArray(32768, '\0')}}) {
+        QFile log(storeFile() + file);
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(bytes);
+    }
+    const auto found = hashesOf(path("data"));
+
+    try {
+        CloudServices services(options());
+        FAIL() << "opened a damaged store";
+    } catch (const StoreRefused& error) {
+        EXPECT_EQ(error.reason(), StoreRefused::Reason::Damaged) << error.what();
+    }
+    EXPECT_EQ(hashesOf(path("data")), found);
 }
 
 // A store that was in use and is now empty or gone is refused like a damaged one, whichever trace of
