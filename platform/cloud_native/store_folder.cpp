@@ -1,6 +1,7 @@
 #include "platform/cloud_native/store_folder.h"
 
 #include "platform/cloud_native/sqlite_database.h"
+#include "platform/core/owner_only.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,22 +9,6 @@
 #include <QFileInfo>
 
 namespace quillory::cloud_native {
-namespace {
-
-constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr auto kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
-
-void restrictToOwner(const QString& path, QFileDevice::Permissions permissions) {
-#ifndef Q_OS_WIN
-    if (!QFile::setPermissions(path, permissions))
-        qWarning("Only its owner should read %s, but its permissions cannot be changed.", qPrintable(path));
-#else
-    Q_UNUSED(path)
-    Q_UNUSED(permissions)
-#endif
-}
-
-}  // namespace
 
 StoreFolder::StoreFolder(QString path, QString preferencesFile)
     : path_(std::move(path)), preferencesFile_(std::move(preferencesFile)) {}
@@ -41,7 +26,7 @@ QString StoreFolder::prepareStoreFile() const {
         throw StoreRefused(StoreRefused::Reason::Unusable, storeFile(),
                            QStringLiteral("the data folder %1 cannot be created").arg(path_));
     }
-    restrictToOwner(path_, kOwnerOnlyFolder);
+    restrictToOwner(path_);
     tightenFiles();
 
     const QFileInfo store(storeFile());
@@ -87,7 +72,7 @@ void StoreFolder::markOpened() const {
 void StoreFolder::tightenFiles() const {
     const QDir folder(path_);
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        restrictToOwner(folder.filePath(name), kOwnerOnlyFile);
+        restrictToOwner(folder.filePath(name));
 }
 
 }  // namespace quillory::cloud_native

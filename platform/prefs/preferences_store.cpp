@@ -1,6 +1,9 @@
 #include "platform/prefs/preferences_store.h"
 
+#include "platform/core/owner_only.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,6 +18,16 @@ std::optional<QString> textOf(const QVariant& value) {
     return value.toString();
 }
 
+// The file holds the NEIS key: only its owner may read it or list its folder, an older, looser folder or
+// file included.
+void keepPrivate(const QString& filePath) {
+    const QFileInfo file(filePath);
+    if (file.dir().exists())
+        restrictToOwner(file.path());
+    if (file.exists())
+        restrictToOwner(filePath);
+}
+
 }  // namespace
 
 PreferencesStore::PreferencesStore(QString filePath)
@@ -23,6 +36,7 @@ PreferencesStore::PreferencesStore(QString filePath)
     if (settings_->status() != QSettings::NoError) {
         throw PreferencesError(QStringLiteral("cannot read the preferences file ") + filePath_);
     }
+    keepPrivate(filePath_);
 }
 
 PreferencesStore::~PreferencesStore() = default;
@@ -83,9 +97,14 @@ QCoro::Task<> PreferencesStore::write(QString key, QVariant value) {
 }
 
 void PreferencesStore::flush() {
+    // The folder is private before the file is written into it.
+    QDir().mkpath(QFileInfo(filePath_).path());
+    keepPrivate(filePath_);
     settings_->sync();
-    if (settings_->status() == QSettings::NoError)
+    if (settings_->status() == QSettings::NoError) {
+        keepPrivate(filePath_);
         return;
+    }
     // QSettings reports its first error for ever after; a new one holds what the file really holds, so
     // the failed value is not read back and later writes report their own outcome.
     settings_.reset();

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace quillory::prefs {
 namespace {
 
@@ -75,6 +79,41 @@ TEST_F(PreferencesStoreTest, AFailedWriteThrowsAndLeavesNoTrace) {
     EXPECT_NO_THROW(await(store.setString("theme_mode", "light")));
     EXPECT_EQ(PreferencesStore(path("not-a-folder/preferences.ini")).getString("theme_mode"), "light");
 }
+
+#ifndef Q_OS_WIN
+// The file holds the NEIS key: whatever the umask, only its owner reads it or lists its folder, and an
+// older folder and file that others could read are tightened once the program opens or writes them.
+TEST_F(PreferencesStoreTest, OnlyItsOwnerCanReadTheFileAndItsFolder) {
+    const mode_t previousMask = umask(022);
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 0777;
+    };
+    const QString folder = path("config/quillory");
+    const QString file = folder + "/preferences.ini";
+
+    {
+        PreferencesStore fresh(file);
+        await(fresh.setString("neis_api_key", "0123456789abcdef0123456789abcdef"));
+    }
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    for (const bool writes : {false, true}) {
+        SCOPED_TRACE(writes ? "written" : "only opened");
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
+        PreferencesStore older(file);
+        if (writes)
+            await(older.setString("theme_mode", "light"));
+        EXPECT_EQ(modeOf(folder), 0700u);
+        EXPECT_EQ(modeOf(file), 0600u);
+        EXPECT_EQ(older.getString("neis_api_key"), "0123456789abcdef0123456789abcdef");
+    }
+    umask(previousMask);
+}
+#endif
 
 }  // namespace
 }  // namespace quillory::prefs
