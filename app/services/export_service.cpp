@@ -1,8 +1,6 @@
 #include "app/services/export_service.h"
 
-#include <QSaveFile>
-
-#include <stdexcept>
+#include "platform/core/whole_file.h"
 
 namespace quillory {
 namespace {
@@ -46,11 +44,9 @@ QCoro::Task<std::optional<QString>> ExportService::saveFile(QByteArray bytes, QS
     }
     if (!path)
         co_return std::nullopt;
-    // Written beside the target and moved over it once synced, so a failure never leaves half a file.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (const std::optional<QString> failure = writeWholeFile(*path, bytes)) {
         throw ExportError(QStringLiteral("write-failed"),
-                          QStringLiteral("파일을 저장하지 못했어요: %1").arg(file.errorString()));
+                          QStringLiteral("파일을 저장하지 못했어요: %1").arg(*failure));
     }
     co_return path;
 }

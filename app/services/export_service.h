@@ -27,7 +27,8 @@ public:
     explicit ExportService(plugins::FileSelectorClient fileSelector) : fileSelector_(fileSelector) {}
 
     // The chosen path once the bytes are on disk (replacing a file there), or none when the user cancelled.
-    // Throws ExportError when the save dialog fails or the file cannot be written.
+    // Throws ExportError when the save dialog fails or the file cannot be written whole; a file already at
+    // the path is then left as it was.
     QCoro::Task<std::optional<QString>> saveFile(QByteArray bytes, QString mimeType, QString fileName) const;
 
     // What the dialog offers for a file: the workbook or the PDF group, else all files.

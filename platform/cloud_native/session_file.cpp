@@ -1,9 +1,11 @@
 #include "platform/cloud_native/session_file.h"
 
+#include "platform/core/owner_only.h"
+#include "platform/core/whole_file.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtGlobal>
 
 namespace quillory::cloud_native {
@@ -20,16 +22,14 @@ std::optional<QString> SessionFile::read() const {
 }
 
 void SessionFile::write(const QString& uid) const {
-    QSaveFile file(path_);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) &&
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("uid"), uid}}).toJson(QJsonDocument::Compact)) >
-            0 &&
-        file.commit();
+    const QByteArray session =
+        QJsonDocument(QJsonObject{{QStringLiteral("uid"), uid}}).toJson(QJsonDocument::Compact);
     // The sign-in itself stands; it is only not restored at the next start.
-    if (!saved)
-        qWarning("The session could not be saved: %s", qPrintable(file.errorString()));
+    if (const std::optional<QString> failure = writeWholeFile(path_, session)) {
+        qWarning("The session could not be saved: %s", qPrintable(*failure));
+        return;
+    }
+    restrictToOwner(path_);
 }
 
 void SessionFile::clear() const {

@@ -1,9 +1,11 @@
 #include "app/services/export_service.h"
 #include "platform/plugins/channel_names.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,6 +52,20 @@ protected:
             });
     }
 
+    // A file saved before, at the folder's `name`.
+    QString savedBefore(const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
     engine::Messenger messenger;
     ExportService service{plugins::FileSelectorClient(messenger)};
     QVariantMap asked;
@@ -58,18 +74,12 @@ protected:
 };
 
 TEST_F(ExportServiceSaveTest, WritesTheBytesOverAnyFileAtTheChosenPath) {
-    const QString path = folder.filePath("출결.xlsx");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older and longer file");
-    old.close();
+    const QString path = savedBefore("출결.xlsx", "an older and longer file");
     answer = path;
 
     const auto saved = test::await(service.saveFile("PK\x03\x04", kXlsxMime, "출결.xlsx"));
     EXPECT_EQ(saved, std::optional<QString>(path));
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), QByteArray("PK\x03\x04"));
+    EXPECT_EQ(bytesOf(path), QByteArray("PK\x03\x04"));
     EXPECT_EQ(asked.value("suggestedName").toString(), "출결.xlsx");
     EXPECT_EQ(asked.value("typeGroups").toList().first().toMap().value("label").toString(), "Excel (xlsx)");
 }
@@ -90,6 +100,26 @@ TEST_F(ExportServiceSaveTest, AFailedWriteReachesTheCaller) {
         EXPECT_TRUE(error.userMessage().startsWith("파일을 저장하지 못했어요: "));
     }
 }
+
+#ifndef Q_OS_WIN
+// A disk that fills up while the file is written: the older workbook there stays as it was, nothing else is
+// left beside it, and the caller hears of it. (A workbook is small enough to be written in one piece, which
+// the file's buffer used to hold back until its final flush, whose failure went unseen.)
+TEST_F(ExportServiceSaveTest, AFullDiskLeavesTheOlderFileWholeAndReachesTheCaller) {
+    const QString path = savedBefore("평가.xlsx", "the workbook saved last week");
+    answer = path;
+
+    try {
+        const test::FileSizeLimit fullDisk(1024);
+        test::await(service.saveFile(QByteArray(8000, 'x'), kXlsxMime, "평가.xlsx"));
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const ExportError& error) {
+        EXPECT_EQ(error.code(), "write-failed");
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("the workbook saved last week"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"평가.xlsx"});
+}
+#endif
 
 }  // namespace
 }  // namespace quillory
