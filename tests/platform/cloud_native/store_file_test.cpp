@@ -1,4 +1,5 @@
 #include "platform/cloud_native/cloud_services.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
 
@@ -14,10 +15,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 namespace quillory::cloud_native {
 namespace {
@@ -61,6 +58,21 @@ protected:
     }
     QString storeFile() const { return QDir(path("data")).filePath(CloudServices::storeFileName()); }
     QString dataFile(const QString& name) const { return QDir(path("data")).filePath(name); }
+    // Leaves `bytes` as the store's file with that suffix ("-wal").
+    void leave(const char* suffix, const QByteArray& bytes) const {
+        QFile file(storeFile() + suffix);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Why the store is refused at start; none when it opens.
+    std::optional<StoreRefused::Reason> refusalAtStart() const {
+        try {
+            CloudServices services(options());
+        } catch (const StoreRefused& error) {
+            return error.reason();
+        }
+        return std::nullopt;
+    }
 };
 
 TEST_F(StoreFileTest, AStoreOpenedOnAWorkerIsHandedToTheThreadThatUsesIt) {
@@ -218,15 +230,10 @@ TEST_F(StoreFileTest, AStoreBesideALogWithoutValidFramesOpensWithItsDocuments) {
     };
     for (const auto& left : cases) {
         SCOPED_TRACE(left.what);
-        const auto leave = [](const QString& file, const QByteArray& bytes) {
-            QFile log(file);
-            ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-            log.write(bytes);
-        };
-        leave(storeFile() + "-wal", left.log);
+        leave("-wal", left.log);
         QFile::remove(storeFile() + "-shm");
         if (left.index)
-            leave(storeFile() + "-shm", *left.index);
+            leave("-shm", *left.index);
 
         CloudServices services(options());
         for (const QString& id : {QStringLiteral("0"), QStringLiteral("29")})
@@ -242,20 +249,11 @@ TEST_F(StoreFileTest, ADamagedStoreBesideALogWithoutValidFramesIsLeftAsFound) {
         services.store().commit(documents("a", 400));
     }
     overwritePage(storeFile(), 8 * 4096);
-    for (auto [file, bytes] : {std::pair{"-wal", QByteArray("not a log, ").repeated(100)},
-                               std::pair{"-shm", QByteArray(32768, '\0')}}) {
-        QFile log(storeFile() + file);
-        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-        log.write(bytes);
-    }
+    leave("-wal", QByteArray("not a log, ").repeated(100));
+    leave("-shm", QByteArray(32768, '\0'));
     const auto found = hashesOf(path("data"));
 
-    try {
-        CloudServices services(options());
-        FAIL() << "opened a damaged store";
-    } catch (const StoreRefused& error) {
-        EXPECT_EQ(error.reason(), StoreRefused::Reason::Damaged) << error.what();
-    }
+    EXPECT_EQ(refusalAtStart(), StoreRefused::Reason::Damaged);
     EXPECT_EQ(hashesOf(path("data")), found);
 }
 
@@ -328,19 +326,14 @@ TEST_F(StoreFileTest, ATrueFirstStartCreatesTheStore) {
 // Whatever the umask, only the owner reads the folder and the store's files; an older folder that others
 // could read is tightened at start.
 TEST_F(StoreFileTest, OnlyItsOwnerCanReadTheDataFolder) {
-    const mode_t previousMask = umask(022);
-    const auto modeOf = [](const QString& file) {
-        struct stat status {};
-        EXPECT_EQ(stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
-        return status.st_mode & 0777;
-    };
+    const test::ScopedUmask usualUmask(022);
     const auto expectOwnerOnly = [&] {
-        EXPECT_EQ(modeOf(path("data")), 0700u);
+        EXPECT_EQ(test::permissionsOf(path("data")), 0700u);
         const QStringList files = QDir(path("data")).entryList(QDir::Files | QDir::Hidden);
         for (const char* name : {"store.sqlite3", "store.sqlite3-wal", "store.marker", "session.json"})
             EXPECT_TRUE(files.contains(name)) << name;
         for (const QString& name : files)
-            EXPECT_EQ(modeOf(dataFile(name)), 0600u) << name.toStdString();
+            EXPECT_EQ(test::permissionsOf(dataFile(name)), 0600u) << name.toStdString();
     };
     {
         CloudServices services(options());
@@ -356,7 +349,6 @@ TEST_F(StoreFileTest, OnlyItsOwnerCanReadTheDataFolder) {
         services.store().commit(documents("c", 20));
         expectOwnerOnly();
     }
-    umask(previousMask);
 }
 #endif
 

@@ -1,5 +1,6 @@
 #include "platform/prefs/preferences_store.h"
 
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
 
@@ -7,10 +8,6 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 namespace quillory::prefs {
 namespace {
@@ -84,12 +81,7 @@ TEST_F(PreferencesStoreTest, AFailedWriteThrowsAndLeavesNoTrace) {
 // The file holds the NEIS key: whatever the umask, only its owner reads it or lists its folder, and an
 // older folder and file that others could read are tightened once the program opens or writes them.
 TEST_F(PreferencesStoreTest, OnlyItsOwnerCanReadTheFileAndItsFolder) {
-    const mode_t previousMask = umask(022);
-    const auto modeOf = [](const QString& path) {
-        struct stat status {};
-        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-        return status.st_mode & 0777;
-    };
+    const test::ScopedUmask usualUmask(022);
     const QString folder = path("config/quillory");
     const QString file = folder + "/preferences.ini";
 
@@ -97,8 +89,8 @@ TEST_F(PreferencesStoreTest, OnlyItsOwnerCanReadTheFileAndItsFolder) {
         PreferencesStore fresh(file);
         await(fresh.setString("neis_api_key", "0123456789abcdef0123456789abcdef"));
     }
-    EXPECT_EQ(modeOf(folder), 0700u);
-    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(test::permissionsOf(folder), 0700u);
+    EXPECT_EQ(test::permissionsOf(file), 0600u);
 
     for (const bool writes : {false, true}) {
         SCOPED_TRACE(writes ? "written" : "only opened");
@@ -107,11 +99,10 @@ TEST_F(PreferencesStoreTest, OnlyItsOwnerCanReadTheFileAndItsFolder) {
         PreferencesStore older(file);
         if (writes)
             await(older.setString("theme_mode", "light"));
-        EXPECT_EQ(modeOf(folder), 0700u);
-        EXPECT_EQ(modeOf(file), 0600u);
+        EXPECT_EQ(test::permissionsOf(folder), 0700u);
+        EXPECT_EQ(test::permissionsOf(file), 0600u);
         EXPECT_EQ(older.getString("neis_api_key"), "0123456789abcdef0123456789abcdef");
     }
-    umask(previousMask);
 }
 #endif
 
