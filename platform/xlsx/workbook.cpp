@@ -1,5 +1,6 @@
 #include "platform/xlsx/workbook.h"
 
+#include "platform/xlsx/workbook_package.h"
 #include "platform/xlsx/xlsxwriter_library.h"
 
 #include <QDir>
@@ -266,6 +267,8 @@ QByteArray Workbook::finish() {
     check(closed);
     if (bytes.isEmpty())
         throw WorkbookError(QStringLiteral("write-failed"), QStringLiteral("엑셀 파일을 읽지 못했어요."));
+    // Read back part by part: the library does not check its own writes.
+    readPackage(bytes);
     return bytes;
 }
 

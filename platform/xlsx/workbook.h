@@ -78,7 +78,8 @@ public:
     // and differs from every other sheet's name, whatever the letter case.
     Sheet& addSheet(const QString& name);
 
-    // Writes the file and returns its bytes (never empty); the workbook and its sheets are closed afterwards.
+    // Writes the file and returns its bytes once it has read back whole; the workbook and its sheets are
+    // closed afterwards. Throws WorkbookError ("write-failed") when it is not whole (a full disk).
     QByteArray finish();
 
 private:

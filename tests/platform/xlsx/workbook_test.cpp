@@ -1,4 +1,5 @@
 #include "platform/xlsx/workbook.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/workbook_reader.h"
 
 #include <QDir>
@@ -214,6 +215,29 @@ TEST(WorkbookTest, AFileThatCannotBeWrittenIsAnErrorNeverEmptyBytes) {
     }
     EXPECT_TRUE(temp.entries().isEmpty());
 }
+
+#ifndef Q_OS_WIN
+// A disk that fills up while the library writes its parts: it cuts them short without a word and used to
+// hand back a workbook that no spreadsheet opens. That is an error now, and nothing is left behind.
+TEST(WorkbookTest, AFullDiskWhileWritingIsAnErrorNeverACutWorkbook) {
+    ScratchTemp temp;
+    Workbook workbook;
+    Sheet& sheet = workbook.addSheet(QStringLiteral("명렬표"));
+    for (int row = 0; row < 2000; ++row) {
+        for (int column = 0; column < 10; ++column)
+            sheet.writeText(row, column, QStringLiteral("%1번 학생의 %2번째 칸").arg(row).arg(column));
+    }
+
+    try {
+        const test::FileSizeLimit fullDisk(400 * 1024);  // room for the workbook, not for its parts
+        workbook.finish();
+        ADD_FAILURE() << "a cut workbook was handed back";
+    } catch (const WorkbookError& error) {
+        EXPECT_EQ(error.code(), QStringLiteral("write-failed"));
+    }
+    EXPECT_TRUE(temp.entries().isEmpty());
+}
+#endif
 
 }  // namespace
 }  // namespace quillory::xlsx
