@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -14,6 +15,7 @@ namespace quillory::xlsx {
 namespace {
 
 const QString kFileName = QStringLiteral("workbook.xlsx");
+const QByteArray kSharedStrings = QByteArrayLiteral("xl/sharedStrings.xml");
 
 WorkbookError invalidCell(int row, int column) {
     return WorkbookError(
@@ -136,12 +138,9 @@ lxw_worksheet* Sheet::open() const {
 void Sheet::writeText(int row, int column, const QString& text, const CellStyle& style) {
     lxw_worksheet* sheet = open();
     checkCell(row, column);
-    lxw_format* format = workbook_.formatFor(style);
-    if (text.isEmpty()) {
-        check(xlsxWriter().worksheet_write_blank(sheet, row, column, format));
-        return;
-    }
-    check(xlsxWriter().worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format));
+    const QByteArray utf8 = text.isEmpty() ? workbook_.emptyTextStandIn() : text.toUtf8();
+    check(xlsxWriter().worksheet_write_string(sheet, row, column, utf8.constData(),
+                                              workbook_.formatFor(style)));
 }
 
 void Sheet::writeNumber(int row, int column, double value, const CellStyle& style) {
@@ -189,7 +188,11 @@ void Sheet::freezePanes(int rows, int columns) {
     xlsxWriter().worksheet_freeze_panes(sheet, rows, columns);
 }
 
-Workbook::Workbook() : folder_(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quillory-xlsx-XXXXXX")) {
+Workbook::Workbook()
+    : folder_(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quillory-xlsx-XXXXXX")),
+      emptyTextStandIn_("quillory-empty-text-" +
+                        QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
+                        QByteArray::number(QRandomGenerator::global()->generate64(), 16)) {
     if (!folder_->isValid()) {
         throw WorkbookError(QStringLiteral("write-failed"),
                             QStringLiteral("엑셀 파일을 만들 임시 폴더를 만들지 못했어요."));
@@ -238,6 +241,11 @@ Sheet& Workbook::addSheet(const QString& name) {
     return *sheets_.back();
 }
 
+QByteArray Workbook::emptyTextStandIn() {
+    holdsEmptyText_ = true;
+    return emptyTextStandIn_;
+}
+
 lxw_format* Workbook::formatFor(const CellStyle& style) {
     if (style == CellStyle{})
         return nullptr;
@@ -268,8 +276,18 @@ QByteArray Workbook::finish() {
     if (bytes.isEmpty())
         throw WorkbookError(QStringLiteral("write-failed"), QStringLiteral("엑셀 파일을 읽지 못했어요."));
     // Read back part by part: the library does not check its own writes.
-    readPackage(bytes);
-    return bytes;
+    QList<PackagePart> parts = readPackage(bytes);
+    if (!holdsEmptyText_)
+        return bytes;
+    // The shared strings hold the stand-in once, however many cells refer to it.
+    const QByteArray standIn = "<t>" + emptyTextStandIn_ + "</t>";
+    for (PackagePart& part : parts) {
+        if (part.name == kSharedStrings && part.content.contains(standIn)) {
+            part.content.replace(standIn, QByteArrayLiteral("<t/>"));
+            return writePackage(parts);
+        }
+    }
+    throw WorkbookError(QStringLiteral("write-failed"), QStringLiteral("엑셀 파일을 만들지 못했어요."));
 }
 
 }  // namespace quillory::xlsx

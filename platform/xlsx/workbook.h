@@ -38,7 +38,7 @@ public:
 
     const QString& name() const { return name_; }
 
-    // An empty text leaves the cell blank, keeping its style.
+    // An empty text is a text cell holding the empty text, not a blank cell.
     void writeText(int row, int column, const QString& text, const CellStyle& style = {});
     void writeNumber(int row, int column, double value, const CellStyle& style = {});
     // The text shows once in the merged block; the style applies to all of its cells, so borders go round it.
@@ -87,12 +87,16 @@ private:
 
     lxw_workbook* open() const;
     lxw_format* formatFor(const CellStyle& style);
+    // What a cell holding the empty text is written as: the library leaves an empty text out.
+    QByteArray emptyTextStandIn();
 
     std::unique_ptr<QTemporaryDir> folder_;
     QByteArray folderPath_;  // the library keeps its own temporary files there too
     lxw_workbook* book_ = nullptr;
     std::vector<std::unique_ptr<Sheet>> sheets_;
     std::vector<std::pair<CellStyle, lxw_format*>> formats_;  // one format per distinct style
+    QByteArray emptyTextStandIn_;  // unguessable, so that no text a teacher wrote becomes empty
+    bool holdsEmptyText_ = false;
 };
 
 }  // namespace quillory::xlsx

@@ -14,7 +14,6 @@ namespace quillory::xlsx {
     X(lxw_workbook_free)                 \
     X(worksheet_write_string)            \
     X(worksheet_write_number)            \
-    X(worksheet_write_blank)             \
     X(worksheet_merge_range)             \
     X(worksheet_set_column)              \
     X(worksheet_set_row)                 \

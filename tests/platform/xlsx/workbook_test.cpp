@@ -100,10 +100,11 @@ TEST(WorkbookTest, AStyledMergedFrozenWorkbookReadsBackAsWritten) {
     EXPECT_EQ(comment.vertical, QStringLiteral("top"));
     EXPECT_EQ(comment.fill, QString());
 
-    const test::WorkbookCell blank = sheet.cell("C4");  // an empty text: blank, but styled
-    EXPECT_EQ(blank.kind, QStringLiteral("empty"));
-    EXPECT_EQ(blank.borders.all(), QStringLiteral("thin"));
-    EXPECT_TRUE(blank.wrap);
+    const test::WorkbookCell emptyText = sheet.cell("C4");  // a text cell holding the empty text, styled
+    EXPECT_EQ(emptyText.kind, QStringLiteral("text"));
+    EXPECT_EQ(emptyText.value, QVariant(QString()));
+    EXPECT_EQ(emptyText.borders.all(), QStringLiteral("thin"));
+    EXPECT_TRUE(emptyText.wrap);
 
     EXPECT_EQ(read.sheet(QStringLiteral("Summary")).cell("A1").value, QVariant(QStringLiteral("plain")));
     EXPECT_EQ(read.sheet(QStringLiteral("Summary")).frozenPane, QString());

@@ -34,6 +34,7 @@ RosterXlsxExporter::Built RosterXlsxExporter::build(const std::optional<ClassInf
     sheet.writeText(
         0, 0, classInfo ? classInfo->label() + QStringLiteral(" 명렬표") : QStringLiteral("학급 명렬표"));
     sheet.writeText(1, 0, QStringLiteral("총 %1명").arg(students.size()));
+    sheet.writeText(2, 0, QString());
     const QStringList headers = {QStringLiteral("번호"), QStringLiteral("성명"), QStringLiteral("성별"),
                                  QStringLiteral("생년월일"), QStringLiteral("학부모 연락처")};
     for (int column = 0; column < headers.size(); ++column)

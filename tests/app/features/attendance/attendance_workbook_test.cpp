@@ -57,7 +57,13 @@ TEST(AttendanceWorkbookTest, TitleAndFileNameWithAndWithoutClassInformation) {
         EXPECT_EQ(grid.cell("A1").value, c.title);
         EXPECT_EQ(grid.cell("A1").kind, "text");
         EXPECT_TRUE(grid.cell("B1").value.isNull());
-        EXPECT_TRUE(grid.cell("A2").value.isNull() || grid.cell("A2").value.toString().isEmpty());
+        // Empty texts are text cells holding the empty text, not blank cells; the day of a pupil without a
+        // mark too.
+        for (const char* reference : {"A2", "A4", "B4", "C5"}) {
+            SCOPED_TRACE(reference);
+            EXPECT_EQ(grid.cell(reference).kind, "text");
+            EXPECT_EQ(grid.cell(reference).value, QVariant(QString()));
+        }
     }
 }
 

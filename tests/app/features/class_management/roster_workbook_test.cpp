@@ -49,14 +49,15 @@ TEST_F(RosterWorkbookTest, WritesOneSheetOfPupilsByNumber) {
 
     EXPECT_EQ(sheet.cell("A1").value, "3학년 2반 명렬표");
     EXPECT_EQ(sheet.cell("A2").value, "총 3명");
-    EXPECT_EQ(sheet.cell("A3").kind, "empty");
+    EXPECT_EQ(sheet.cell("A3").kind, "text");
+    EXPECT_EQ(sheet.cell("A3").value, QVariant(QString()));
     const QStringList headers = {"번호", "성명", "성별", "생년월일", "학부모 연락처"};
     const QStringList columns = {"A", "B", "C", "D", "E"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(sheet.cell(columns[i] + "4").value, headers[i]);
         EXPECT_EQ(sheet.cell(columns[i] + "4").kind, "text");
     }
-    // Rows by number; the number a number cell, a formula-like name plain text, missing values empty.
+    // Rows by number; the number a number cell, a formula-like name plain text, missing values "".
     const QList<QStringList> rows = {
         {"1", "김하나", "여", "", "010-0000-0000"},
         {"2", "이둘", "", "2014-12-31", ""},
@@ -69,12 +70,8 @@ TEST_F(RosterWorkbookTest, WritesOneSheetOfPupilsByNumber) {
         EXPECT_EQ(sheet.cell("A" + row).value.toInt(), rows[r][0].toInt());
         for (int c = 1; c < 5; ++c) {
             const test::WorkbookCell cell = sheet.cell(columns[c] + row);
-            if (rows[r][c].isEmpty()) {
-                EXPECT_EQ(cell.kind, "empty") << columns[c].toStdString();
-            } else {
-                EXPECT_EQ(cell.kind, "text") << columns[c].toStdString();
-                EXPECT_EQ(cell.value.toString(), rows[r][c]);
-            }
+            EXPECT_EQ(cell.kind, "text") << columns[c].toStdString();
+            EXPECT_EQ(cell.value, QVariant(rows[r][c])) << columns[c].toStdString();
         }
     }
     EXPECT_EQ(sheet.cell("A8").kind, "empty");
