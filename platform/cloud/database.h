@@ -32,6 +32,7 @@ public:
     CollectionReference parent() const;
     CollectionReference collection(const QString& collectionId) const;
     bool isValid() const { return database_ != nullptr; }
+    CloudDatabase* database() const { return database_; }
 
     QCoro::Task<class DocumentSnapshot> get(Source source = Source::Default) const;
     // Replaces the document, or with merge deep-merges nested maps (arrays are replaced whole).

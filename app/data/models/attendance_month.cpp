@@ -16,10 +16,11 @@ bool isTrue(const QVariant& value) {
 }
 
 // Reads {student id: {day: value}}, keeping the days for which readDay gives a value and the students
-// left with at least one day. Student entries that are not maps are skipped.
+// left with at least one day. Student entries that are not maps are skipped; a day for which readDay
+// throws RecordTypeError is skipped and added to `unreadable`.
 template <typename T, typename ReadDay>
 AttendanceMonth::ByStudentAndDay<T> readByStudentAndDay(const QVariantMap& data, const QString& key,
-                                                        ReadDay readDay) {
+                                                        ReadDay readDay, QStringList& unreadable) {
     AttendanceMonth::ByStudentAndDay<T> result;
     const QVariantMap students = stored::map(data, key);
     for (auto student = students.cbegin(); student != students.cend(); ++student) {
@@ -31,8 +32,12 @@ AttendanceMonth::ByStudentAndDay<T> readByStudentAndDay(const QVariantMap& data,
             const auto day = stored::asDayKey(entry.key());
             if (!day)
                 continue;
-            if (std::optional<T> value = readDay(entry.value()))
-                days.insert(*day, *value);
+            try {
+                if (std::optional<T> value = readDay(entry.value()))
+                    days.insert(*day, *value);
+            } catch (const RecordTypeError&) {
+                unreadable.append(QStringList{key, student.key(), entry.key()}.join(QLatin1Char('.')));
+            }
         }
         if (!days.isEmpty())
             result.insert(student.key(), days);
@@ -100,9 +105,12 @@ AttendanceMonth AttendanceMonth::fromFirestore(const cloud::DocumentSnapshot& sn
 
 AttendanceMonth AttendanceMonth::fromMap(const QString& id, const QVariantMap& data) {
     AttendanceMonth month{.id = id};
-    month.marks = readByStudentAndDay<AttendanceMark>(data, QStringLiteral("marks"), readMark);
-    month.notes = readByStudentAndDay<QString>(data, QStringLiteral("notes"), readNote);
-    month.docs = readByStudentAndDay<AttendanceDocs>(data, QStringLiteral("docs"), readDocs);
+    month.marks =
+        readByStudentAndDay<AttendanceMark>(data, QStringLiteral("marks"), readMark, month.unreadableEntries);
+    month.notes =
+        readByStudentAndDay<QString>(data, QStringLiteral("notes"), readNote, month.unreadableEntries);
+    month.docs =
+        readByStudentAndDay<AttendanceDocs>(data, QStringLiteral("docs"), readDocs, month.unreadableEntries);
     const QVariantMap dayNotes = stored::map(data, QStringLiteral("dayNotes"));
     for (auto entry = dayNotes.cbegin(); entry != dayNotes.cend(); ++entry) {
         const auto day = stored::asDayKey(entry.key());

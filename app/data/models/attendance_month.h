@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -49,6 +50,9 @@ struct AttendanceMonth {
     ByStudentAndDay<QString> notes;
     ByStudentAndDay<AttendanceDocs> docs;
     QMap<int, QString> dayNotes;
+    // Entries left out because they cannot be read (a mark that is no text), as field paths
+    // ("marks.<pupil id>.<day>"): one damaged entry does not hide the month.
+    QStringList unreadableEntries;
 
     static AttendanceMonth empty(const QString& id);
     static AttendanceMonth fromFirestore(const cloud::DocumentSnapshot& snapshot);

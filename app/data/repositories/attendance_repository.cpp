@@ -136,14 +136,20 @@ cloud::CollectionReference AttendanceRepository::months() const {
 
 Stream<AttendanceMonth> AttendanceRepository::watchMonth(const QString& monthId) const {
     return months().doc(monthId).snapshots().map([monthId](const cloud::DocumentSnapshot& snapshot) {
-        return AttendanceMonth::fromMap(monthId, snapshot.data());
+        AttendanceMonth month = AttendanceMonth::fromMap(monthId, snapshot.data());
+        announceUnreadableEntries(snapshot.reference(), month.unreadableEntries);
+        return month;
     });
 }
 
 Stream<QList<AttendanceMonth>> AttendanceRepository::watchAllMonths() const {
-    return months().snapshots().map([](const cloud::QuerySnapshot& snapshot) {
-        return sortedRecordsOf<AttendanceMonth>(
+    const cloud::CollectionReference collection = months();
+    return collection.snapshots().map([collection](const cloud::QuerySnapshot& snapshot) {
+        const QList<AttendanceMonth> all = sortedRecordsOf<AttendanceMonth>(
             snapshot, [](const AttendanceMonth& a, const AttendanceMonth& b) { return a.id < b.id; });
+        for (const AttendanceMonth& month : all)
+            announceUnreadableEntries(collection.doc(month.id), month.unreadableEntries);
+        return all;
     });
 }
 

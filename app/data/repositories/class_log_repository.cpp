@@ -5,6 +5,7 @@
 #include "app/core/utils/with_timeout.h"
 #include "app/data/models/auto_adjust_apply_exception.h"
 #include "app/data/repositories/date_range_query.h"
+#include "app/data/repositories/record_mapping.h"
 
 #include <QSet>
 
@@ -14,11 +15,9 @@ namespace quillory {
 namespace {
 
 QList<ClassLogEntry> entriesOf(const cloud::QuerySnapshot& snapshot) {
-    QList<ClassLogEntry> entries;
-    for (const cloud::DocumentSnapshot& document : snapshot.docs()) {
-        entries.append(ClassLogEntry::fromFirestore(document.data()));
-    }
-    return entries;
+    return readableRecords<ClassLogEntry>(snapshot.docs(), [](const cloud::DocumentSnapshot& document) {
+        return ClassLogEntry::fromFirestore(document.data());
+    });
 }
 
 // Owns the batch until its commit ends, also after a time-out stopped waiting for it.

@@ -2,6 +2,7 @@
 
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/month_window.h"
+#include "app/data/repositories/record_mapping.h"
 #include "platform/cloud/values.h"
 
 #include <algorithm>
@@ -46,10 +47,9 @@ QCoro::Task<QList<CalendarEvent>> LocalEventRepository::fetchEventsForMonth(QDat
     auto read = fetchMonth(scope_.yearDoc().collection(QStringLiteral("localEvents")),
                            QStringLiteral("start"), month);
     const QList<cloud::DocumentSnapshot> documents = co_await read;
-    QList<CalendarEvent> events = readEach<CalendarEvent>(
+    QList<CalendarEvent> events = readableRecords<CalendarEvent>(
         documents,
-        [](const cloud::DocumentSnapshot& document) { return eventFromFirestore(document.data()); },
-        "LocalEventRepository");
+        [](const cloud::DocumentSnapshot& document) { return eventFromFirestore(document.data()); });
     std::stable_sort(events.begin(), events.end(),
                      [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
     co_return events;

@@ -2,6 +2,7 @@
 
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/month_window.h"
+#include "app/data/repositories/record_mapping.h"
 #include "platform/cloud/values.h"
 
 #include <algorithm>
@@ -28,12 +29,10 @@ cloud::CollectionReference LocalScheduleRepository::collection() const {
 QCoro::Task<QList<LocalSchedule>> LocalScheduleRepository::fetchSchedulesForMonth(QDateTime month) const {
     auto read = fetchMonth(collection(), QStringLiteral("date"), month);
     const QList<cloud::DocumentSnapshot> documents = co_await read;
-    QList<LocalSchedule> schedules = readEach<LocalSchedule>(
-        documents,
-        [](const cloud::DocumentSnapshot& document) {
+    QList<LocalSchedule> schedules =
+        readableRecords<LocalSchedule>(documents, [](const cloud::DocumentSnapshot& document) {
             return LocalSchedule::fromFirestore(document.id(), document.data());
-        },
-        "LocalScheduleRepository");
+        });
     std::stable_sort(schedules.begin(), schedules.end(),
                      [](const LocalSchedule& a, const LocalSchedule& b) { return a.date < b.date; });
     co_return schedules;

@@ -3,11 +3,8 @@
 #include "platform/cloud/database.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace quillory {
 
@@ -23,22 +20,5 @@ struct MonthWindow {
 // month of `dayInMonth`.
 QCoro::Task<QList<cloud::DocumentSnapshot>> fetchMonth(cloud::CollectionReference collection, QString key,
                                                        QDateTime dayInMonth);
-
-// Converts each document with `read`, which gives none for a document it cannot read; such a document
-// is skipped, and logged, so that it does not hide the others.
-template <typename T, typename Read>
-QList<T> readEach(const QList<cloud::DocumentSnapshot>& documents, Read read, const char* tag) {
-    QList<T> values;
-    values.reserve(documents.size());
-    for (const cloud::DocumentSnapshot& document : documents) {
-        if (std::optional<T> value = read(document)) {
-            values.append(std::move(*value));
-        } else {
-            qDebug().noquote() << QStringLiteral("[%1] skipped unreadable %2")
-                                      .arg(QLatin1String(tag), document.reference().path());
-        }
-    }
-    return values;
-}
 
 }  // namespace quillory

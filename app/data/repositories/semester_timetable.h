@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/repositories/legacy_fallback_stream.h"
+#include "app/data/repositories/record_mapping.h"
 #include "platform/cloud/database.h"
 #include "platform/core/stream.h"
 
@@ -33,11 +34,12 @@ public:
 
     // Documents whose id contains "_" are cells; sorted by weekday, then period.
     static QList<Entry> cellsOf(const cloud::QuerySnapshot& snapshot) {
-        QList<Entry> cells;
-        for (const cloud::DocumentSnapshot& document : snapshot.docs()) {
-            if (document.id().contains(u'_'))
-                cells.append(Entry::fromFirestore(document.data()));
-        }
+        QList<cloud::DocumentSnapshot> cellDocuments = snapshot.docs();
+        cellDocuments.removeIf(
+            [](const cloud::DocumentSnapshot& document) { return !document.id().contains(u'_'); });
+        QList<Entry> cells = readableRecords<Entry>(
+            cellDocuments,
+            [](const cloud::DocumentSnapshot& document) { return Entry::fromFirestore(document.data()); });
         std::stable_sort(cells.begin(), cells.end(), [](const Entry& a, const Entry& b) {
             return a.weekday != b.weekday ? a.weekday < b.weekday : a.period < b.period;
         });

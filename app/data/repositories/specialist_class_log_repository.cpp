@@ -3,16 +3,16 @@
 #include "app/core/utils/local_days.h"
 #include "app/core/utils/stored_fields.h"
 #include "app/data/repositories/date_range_query.h"
+#include "app/data/repositories/record_mapping.h"
 
 namespace quillory {
 namespace {
 
 QList<SpecialistClassLogEntry> entriesOf(const cloud::QuerySnapshot& snapshot) {
-    QList<SpecialistClassLogEntry> entries;
-    for (const cloud::DocumentSnapshot& document : snapshot.docs()) {
-        entries.append(SpecialistClassLogEntry::fromFirestore(document.id(), document.data()));
-    }
-    return entries;
+    return readableRecords<SpecialistClassLogEntry>(
+        snapshot.docs(), [](const cloud::DocumentSnapshot& document) {
+            return SpecialistClassLogEntry::fromFirestore(document.id(), document.data());
+        });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/data/repositories/student_repository.h"
 
+#include "app/data/repositories/record_mapping.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -13,10 +15,10 @@ cloud::CollectionReference StudentRepository::collection() const {
 
 Stream<QList<Student>> StudentRepository::watchStudents() const {
     return collection().snapshots().map([](const cloud::QuerySnapshot& snapshot) {
-        QList<Student> students;
-        for (const cloud::DocumentSnapshot& document : snapshot.docs()) {
-            students.append(Student::fromFirestore(document.id(), document.data()));
-        }
+        QList<Student> students =
+            readableRecords<Student>(snapshot.docs(), [](const cloud::DocumentSnapshot& document) {
+                return Student::fromFirestore(document.id(), document.data());
+            });
         std::stable_sort(students.begin(), students.end(),
                          [](const Student& a, const Student& b) { return a.number < b.number; });
         return students;

@@ -61,7 +61,6 @@ TEST(AttendanceMonthTest, PartsOfAnotherKindFailTheRead) {
         {{QStringLiteral("notes"), QVariantList{}}},
         {{QStringLiteral("docs"), 1}},
         {{QStringLiteral("dayNotes"), true}},
-        {{QStringLiteral("marks"), QVariantMap{{kStudent, QVariantMap{{QStringLiteral("5"), 3}}}}}},
     };
     for (const QVariantMap& data : documents) {
         EXPECT_THROW(AttendanceMonth::fromMap(QStringLiteral("2026-04"), data), RecordTypeError)
@@ -69,6 +68,22 @@ TEST(AttendanceMonthTest, PartsOfAnotherKindFailTheRead) {
     }
     EXPECT_EQ(AttendanceMonth::fromMap(QStringLiteral("2026-04"), {}),
               AttendanceMonth::empty(QStringLiteral("2026-04")));
+}
+
+// Found by a probe: one mark stored as a number made the whole month fail to read. The month now keeps its
+// other entries and names the one it left out.
+TEST(AttendanceMonthTest, AMarkOfAnotherKindIsLeftOutAndNamed) {
+    const AttendanceMonth month = AttendanceMonth::fromMap(
+        QStringLiteral("2026-04"),
+        {{QStringLiteral("marks"),
+          QVariantMap{{kStudent, QVariantMap{{QStringLiteral("5"), 3}, {QStringLiteral("6"), "sickAbsent"}}},
+                      {QStringLiteral("s2"), QVariantMap{{QStringLiteral("5"), "otherLate"}}}}},
+         {QStringLiteral("notes"), QVariantMap{{kStudent, QVariantMap{{QStringLiteral("5"), "병원"}}}}}});
+    EXPECT_EQ(month.markOf(kStudent, 5), std::nullopt);
+    EXPECT_EQ(month.markOf(kStudent, 6), AttendanceMark::sickAbsent);
+    EXPECT_EQ(month.markOf(QStringLiteral("s2"), 5), AttendanceMark::otherLate);
+    EXPECT_EQ(month.personalNoteOf(kStudent, 5), QStringLiteral("병원"));
+    EXPECT_EQ(month.unreadableEntries, QStringList{"marks." + kStudent + ".5"});
 }
 
 TEST(AttendanceMonthTest, QueriesFallBackAndCountOnlyTheGivenDays) {

@@ -1,6 +1,8 @@
 #include "app/data/repositories/attendance_repository.h"
 #include "tests/app/data/repositories/repository_test.h"
 
+#include <QSignalSpy>
+
 namespace quillory {
 namespace {
 
@@ -186,6 +188,26 @@ TEST_F(AttendanceRepositoryTest, NobodySignedInFailsWithTheRepositorysText) {
               expected);
     EXPECT_EQ(test::stateErrorOf([&] { await(repository.setNoteOnly(QDate(2026, 4, 1), "x", kStudent)); }),
               expected);
+}
+
+// One damaged mark leaves the month readable: the page shows the other marks, and the window's
+// unreadable-records notice names the one left out, once.
+TEST_F(AttendanceRepositoryTest, AWronglyTypedMarkIsLeftOutOfTheMonthAndAnnounced) {
+    write(monthPath("2026-04"), {{"marks", QVariantMap{{kStudent, QVariantMap{{"6", 5}, {"7", "sickAbsent"}}},
+                                                       {"s2", QVariantMap{{"6", "otherLate"}}}}}});
+    QSignalSpy announced(&db()->unreadableDocuments(), &cloud::UnreadableDocuments::found);
+
+    test::StreamProbe<AttendanceMonth> month(repository.watchMonth("2026-04"));
+    const AttendanceMonth april = month.latest();
+    EXPECT_EQ(april.markOf(kStudent, 7), AttendanceMark::sickAbsent);
+    EXPECT_EQ(april.markOf("s2", 6), AttendanceMark::otherLate);
+    EXPECT_EQ(april.markOf(kStudent, 6), std::nullopt);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first().first().toStringList(), QStringList{monthPath("2026-04") + ":marks.s1.6"});
+
+    test::StreamProbe<QList<AttendanceMonth>> months(repository.watchAllMonths());
+    EXPECT_EQ(months.latest().value(0).markOf("s2", 6), AttendanceMark::otherLate);
+    EXPECT_EQ(announced.size(), 1);
 }
 
 }  // namespace

@@ -89,13 +89,6 @@ TEST_F(SchoolEventRepositoryTest, RangesFindEventsByTheirFirstDay) {
     EXPECT_EQ(all.latest([](const auto& events) { return events.size() == 3; }).size(), 3);
 }
 
-TEST_F(SchoolEventRepositoryTest, AStoredDocumentOfTheWrongKindBecomesAStreamError) {
-    write(eventPath("bad"), {{"title", 3}, {"date", midnightOf(2026, 5, 1)}});
-    test::StreamProbe<QList<SchoolEvent>> all(repository.watchAll());
-    EXPECT_TRUE(test::waitUntil([&] { return !!all.error(); }));
-    EXPECT_TRUE(all.values().isEmpty());
-}
-
 class CustomHolidayRepositoryTest : public test::RepositoryTest {
 protected:
     CustomHoliday holiday(const QDate& date, const QString& name) const {

@@ -7,7 +7,6 @@
 #include "app/features/home/view/home_shell.h"
 #include "app/features/home/widgets/shell_body.h"
 #include "app/shared/widgets/right_sidebar/default_right_sidebar.h"
-#include "app/shared/widgets/right_sidebar/missing_docs_section.h"
 #include "app/shared/widgets/right_sidebar/student_search_section.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/text_field.h"
@@ -235,24 +234,21 @@ TEST_F(RightSidebarTest, TheDemoAccountCannotMarkPapers) {
 }
 
 // Found by a probe: one attendance month with a mark stored as a number made "미제출 출결 서류" spin for
-// ever. The section now says that it could not load.
-TEST_F(RightSidebarTest, AWronglyTypedAttendanceMonthShowsAFailureNotASpinner) {
+// ever, and then fail as a whole. The damaged mark is left out, the rest of the month shows, and the
+// window says that a record was left out.
+TEST_F(RightSidebarTest, AWronglyTypedMarkLeavesTheRestOfTheMonthShown) {
     addStudents(3);
-    cloud.seed(QStringLiteral("users/%1/years/2026/attendance/2026-03").arg(uid),
-               {{"marks", QVariantMap{{"s1", QVariantMap{{"16", 5}}}}}});
+    cloud.seed(
+        QStringLiteral("users/%1/years/2026/attendance/2026-03").arg(uid),
+        {{"marks", QVariantMap{{"s1", QVariantMap{{"16", 5}}}, {"s2", QVariantMap{{"16", "sickAbsent"}}}}}});
     startApp();
-    ASSERT_TRUE(waitUntil([&] { return sidebar() && sidebar()->findChild<MissingDocsSection*>(); }));
-    auto* section = sidebar()->findChild<MissingDocsSection*>();
-    EXPECT_TRUE(waitUntil([&] {
-        for (QLabel* label : section->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text() == QStringLiteral("불러오기 실패"))
-                return true;
-        }
-        return false;
-    }));
-    for (ui::Spinner* spinner : section->findChildren<ui::Spinner*>())
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 1; }));
+    EXPECT_EQ(missingRows(), QStringList{"2. 이바다 · 3/16 결석신고서"});
+    for (ui::Spinner* spinner : sidebar()->findChildren<ui::Spinner*>())
         EXPECT_FALSE(spinner->isVisible());
-    EXPECT_TRUE(sidebarShows(QStringLiteral("총원 3명"))) << "the other sections still show";
+    EXPECT_TRUE(sidebarShows(QStringLiteral("총원 3명")));
+    EXPECT_TRUE(showsMessage(
+        QStringLiteral("손상되어 읽을 수 없는 기록 1건을 빼고 보여 드려요. 나머지 기록은 그대로예요.")));
 }
 
 // Every section that waits on a provider shows that provider's failure: its own text, "불러오기 실패", or
