@@ -1,5 +1,6 @@
 #include "app/core/utils/error_text.h"
 
+#include "app/core/utils/stored_fields.h"
 #include "platform/core/app_exception.h"
 
 #include <QDebug>
@@ -19,6 +20,17 @@ QString errorText(std::exception_ptr error) {
         qWarning() << "[Error] a failure that is no exception";
         return unknown;
     }
+}
+
+QString loadFailureReason(std::exception_ptr error, const QString& otherwise) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const RecordTypeError& damaged) {
+        return damaged.userMessage();
+    } catch (...) {
+    }
+    return otherwise;
 }
 
 }  // namespace quillory

@@ -9,7 +9,7 @@
 namespace quillory {
 
 RecordTypeError::RecordTypeError(const QString& field, const char* expected)
-    : AppException(QStringLiteral("record-type"), QStringLiteral("저장된 데이터를 읽을 수 없어요"),
+    : AppException(QStringLiteral("record-type"), QStringLiteral("저장된 데이터가 손상되어 읽을 수 없어요"),
                    QStringLiteral("stored field \"%1\" is not %2").arg(field, QLatin1String(expected))) {}
 
 namespace stored {

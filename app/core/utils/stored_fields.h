@@ -15,7 +15,7 @@
 namespace quillory {
 
 // A stored field holds a value of another kind than its record expects; the snapshot cannot be read.
-// Code "record-type"; the teacher reads that the saved data could not be read.
+// Code "record-type"; the teacher reads that the saved data is damaged.
 class RecordTypeError : public AppException {
 public:
     RecordTypeError(const QString& field, const char* expected);

@@ -1,6 +1,7 @@
 #include "app/features/dashboard/view/dashboard_screen.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "app/core/utils/error_text.h"
 #include "app/features/dashboard/view/dashboard_arrangements.h"
 #include "app/features/dashboard/widgets/dashboard_top_bar.h"
 #include "app/features/settings/providers/settings_providers.h"
@@ -24,7 +25,8 @@ namespace {
 
 enum Page { loadingPage, errorPage, cardsPage };
 
-QWidget* errorView(state::Consumer* consumer, QWidget* parent) {
+// `reason` is set to the label under the title, which says why.
+QWidget* errorView(state::Consumer* consumer, QWidget* parent, QLabel*& reason) {
     auto* view = new QWidget(parent);
     auto* column = new QVBoxLayout(view);
     column->addStretch(1);
@@ -34,11 +36,11 @@ QWidget* errorView(state::Consumer* consumer, QWidget* parent) {
     ui::setTextRole(title, ui::TextRole::Subtitle);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto* text = new QLabel(QStringLiteral("네트워크나 권한 문제로 학교 설정을 받아오지 못했어요."), view);
-    ui::setTextColor(text, ui::TextColor::Secondary);
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    column->addWidget(text);
+    reason = new QLabel(view);
+    ui::setTextColor(reason, ui::TextColor::Secondary);
+    reason->setAlignment(Qt::AlignCenter);
+    reason->setWordWrap(true);
+    column->addWidget(reason);
     auto* retry = new QPushButton(QStringLiteral("다시 시도"), view);
     retry->setProperty("variant", QStringLiteral("outlined"));
     retry->setIcon(ui::glyphIcon(ui::icons::refresh, AppColorsContext::colors(parent).accent, 18));
@@ -66,7 +68,7 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent) {
     auto* loadingBox = new QVBoxLayout(loading);
     loadingBox->addWidget(new ui::Spinner(28, loading), 0, Qt::AlignCenter);
     body_->insertWidget(loadingPage, loading);
-    body_->insertWidget(errorPage, errorView(consumer_, body_));
+    body_->insertWidget(errorPage, errorView(consumer_, body_, errorReason_));
     host_ = new QWidget(body_);
     auto* hostLayout = new QVBoxLayout(host_);
     hostLayout->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +88,8 @@ void DashboardScreen::refresh() {
     // A failure wins over a value received before it.
     if (settings.hasError()) {
         dropArrangement();
+        errorReason_->setText(loadFailureReason(
+            settings.error(), QStringLiteral("네트워크나 권한 문제로 학교 설정을 받아오지 못했어요.")));
         body_->setCurrentIndex(errorPage);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QStackedWidget;
 
 namespace quillory {
@@ -38,6 +39,7 @@ private:
     state::Consumer* consumer_;
     DashboardTopBar* topBar_;
     QStackedWidget* body_;
+    QLabel* errorReason_ = nullptr;
     QWidget* host_;
     QWidget* arrangement_ = nullptr;
     bool wide_ = false;

@@ -1,5 +1,6 @@
 #include "app/shared/widgets/right_sidebar/settings_error_panel.h"
 
+#include "app/core/utils/error_text.h"
 #include "app/features/settings/providers/settings_providers.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/state/provider_container.h"
@@ -25,7 +26,9 @@ SettingsErrorPanel::SettingsErrorPanel(QWidget* parent) : QWidget(parent) {
     title->setWordWrap(true);
     ui::setTextRole(title, ui::TextRole::LabelStrong);
     layout->addWidget(title);
-    auto* reason = new QLabel(QStringLiteral("네트워크 또는 권한 문제일 수 있어요."), this);
+    const auto settings = state::ProviderScope::container().read(schoolSettingsProvider);
+    auto* reason = new QLabel(
+        loadFailureReason(settings.error(), QStringLiteral("네트워크 또는 권한 문제일 수 있어요.")), this);
     reason->setAlignment(Qt::AlignCenter);
     reason->setWordWrap(true);
     ui::setTextRole(reason, ui::TextRole::BodySmall);

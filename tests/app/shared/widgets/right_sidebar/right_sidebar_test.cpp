@@ -308,6 +308,26 @@ TEST_F(RightSidebarTest, FailedSettingsOfferARetry) {
     EXPECT_EQ(panel.findChild<QPushButton*>()->text(), QStringLiteral("다시 시도"));
 }
 
+// Found by a probe: a settings document with a wrongly typed field made the sidebar of every page, and the
+// dashboard, blame the network or permissions. They now say that the stored settings are damaged.
+TEST_F(RightSidebarTest, AWronglyTypedSettingsDocumentIsCalledDamagedNotANetworkFault) {
+    cloud.seed(QStringLiteral("users/%1/settings/school").arg(uid), {{"schoolYear", "2026"}});
+    startApp();
+    ASSERT_TRUE(
+        waitUntil([&] { return sidebar() && sidebar()->content() == RightSidebarContent::settingsError; }));
+    const auto visibleLabels = [&](const QString& text) {
+        int count = 0;
+        for (QLabel* label : app->findChildren<QLabel*>())
+            count += label->isVisible() && label->text() == text;
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        return visibleLabels(QStringLiteral("저장된 데이터가 손상되어 읽을 수 없어요")) == 2;
+    })) << "the sidebar and the dashboard";
+    EXPECT_EQ(visibleLabels(QStringLiteral("네트워크 또는 권한 문제일 수 있어요.")), 0);
+    EXPECT_EQ(visibleLabels(QStringLiteral("네트워크나 권한 문제로 학교 설정을 받아오지 못했어요.")), 0);
+}
+
 TEST_F(RightSidebarTest, Screenshots) {
     if (!screenshotsWanted())
         GTEST_SKIP() << "QUILLORY_SCREENSHOT_DIR is not set";
