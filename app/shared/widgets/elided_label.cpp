@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace quillory {
 
@@ -31,10 +32,12 @@ void ElidedLabel::setMaxLines(int lines) {
 QSize ElidedLabel::sizeHint() const {
     if (maxLines_ > 1)
         return QLabel::sizeHint();
-    const QFontMetrics metrics(font());
+    // Rounded up: a width rounded down would cut the text it was measured for in a font whose advances
+    // fall between whole pixels.
+    const QFontMetricsF metrics(font());
     const QMargins margins = contentsMargins();
-    return {metrics.horizontalAdvance(fullText_) + margins.left() + margins.right(),
-            metrics.height() + margins.top() + margins.bottom()};
+    return {qCeil(metrics.horizontalAdvance(fullText_)) + margins.left() + margins.right(),
+            qCeil(metrics.height()) + margins.top() + margins.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
