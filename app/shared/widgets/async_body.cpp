@@ -1,10 +1,13 @@
 #include "app/shared/widgets/async_body.h"
 
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/themed_icon.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -34,7 +37,15 @@ AsyncBody::AsyncBody(QWidget* content, QWidget* parent) : QStackedWidget(parent)
     text_->setAlignment(Qt::AlignCenter);
     ui::setTextRole(text_, ui::TextRole::Body);
     ui::setTextColor(text_, ui::TextColor::Secondary);
-    messagePage_ = centred(this, {icon_, text_});
+    retry_ = new QPushButton(QStringLiteral("다시 시도"));
+    retry_->setProperty("variant", QStringLiteral("outlined"));
+    retry_->setCursor(Qt::PointingHandCursor);
+    setThemedGlyph(retry_, ui::icons::refresh, &AppColorsExtension::accent, 18);
+    connect(retry_, &QPushButton::clicked, this, [this] {
+        if (onRetry_)
+            onRetry_();
+    });
+    messagePage_ = centred(this, {icon_, text_, retry_});
     addWidget(spinnerPage_);
     addWidget(messagePage_);
     addWidget(content_);
@@ -49,7 +60,15 @@ void AsyncBody::showMessage(const QString& text, char16_t icon) {
     text_->setText(text);
     icon_->setGlyph(icon);
     icon_->setVisible(icon != 0);
+    retry_->hide();
+    onRetry_ = nullptr;
     setCurrentWidget(messagePage_);
+}
+
+void AsyncBody::showFailure(const QString& text, std::function<void()> retry) {
+    showMessage(text, ui::icons::cloudOff);
+    onRetry_ = std::move(retry);
+    retry_->show();
 }
 
 void AsyncBody::showContent() {

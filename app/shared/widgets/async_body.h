@@ -2,14 +2,18 @@
 
 #include <QStackedWidget>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 
 namespace quillory {
 
 class GlyphLabel;
 
 // The body of a panel that shows a live list: a spinner while the list loads, a centred line (with an
-// optional icon above it) when it failed or holds nothing, else the content. Lines are plain text.
+// optional icon above it) when it failed or holds nothing, or a failed read with "다시 시도", else the
+// content. Lines are plain text.
 class AsyncBody : public QStackedWidget {
     Q_OBJECT
 public:
@@ -18,6 +22,8 @@ public:
     void showLoading();
     // No icon: 0.
     void showMessage(const QString& text, char16_t icon = 0);
+    // A read that failed, where its content would be, with "다시 시도" running `retry`.
+    void showFailure(const QString& text, std::function<void()> retry);
     void showContent();
 
     bool showsLoading() const;
@@ -30,6 +36,8 @@ private:
     QWidget* messagePage_;
     GlyphLabel* icon_;
     QLabel* text_;
+    QPushButton* retry_;
+    std::function<void()> onRetry_;
     QWidget* content_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/widgets/attendance_mark_legend.h"
+#include "app/features/attendance/widgets/selected_month_read.h"
 #include "app/shared/widgets/async_body.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
@@ -32,7 +33,7 @@ void AttendanceDesktopBody::refresh() {
     else if (students.value()->isEmpty())
         body_->showMessage(QStringLiteral("학급 미설정\n학급구성에서 학생을 먼저 등록하세요."),
                            ui::icons::groups);
-    else
+    else if (showSelectedMonthRead(*consumer_, *body_))
         body_->showContent();
 }
 

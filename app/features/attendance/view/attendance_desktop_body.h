@@ -13,7 +13,7 @@ class Consumer;
 }
 
 // The wide page's body: the month grid over the mark legend, or, instead of the grid, a spinner while the
-// pupils load, the failure, or the hint to register pupils first.
+// pupils or the month load, why they could not be read, or the hint to register pupils first.
 class AttendanceDesktopBody : public QWidget {
     Q_OBJECT
 public:

@@ -4,7 +4,9 @@
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/providers/attendance_month_providers.h"
 #include "app/features/attendance/widgets/mark_run_row.h"
+#include "app/features/attendance/widgets/selected_month_read.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/async_body.h"
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/failure_message.h"
 #include "app/shared/widgets/glyph_label.h"
@@ -61,16 +63,6 @@ QString blockSheet(const AppColorsExtension& colors) {
         .arg(colors.surface.name(), colors.border.name());
 }
 
-// The month's runs, from the month document only when it belongs to the selected month: right after the
-// selection changes the provider still holds the previous month, whose days must not be shown or written.
-QList<StudentMarkRuns> currentRuns(state::Consumer& consumer) {
-    const std::optional<AttendanceMonth> month = consumer.watch(attendanceMonthProvider).currentValue();
-    const auto students = consumer.watch(studentsProvider).value();
-    if (!month)
-        return {};
-    return markRunsOf(*month, students.value_or(QList<Student>()));
-}
-
 }  // namespace
 
 QCoro::Task<> AttendanceNotesBatchDialog::show(QWidget* context) {
@@ -112,7 +104,8 @@ AttendanceNotesBatchDialog::AttendanceNotesBatchDialog(state::ProviderContainer&
     blocks_->addStretch(1);
     area_->insertWidget(listPage, ui::scrollPage(list, area_));
     area_->insertWidget(emptyPage, emptyState(area_));
-    contentLayout()->addWidget(area_, 1);
+    monthBody_ = new AsyncBody(area_, this);
+    contentLayout()->addWidget(monthBody_, 1);
 
     cancel_ = addClosingButton(QStringLiteral("취소"), ButtonStyle::Text, QVariant());
     save_ = addButton(QStringLiteral("저장"), ButtonStyle::Filled);
@@ -148,7 +141,11 @@ QString AttendanceNotesBatchDialog::rowKey(const MarkRun& run) const {
 void AttendanceNotesBatchDialog::refresh() {
     const AttendanceMonthSelection selection = consumer_->watch(selectedAttendanceMonthProvider);
     shownMonth_ = selection;
-    groups_ = currentRuns(*consumer_);
+    // Only a month read for the selection has runs: neither a month still on its way nor a failed read is
+    // shown as a month without marks, and no run of the previous month is shown or written.
+    const std::optional<AttendanceMonth> month = showSelectedMonthRead(*consumer_, *monthBody_);
+    const auto students = consumer_->watch(studentsProvider).value();
+    groups_ = month ? markRunsOf(*month, students.value_or(QList<Student>())) : QList<StudentMarkRuns>();
 
     // Rows and blocks are taken out of the layouts and put back in the new order; none is recreated, and
     // one that stays is never hidden, so a field keeps its focus and a syllable being composed.
@@ -186,9 +183,11 @@ void AttendanceNotesBatchDialog::refresh() {
         blocks_->insertWidget(blocks_->count() - 1, block.frame);
         block.frame->show();
     }
-    summary_->setFullText(
-        QStringLiteral("%1년 %2월 · 총 %3건").arg(selection.year()).arg(selection.month()).arg(runCount));
+    const QString shown = QStringLiteral("%1년 %2월").arg(selection.year()).arg(selection.month());
+    summary_->setFullText(month ? shown + QStringLiteral(" · 총 %1건").arg(runCount) : shown);
     area_->setCurrentIndex(groups_.isEmpty() ? emptyPage : listPage);
+    if (month)
+        monthBody_->showContent();
     showState();
 }
 

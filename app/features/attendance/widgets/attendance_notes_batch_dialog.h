@@ -17,6 +17,7 @@ class QVBoxLayout;
 
 namespace quillory {
 
+class AsyncBody;
 class ElidedLabel;
 class MarkRunRow;
 
@@ -32,7 +33,7 @@ class IconButton;
 // Writes or changes the notes of the attendance page's month in one place: every run of days with the
 // same mark, pupil by pupil, each with one note field. "저장" writes the changed runs' notes to every day
 // of each run, all in one batch; marks and papers stay. The list follows the month live; the fields are
-// kept per run, so typed text survives a refresh.
+// kept per run, so typed text survives a refresh. Until the month is read it lists nothing and says why.
 class AttendanceNotesBatchDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -71,6 +72,7 @@ private:
     ui::IconButton* close_;
     ElidedLabel* summary_;
     QStackedWidget* area_;
+    AsyncBody* monthBody_;
     QVBoxLayout* blocks_;
     QPushButton* cancel_;
     QPushButton* save_;

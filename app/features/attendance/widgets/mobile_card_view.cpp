@@ -5,6 +5,7 @@
 #include "app/features/attendance/providers/attendance_month_providers.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/features/attendance/utils/pupil_month_marks.h"
+#include "app/features/attendance/widgets/selected_month_read.h"
 #include "app/features/attendance/widgets/student_detail_sheet.h"
 #include "app/shared/widgets/async_body.h"
 #include "app/shared/widgets/elided_label.h"
@@ -45,6 +46,7 @@ public:
     PupilMarksRow(const Student& student, const QList<AttendanceRange>& ranges, int month, QWidget* parent)
         : QAbstractButton(parent) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);  // a tap leaves the month keys with the page
         QStringList chips;
         for (const AttendanceRange& range : ranges)
             chips << rangeChipText(range, month);
@@ -106,9 +108,6 @@ MobileCardView::MobileCardView(QWidget* parent) : QWidget(parent) {
 void MobileCardView::refresh() {
     const auto students = consumer_->watch(studentsProvider);
     const AttendanceMonthSelection selected = consumer_->watch(selectedAttendanceMonthProvider);
-    auto month = consumer_->watch(attendanceMonthProvider).currentValue();
-    if (month && month->id != selected.yearMonth())
-        month.reset();
     if (students.hasError() && !students.hasValue()) {
         body_->showMessage(QStringLiteral("로드 실패: ") + errorText(students.error()));
         return;
@@ -122,6 +121,9 @@ void MobileCardView::refresh() {
         body_->showMessage(QStringLiteral("학급 학생이 없습니다.\n학급구성에서 먼저 등록해주세요."));
         return;
     }
+    const std::optional<AttendanceMonth> month = showSelectedMonthRead(*consumer_, *body_);
+    if (!month)
+        return;
     std::stable_sort(pupils.begin(), pupils.end(),
                      [](const Student& a, const Student& b) { return a.number < b.number; });
 

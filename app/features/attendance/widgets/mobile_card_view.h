@@ -14,7 +14,8 @@ class Consumer;
 }
 
 // The attendance page's body when it is narrow: a hint line, then one line per pupil by number with the
-// pupil's marks of the month folded into day ranges. A tap on a line opens the pupil's detail sheet.
+// pupil's marks of the month folded into day ranges, once the month is read. A tap on a line opens the
+// pupil's detail sheet.
 class MobileCardView : public QWidget {
     Q_OBJECT
 public:

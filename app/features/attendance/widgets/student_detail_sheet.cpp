@@ -5,6 +5,8 @@
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/features/attendance/utils/pupil_month_marks.h"
 #include "app/features/attendance/widgets/attendance_input_dialog.h"
+#include "app/features/attendance/widgets/selected_month_read.h"
+#include "app/shared/widgets/async_body.h"
 #include "app/shared/widgets/elided_label.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
@@ -158,7 +160,8 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
     tiles_->setContentsMargins(16, 12, 16, kBottomRoom);
     tiles_->setSpacing(8);
     area_->addWidget(ui::scrollPage(list, area_));
-    content->addWidget(area_, 1);
+    monthBody_ = new AsyncBody(area_, this);
+    content->addWidget(monthBody_, 1);
 
     add_ = new QPushButton(QStringLiteral("출결 추가"), this);
     add_->setProperty("variant", QStringLiteral("filled"));
@@ -197,14 +200,14 @@ void StudentDetailSheet::resizeEvent(QResizeEvent* event) {
 
 void StudentDetailSheet::refresh() {
     const AttendanceMonthSelection selected = consumer_->watch(selectedAttendanceMonthProvider);
-    auto month = consumer_->watch(attendanceMonthProvider).currentValue();
-    if (month && month->id != selected.yearMonth())
-        month.reset();
     month_->setText(QStringLiteral("%1월").arg(selected.month()));
     while (QLayoutItem* item = tiles_->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    const std::optional<AttendanceMonth> month = showSelectedMonthRead(*consumer_, *monthBody_);
+    if (!month)
+        return;
     const QList<AttendanceIssue> issues = collectIssues(month, student_.id);
     for (const AttendanceIssue& issue : issues) {
         auto* tile = new IssueTile(issue, this);
@@ -214,6 +217,7 @@ void StudentDetailSheet::refresh() {
     }
     tiles_->addStretch(1);
     area_->setCurrentIndex(issues.isEmpty() ? 0 : 1);
+    monthBody_->showContent();
 }
 
 void StudentDetailSheet::openEntry(QDate date) {

@@ -12,13 +12,15 @@ class QVBoxLayout;
 
 namespace quillory {
 
+class AsyncBody;
+
 namespace state {
 class Consumer;
 }
 
 // A pupil's marked days of the selected month as a bottom sheet: one tile per day with its note, a tap
-// on a tile or "출결 추가" opens the entry dialog over it. It follows the month live; its handle resizes it
-// between 40 % and 95 % of the window's height.
+// on a tile or "출결 추가" opens the entry dialog over it. It follows the month live, and says so when the
+// month could not be read; its handle resizes it between 40 % and 95 % of the window's height.
 class StudentDetailSheet : public ui::Dialog {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ private:
     state::Consumer* consumer_;
     QLabel* month_;
     QStackedWidget* area_;
+    AsyncBody* monthBody_;
     QVBoxLayout* tiles_;
     QPushButton* add_;
     double fraction_ = kStartFraction;
