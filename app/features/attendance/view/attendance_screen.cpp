@@ -29,6 +29,8 @@ void selectMonth(const AttendanceMonthSelection& month) {
 AttendanceScreen::AttendanceScreen(QWidget* parent) : WidthSwitchedPage(parent) {
     setObjectName(QStringLiteral("attendance-screen"));
     setAccessibleName(QStringLiteral("출결관리"));
+    // The page's controls take the focus from the keyboard only, so a click on any of them leaves it
+    // here (Qt gives a click's focus to the nearest ancestor that takes clicks) and the month keys work.
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -61,8 +63,9 @@ void AttendanceScreen::showEvent(QShowEvent* event) {
 }
 
 void AttendanceScreen::keyPressEvent(QKeyEvent* event) {
-    // A held key moves one month only; keys that reach the page from a focused control are theirs.
-    if (event->isAutoRepeat() || !hasFocus()) {
+    // A held key moves one month only. Keys reach the page from the focused control inside it when that
+    // control does not use them itself.
+    if (event->isAutoRepeat()) {
         WidthSwitchedPage::keyPressEvent(event);
         return;
     }
@@ -81,12 +84,6 @@ void AttendanceScreen::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
-}
-
-void AttendanceScreen::mousePressEvent(QMouseEvent* event) {
-    // A click that no control took gives the keys back to the page.
-    setFocus(Qt::MouseFocusReason);
-    WidthSwitchedPage::mousePressEvent(event);
 }
 
 void AttendanceScreen::onCellTap(const Student& student, int day) {

@@ -63,6 +63,9 @@ AttendanceGrid::AttendanceGrid(CellTap onCellTap, NameTap onStudentNameTap, QWid
       onStudentNameTap_(std::move(onStudentNameTap)) {
     setAccessibleName(QStringLiteral("출결 표"));
     setFrameShape(QFrame::NoFrame);
+    // Its cursor is the keyboard's, reached by Tab: a tap leaves the focus with the page, so the arrows
+    // go on changing the month.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(false);
@@ -301,7 +304,6 @@ void AttendanceGrid::mousePressEvent(QMouseEvent* event) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    setFocus(Qt::MouseFocusReason);
     pressedAt_ = event->position().toPoint();
     offsetsAtPress_ = QPoint(horizontalOffset(), verticalOffset());
     dragging_ = false;

@@ -1,39 +1,16 @@
 #include "app/features/attendance/widgets/attendance_mark_legend.h"
 
-#include "app/core/theme/app_colors_extension.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
+#include "app/features/attendance/widgets/attendance_legend_symbol.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 
 namespace quillory {
 
 namespace {
-
-constexpr int kSymbolPixelSize = 13;
-
-// A mark's symbol in its colour, drawn as readable on the page as the theme allows.
-class LegendSymbol : public QWidget {
-public:
-    LegendSymbol(AttendanceMark mark, QWidget* parent) : QWidget(parent), mark_(mark) {
-        const QFontMetrics metrics(markSymbolFont(kSymbolPixelSize));
-        setFixedSize(metrics.horizontalAdvance(markSymbol(mark)), metrics.height());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setFont(markSymbolFont(kSymbolPixelSize));
-        painter.setPen(markInk(mark_, AppColorsContext::colors(this).background));
-        painter.drawText(rect(), Qt::AlignCenter, markSymbol(mark_));
-    }
-
-private:
-    AttendanceMark mark_;
-};
 
 QWidget* legendGroup(MarkGroup group, QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -46,7 +23,7 @@ QWidget* legendGroup(MarkGroup group, QWidget* parent) {
     QStringList spoken;
     for (const AttendanceMark mark : marksOf(group)) {
         row->addSpacing(8);
-        row->addWidget(new LegendSymbol(mark, box));
+        row->addWidget(new AttendanceLegendSymbol(mark, box));
         row->addSpacing(2);
         auto* kind = new QLabel(legendKindWord(mark), box);
         ui::setTextRole(kind, ui::TextRole::Caption);

@@ -37,11 +37,15 @@ constexpr char16_t kNoteIcon = ui::icons::stickyNote;
 constexpr char16_t kDownloadIcon = ui::icons::fileDownload;
 const QString kToday = QStringLiteral("오늘");
 const QString kNotes = QStringLiteral("비고 일괄");
+// How long the export waits for the class information and for the month's attendance.
+constexpr std::chrono::seconds kReadWait{5};
 
 QPushButton* labelledButton(const QString& text, char16_t glyph, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setProperty("variant", QStringLiteral("text"));
     button->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab; a click leaves the focus with the page, whose keys change the month.
+    button->setFocusPolicy(Qt::TabFocus);
     setThemedGlyph(button, glyph, &AppColorsExtension::textPrimary, 18);
     return button;
 }
@@ -135,18 +139,20 @@ void AttendanceTopBar::paintEvent(QPaintEvent*) {
 }
 
 QCoro::Task<> AttendanceTopBar::exportXlsx() {
-    using namespace std::chrono_literals;
     state::ProviderContainer& container = consumer_->container();
     if (DemoGuard::blockExport(this, container))
         co_return;
     QPointer<AttendanceTopBar> self(this);
+    const auto failed = [this](std::exception_ptr error) {
+        showMessage(this, QStringLiteral("내보내기 실패: ") + errorText(error), ui::MessageKind::Failure);
+    };
     const AttendanceMonthSelection selected = container.read(selectedAttendanceMonthProvider);
 
     std::optional<ClassInfo> classInfo =
         container.read(classInfoProvider).currentValue().value_or(std::nullopt);
     if (!classInfo) {
         try {
-            auto waiting = withTimeout(state::firstValue(container, classInfoProvider), 5s,
+            auto waiting = withTimeout(state::firstValue(container, classInfoProvider), kReadWait,
                                        QStringLiteral("학급 정보를 기다리는 시간이 지났어요"));
             classInfo = co_await waiting;
         } catch (...) {
@@ -158,17 +164,27 @@ QCoro::Task<> AttendanceTopBar::exportXlsx() {
 
     const QList<Student> students =
         container.read(studentsProvider).currentValue().value_or(QList<Student>{});
-    // A month read still on its way after a month change must not lend the previous month's marks.
-    std::optional<AttendanceMonth> month = container.read(attendanceMonthProvider).currentValue();
-    if (!month || month->id != selected.yearMonth())
-        month = AttendanceMonth::empty(selected.yearMonth());
+    // The month as read, never an empty stand-in: a month not read yet is waited for, and one that could
+    // not be read is no workbook.
+    std::optional<AttendanceMonth> month;
+    try {
+        auto reading = withTimeout(state::firstValue(container, attendanceMonthProvider), kReadWait,
+                                   QStringLiteral("출결을 불러오는 시간이 지났어요"));
+        month = co_await reading;
+    } catch (...) {
+        if (self)
+            failed(std::current_exception());
+        co_return;
+    }
+    // The teacher moved to another month meanwhile: this press was for the month left.
+    if (!self || month->id != selected.yearMonth())
+        co_return;
 
     const auto holidays =
         container.read(customHolidaysForMonthProvider(QDate(selected.year(), selected.month(), 1)));
     if (!holidays.hasValue()) {
         if (holidays.hasError())
-            showMessage(this, QStringLiteral("내보내기 실패: ") + errorText(holidays.error()),
-                        ui::MessageKind::Failure);
+            failed(holidays.error());
         else
             showMessage(this, QStringLiteral("공휴일 데이터 로딩 중입니다. 잠시 후 다시 시도해주세요."),
                         ui::MessageKind::Information);
@@ -179,9 +195,6 @@ QCoro::Task<> AttendanceTopBar::exportXlsx() {
         co_return;
     }
 
-    const auto failed = [this](std::exception_ptr error) {
-        showMessage(this, QStringLiteral("내보내기 실패: ") + errorText(error), ui::MessageKind::Failure);
-    };
     AttendanceXlsxExporter::Built built;
     try {
         built = AttendanceXlsxExporter::build(classInfo, *holidays.value(), *month, selected.year(),

@@ -4,11 +4,13 @@
 #include "app/features/attendance/widgets/attendance_notes_batch_dialog.h"
 #include "app/features/attendance/widgets/mark_run_row.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/async_body.h"
 #include "app/shared/widgets/right_sidebar/right_sidebar.h"
 #include "platform/ui/chip.h"
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/keyboard.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -310,6 +312,23 @@ TEST_F(AttendanceDialogsTest, AnUntouchedDialogClosesOnAClickBeside) {
     EXPECT_TRUE(dialogCloses());
 }
 
+// Escape, pressed where the keyboard is, closes an entry dialog that holds nothing typed, on an empty day
+// and on a stored run alike; a typed note keeps it open.
+TEST_F(AttendanceDialogsTest, EscapeClosesAnEntryWithNothingTypedAndKeepsATypedNote) {
+    write(1, 16, 18, AttendanceMark::sickAbsent, QStringLiteral("독감"));
+    startApp();
+    for (const QDate& day : {march(19), march(17)}) {
+        SCOPED_TRACE(day.day());
+        ASSERT_NE(openEntry(1, day), nullptr);
+        test::pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(dialogCloses());
+    }
+    ASSERT_NE(openEntry(1, march(19)), nullptr);
+    typeNote(QStringLiteral("병원"));
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_NE(qobject_cast<AttendanceInputDialog*>(topDialog()), nullptr);
+}
+
 TEST_F(AttendanceDialogsTest, ASyllableStillBeingComposedIsSaved) {
     startApp();
     ASSERT_NE(openEntry(1, march(18)), nullptr);
@@ -513,8 +532,9 @@ TEST_F(AttendanceDialogsTest, AMonthChangeNeverShowsOrSavesTheOldMonthsRuns) {
 
     cloud.faults().delaySnapshots(monthPath(QStringLiteral("2026-04")), 800ms);
     container.read(selectedAttendanceMonthProvider.notifier).setState(AttendanceMonthSelection(2026, 4));
-    ASSERT_TRUE(showsText(QStringLiteral("2026년 4월 · 총 0건")));
-    EXPECT_TRUE(showsText(QStringLiteral("이 달에 출결 마크가 없습니다")));
+    // Not read yet is not "no marks".
+    ASSERT_TRUE(showsText(QStringLiteral("2026년 4월")));
+    EXPECT_TRUE(topDialog()->findChild<AsyncBody*>()->showsLoading());
     EXPECT_FALSE(button(QStringLiteral("저장"))->isEnabled());
     EXPECT_EQ(runRow(QStringLiteral("1번 김하늘 3/3(화) ~ 3/4(수) 비고")), nullptr);
 

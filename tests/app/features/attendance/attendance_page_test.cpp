@@ -3,19 +3,24 @@
 #include "app/data/models/school_settings.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/providers/attendance_month_providers.h"
+#include "app/features/attendance/utils/attendance_mark_style.h"
+#include "app/features/attendance/view/attendance_desktop_body.h"
 #include "app/features/attendance/view/attendance_screen.h"
 #include "app/features/attendance/widgets/attendance_grid.h"
 #include "app/features/attendance/widgets/attendance_input_dialog.h"
+#include "app/features/attendance/widgets/attendance_legend_symbol.h"
 #include "app/features/attendance/widgets/attendance_top_bar.h"
 #include "app/features/attendance/widgets/mobile_card_view.h"
 #include "app/features/attendance/widgets/student_detail_sheet.h"
 #include "app/features/class_management/providers/school_event_providers.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/async_body.h"
 #include "app/shared/widgets/elided_label.h"
 #include "platform/plugins/channel_names.h"
 #include "platform/ui/icons.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/stream_controller.h"
 #include "tests/support/workbook_reader.h"
 
@@ -111,11 +116,12 @@ protected:
         auto* dialog = qobject_cast<AttendanceInputDialog*>(topDialog());
         return waitUntil([&] { return dialog->isLoaded(); }) ? dialog : nullptr;
     }
+    // A key as the keyboard sends it: to the focused widget.
     void sendKey(int key, bool autoRepeat = false) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-        QApplication::sendEvent(screen(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-        QApplication::sendEvent(screen(), &release);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
     }
 
     test::FakeClock clock{QDateTime(QDate(kYear, 9, 15), QTime(9, 0))};
@@ -155,11 +161,10 @@ TEST_F(AttendancePageTest, TheBarsIconsFollowASwitchOfTheme) {
     }
 }
 
-TEST_F(AttendancePageTest, KeysChangeTheMonthOnceWhileThePageHoldsTheFocus) {
+TEST_F(AttendancePageTest, AHeldKeyMovesOneMonthAndTheGridsCursorKeepsItsArrows) {
     openPage();
     select(kYear, 9);
-    screen()->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return screen()->hasFocus(); }));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == screen(); }));
     sendKey(Qt::Key_Right);
     for (int repeat = 0; repeat < 5; ++repeat)
         sendKey(Qt::Key_Right, true);  // held down
@@ -170,15 +175,74 @@ TEST_F(AttendancePageTest, KeysChangeTheMonthOnceWhileThePageHoldsTheFocus) {
     sendKey(Qt::Key_Home);
     EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
 
-    // While another control holds the focus the keys are its own.
+    // Reached by Tab, the grid moves its cursor with the arrows; Home, which it does not use, still
+    // reaches the page.
     ASSERT_TRUE(gridReady());
-    grid()->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return grid()->hasFocus(); }));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("출결 표")));
     sendKey(Qt::Key_Right);
     EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
-    // A click on the page's free space gives them back.
-    QTest::mouseClick(screen(), Qt::LeftButton, {}, QPoint(screen()->width() - 4, screen()->height() - 4));
-    EXPECT_TRUE(waitUntil([&] { return screen()->hasFocus(); }));
+    EXPECT_EQ(grid()->currentCell()->column, 1);
+    select(kYear, 3);
+    sendKey(Qt::Key_Home);
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
+}
+
+// Whatever the teacher tapped on the page last, the keys go on changing the month: a tap gives them back.
+TEST_F(AttendancePageTest, TheMonthKeysWorkAfterAnyTapOnThePage) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    cloud.messenger().setMethodHandler(plugins::channels::fileSelector,
+                                       [](const QString&, const QVariant&, const engine::MethodReply& reply) {
+                                           reply.success(QVariant());  // the save dialog is cancelled
+                                       });
+    const auto tapButton = [&](const QString& name) {
+        QAbstractButton* target = shown<QAbstractButton>(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        QTest::mouseClick(target, Qt::LeftButton);
+    };
+    const auto closeDialog = [&](const QString& button) {
+        ASSERT_TRUE(waitUntil([&] { return topDialog() != nullptr; }));
+        tapButton(button);
+        ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    };
+    const struct {
+        const char* start;
+        std::function<void()> tap;
+    } starts[] = {
+        {"a day cell, its dialog closed",
+         [&] {
+             clickAt(dayCellCentre(0, 16));
+             closeDialog(QStringLiteral("취소"));
+         }},
+        {"a pupil's name, its dialog closed",
+         [&] {
+             clickAt(grid()->layout()->nameRect(1, grid()->verticalOffset()).center());
+             closeDialog(QStringLiteral("닫기"));
+         }},
+        {"오늘", [&] { tapButton(QStringLiteral("오늘")); }},
+        {"비고 일괄, its dialog closed",
+         [&] {
+             tapButton(QStringLiteral("비고 일괄"));
+             closeDialog(QStringLiteral("취소"));
+         }},
+        {"xlsx, its save dialog cancelled", [&] { tapButton(QStringLiteral("xlsx")); }},
+        {"the legend",
+         [&] { QTest::mouseClick(shown<QWidget>(QStringLiteral("출결 기호")), Qt::LeftButton); }},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.start);
+        select(kYear, 9);
+        ASSERT_TRUE(gridReady());
+        start.tap();
+        test::drainEvents();
+        test::pressKey(Qt::Key_Right);
+        EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 10));
+        test::pressKey(Qt::Key_Left);
+        test::pressKey(Qt::Key_Left);
+        EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 8));
+        test::pressKey(Qt::Key_Home);
+        EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
+    }
 }
 
 TEST_F(AttendancePageTest, TheBarTurnsToIconsBelow440AndTheListTakesOverAt600) {
@@ -351,6 +415,124 @@ TEST_F(AttendancePageTest, TheGridIsAnAccessibleTableOfNamedCells) {
     EXPECT_NE(entryDialog(1), nullptr);
 }
 
+// The page from the keyboard alone, keys sent where the focus is: Tab reaches every control, the bar's
+// buttons work with Space, the grid's cursor opens the entry dialog, which records a mark and closes with
+// Escape, and the notes dialog takes a note.
+TEST_F(AttendancePageTest, TheWholePageWorksFromTheKeyboard) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    const QStringList reached = test::tabRound();
+    for (const QString& control :
+         QStringList{"이전 달 (←)", "다음 달 (→)", "오늘", "비고 일괄", "xlsx", "출결 표"})
+        EXPECT_TRUE(reached.contains(control)) << control.toStdString();
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("다음 달 (→)")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 10));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("오늘")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_EQ(selected(), AttendanceMonthSelection(kYear, 9));
+
+    // The cursor starts on the first pupil's name: Enter opens the entry for today.
+    ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(test::tabTo(QStringLiteral("출결 표")));
+    test::pressKey(Qt::Key_Return);
+    ASSERT_NE(entryDialog(1), nullptr);
+    ASSERT_TRUE(test::tabTo(QStringLiteral("지각")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(test::tabTo(QStringLiteral("저장")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return gridMark(0, 15) == AttendanceMark::sickLate; }));
+
+    test::pressKey(Qt::Key_Return);
+    ASSERT_NE(entryDialog(1), nullptr);
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("비고 일괄")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("비고 일괄 등록")));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("1번 김하늘 9/15(화) 비고")));
+    test::typeText(QStringLiteral("병원 진료"));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("저장")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(showsMessage(QStringLiteral("1개 비고 저장 완료")));
+    EXPECT_TRUE(waitUntil([&] {
+        return grid()->layout()->cell(0, columnOf(15)).tooltip == QStringLiteral("질병지각 · 병원 진료");
+    }));
+}
+
+// Under the grid every one of the sixteen marks' symbols stands in the strong label style.
+TEST_F(AttendancePageTest, TheLegendDrawsSymbolsInTheStrongLabelStyle) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    QWidget* legend = shown<QWidget>(QStringLiteral("출결 기호"));
+    ASSERT_NE(legend, nullptr);
+    const QFont strong = ui::themeOf(legend).font(ui::TextRole::LabelStrong);
+    QList<AttendanceMark> shownMarks;
+    for (const AttendanceLegendSymbol* symbol : legend->findChildren<AttendanceLegendSymbol*>()) {
+        SCOPED_TRACE(markSymbol(symbol->mark()).toStdString());
+        shownMarks << symbol->mark();
+        EXPECT_EQ(symbol->symbolFont().family(), strong.family());
+        EXPECT_EQ(symbol->symbolFont().weight(), strong.weight());
+        EXPECT_EQ(symbol->symbolFont().pixelSize(), strong.pixelSize());
+        EXPECT_TRUE(symbol->isVisible());
+    }
+    EXPECT_EQ(shownMarks.size(), AttendanceMark::values().size());
+}
+
+// A month that could not be read is never shown as a month without marks: the grid, the narrow list, a
+// pupil's sheet and the notes dialog each say why, with "다시 시도"; a month still on its way shows a
+// spinner.
+TEST_F(AttendancePageTest, AMonthNotReadIsShownAsSuchAndReadAgainOnRetry) {
+    openPage();
+    write(1, QDate(kYear, 10, 16), AttendanceMark::sickAbsent);
+    ASSERT_TRUE(gridReady());
+    const auto body = [&] { return visible<AttendanceDesktopBody>()->findChild<AsyncBody*>(); };
+    const auto failedRead = [](const AsyncBody* shown) {
+        return shown && shown->isVisible() &&
+               shown->message().startsWith(QStringLiteral("출결을 불러오지 못했어요: "));
+    };
+
+    cloud.faults().delaySnapshots(monthPath(QStringLiteral("2026-10")), 500ms);
+    select(kYear, 10);
+    EXPECT_TRUE(waitUntil([&] { return body()->showsLoading(); }));
+    ASSERT_TRUE(waitUntil([&] { return grid() && gridMark(0, 16) == AttendanceMark::sickAbsent; }));
+
+    cloud.faults().clear();
+    cloud.faults().failListeners(QStringLiteral("unavailable"), monthPath(QStringLiteral("2026-10")));
+    select(kYear, 9);
+    ASSERT_TRUE(gridReady());
+    select(kYear, 10);
+    ASSERT_TRUE(waitUntil([&] { return failedRead(body()); }));
+    EXPECT_EQ(grid(), nullptr);
+    click(QStringLiteral("비고 일괄"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("비고 일괄 등록")));
+    EXPECT_TRUE(waitUntil([&] { return failedRead(topDialog()->findChild<AsyncBody*>()); }));
+    EXPECT_FALSE(button(QStringLiteral("저장"))->isEnabled());
+    click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+
+    app->resize(560, 800);
+    ASSERT_TRUE(waitUntil([&] { return visible<MobileCardView>() != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return failedRead(visible<MobileCardView>()->findChild<AsyncBody*>()); }));
+    // A pupil's sheet open on a month read, then on one that is not.
+    select(kYear, 9);
+    QAbstractButton* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = shown<QAbstractButton>(QStringLiteral("1. ") + kNames[0])); }));
+    row->click();
+    ASSERT_TRUE(dialogOpens(kNames[0] + QStringLiteral(" 출결")));
+    select(kYear, 10);
+    EXPECT_TRUE(waitUntil([&] { return failedRead(topDialog()->findChild<AsyncBody*>()); }));
+
+    // Read again once the store answers.
+    cloud.faults().clear();
+    click(QStringLiteral("다시 시도"));
+    EXPECT_TRUE(
+        waitUntil([&] { return shown<QAbstractButton>(QStringLiteral("16일 질병결석")) != nullptr; }));
+}
+
 // Pictures of the page for people to look at (only with QUILLORY_SCREENSHOT_DIR set): a month of marks,
 // notes and papers with today's column, wide, then the list and a pupil's sheet at 600 pixels.
 TEST_F(AttendancePageTest, Screenshots) {
@@ -494,14 +676,15 @@ TEST_F(AttendanceExportTest, NoPupilsNoWorkbook) {
     EXPECT_EQ(saveDialogs, 0);
 }
 
-TEST_F(AttendanceExportTest, APressRightAfterAMonthChangeNeverExportsTheOldMonth) {
+// The export waits for the month's first read: October's mark, not September's and not none.
+TEST_F(AttendanceExportTest, APressRightAfterAMonthChangeWaitsForThatMonth) {
     openPage();
     write(1, QDate(kYear, 9, 16), AttendanceMark::sickAbsent);
-    write(1, QDate(kYear, 10, 16), AttendanceMark::sickAbsent);
+    write(2, QDate(kYear, 10, 16), AttendanceMark::sickAbsent);
     ASSERT_TRUE(gridReady());
     ASSERT_TRUE(waitUntil([&] { return gridMark(0, 16) == AttendanceMark::sickAbsent; }));
     ASSERT_TRUE(holidaysLoaded(10));  // only the month's marks are late
-    cloud.faults().delaySnapshots(monthPath(QStringLiteral("2026-10")), 3s);
+    cloud.faults().delaySnapshots(monthPath(QStringLiteral("2026-10")), 1s);
     saveAs(QStringLiteral("10월.xlsx"));
     select(kYear, 10);
     pressExport();
@@ -509,7 +692,22 @@ TEST_F(AttendanceExportTest, APressRightAfterAMonthChangeNeverExportsTheOldMonth
     const test::WorkbookSheet detail =
         written(QStringLiteral("10월.xlsx")).sheet(QStringLiteral("학생별 상세"));
     EXPECT_EQ(detail.cell("C2").value, 0.0);  // September's mark is not October's
+    EXPECT_EQ(detail.cell("C3").value, 1.0);
     EXPECT_EQ(suggestedName, QStringLiteral("3학년2반_출결_2026-10.xlsx"));
+}
+
+TEST_F(AttendanceExportTest, AMonthThatCouldNotBeReadIsNoWorkbook) {
+    openPage();
+    write(1, QDate(kYear, 10, 16), AttendanceMark::sickAbsent);
+    ASSERT_TRUE(gridReady());
+    ASSERT_TRUE(holidaysLoaded(10));
+    cloud.faults().failListeners(QStringLiteral("unavailable"), monthPath(QStringLiteral("2026-10")));
+    saveAs(QStringLiteral("10월.xlsx"));
+    select(kYear, 10);
+    pressExport();
+    EXPECT_TRUE(waitUntil([&] { return messageBarText().startsWith(QStringLiteral("내보내기 실패: ")); }));
+    EXPECT_EQ(saveDialogs, 0);
+    EXPECT_FALSE(QFile::exists(files.filePath(QStringLiteral("10월.xlsx"))));
 }
 
 TEST_F(AttendanceExportTest, TheDemoAccountDoesNotExport) {
