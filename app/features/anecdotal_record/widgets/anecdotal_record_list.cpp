@@ -134,7 +134,7 @@ void AnecdotalRecordTileDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->setBrush(badgeFill);
     painter->drawRoundedRect(badge, 6, 6);
     painter->setFont(fonts.badge);
-    painter->setPen(colors.textPrimary);
+    painter->setPen(tone);
     painter->drawText(badge, Qt::AlignCenter, label);
 
     // The date at the far end, then the pupil in what is left.
@@ -180,6 +180,7 @@ QSize AnecdotalRecordTileDelegate::sizeHint(const QStyleOptionViewItem& option,
 AnecdotalRecordList::AnecdotalRecordList(QWidget* parent) : QListView(parent) {
     model_ = new AnecdotalRecordListModel(this);
     setModel(model_);
+    setAccessibleName(QStringLiteral("기록 목록"));
     setItemDelegate(new AnecdotalRecordTileDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -19,28 +19,28 @@ void AnecdotalRecordsBody::showRecords(const state::AsyncValue<QList<AnecdotalRe
                                        const QList<AnecdotalRecord>& filtered, const QList<Student>& students,
                                        const Lines& lines) {
     stale_ = all.isStale();
-    if (all.hasError()) {
-        showMessage(lines.failurePrefix + errorText(all.error()));
-        return;
-    }
-    if (!all.hasValue()) {
-        showLoading();
-        return;
-    }
-    if (filtered.isEmpty()) {
-        showMessage(lines.empty, lines.emptyIcon);
-        return;
-    }
+    const bool listed = !all.hasError() && all.hasValue() && !filtered.isEmpty();
     QHash<QString, Student> pupils;
-    for (const Student& student : students)
-        pupils.insert(student.id, student);
-    // Set again only when something shown changed, so the list keeps its scroll position.
-    if (filtered != shownRecords_ || pupils != shownPupils_) {
-        shownRecords_ = filtered;
-        shownPupils_ = pupils;
-        list_->setRecords(filtered, pupils);
+    if (listed) {
+        for (const Student& student : students)
+            pupils.insert(student.id, student);
     }
-    showContent();
+    // Set again only when something shown changed, so the list keeps its scroll position; emptied while a
+    // line shows instead, so a screen reader is never offered hidden tiles as showing.
+    const QList<AnecdotalRecord> records = listed ? filtered : QList<AnecdotalRecord>();
+    if (records != shownRecords_ || pupils != shownPupils_) {
+        shownRecords_ = records;
+        shownPupils_ = pupils;
+        list_->setRecords(records, pupils);
+    }
+    if (all.hasError())
+        showMessage(lines.failurePrefix + errorText(all.error()));
+    else if (!all.hasValue())
+        showLoading();
+    else if (filtered.isEmpty())
+        showMessage(lines.empty, lines.emptyIcon);
+    else
+        showContent();
 }
 
 }  // namespace quillory

@@ -1,8 +1,12 @@
 #include "tests/app/features/anecdotal_record/anecdotal_record_fixture.h"
 
+#include "app/core/theme/app_colors_extension.h"
 #include "app/features/anecdotal_record/widgets/anecdotal_header.h"
 #include "platform/ui/chip.h"
 #include "platform/ui/icons.h"
+#include "tests/support/keyboard.h"
+
+#include <QAccessible>
 
 namespace quillory {
 namespace {
@@ -74,6 +78,112 @@ TEST_F(AnecdotalRecordPageTest, TheWideLayoutCountsPerPupilAndFiltersByPupilKind
 
     pupilRow(QStringLiteral("전체"))->click();
     EXPECT_TRUE(lists({"r1", "r2", "r3", "r4"}));
+}
+
+// The names of the accessible nodes under `node` that say they are showing.
+QStringList showingNames(QAccessibleInterface* node) {
+    QStringList names;
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child)
+            continue;
+        if (!child->state().invisible)
+            names << child->text(QAccessible::Name);
+        names << showingNames(child);
+    }
+    return names;
+}
+
+// A screen reader is offered the records that show and no other: none of a list filtered to nothing.
+TEST_F(AnecdotalRecordPageTest, AFilteredOutRecordIsNotOfferedToScreenReaders) {
+    seedRecord("r1", "s1", QDate(2026, 4, 17), Kind::observation, "수학 시간에 집중함");
+    openPage();
+    ASSERT_TRUE(lists({"r1"}));
+    const QString tile = QStringLiteral("관찰 1. 김하늘 2026-04-17 (금)");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app.get());
+    const auto offered = [&] { return showingNames(window).contains(tile); };
+    EXPECT_TRUE(waitUntil(offered));
+    kindChip(QStringLiteral("상담"))->click();
+    ASSERT_TRUE(showsEmptyLine(QStringLiteral("조건에 맞는 기록이 없어요")));
+    EXPECT_FALSE(offered());
+    kindChip(QStringLiteral("전체"))->click();
+    EXPECT_TRUE(lists({"r1"}));
+}
+
+// The kind's badge is lettered in the kind's colour, on a tint of it.
+TEST_F(AnecdotalRecordPageTest, TheKindBadgeIsInTheKindsColour) {
+    seedRecord("r1", "s1", QDate(2026, 4, 17), Kind::counseling, "교우 관계 상담");
+    openPage();
+    ASSERT_TRUE(lists({"r1"}));
+    AnecdotalRecordList* list = recordsBody()->list();
+    const QColor tone = AppColorsContext::colors(list).pastelLavender;
+    const QColor surface = AppColorsContext::colors(list).surface;
+    const QColor badgeFill = QColor::fromRgbF(surface.redF() + 0.25 * (tone.redF() - surface.redF()),
+                                              surface.greenF() + 0.25 * (tone.greenF() - surface.greenF()),
+                                              surface.blueF() + 0.25 * (tone.blueF() - surface.blueF()));
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect first = list->visualRect(list->records()->index(0));
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+               std::abs(a.blue() - b.blue()) <= 3;
+    };
+    // The badge is where its tint is; its letters are the pixels inside it of the kind's own colour.
+    QRect badge;
+    for (int y = first.top(); y < first.top() + 40; ++y) {
+        for (int x = first.left() + 6; x < first.center().x(); ++x) {
+            if (near(image.pixelColor(x, y), badgeFill))
+                badge |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(badge.isEmpty());
+    int lettered = 0;
+    for (int y = badge.top(); y <= badge.bottom(); ++y) {
+        for (int x = badge.left(); x <= badge.right(); ++x)
+            lettered += near(image.pixelColor(x, y), tone) ? 1 : 0;
+    }
+    EXPECT_GT(lettered, 0);
+}
+
+// The page from the keyboard alone, keys sent where the focus is: Tab reaches every control; a new record is
+// written in the editor, an existing one opened and closed with Escape, and the kind filter chosen.
+TEST_F(AnecdotalRecordPageTest, TheWholePageWorksFromTheKeyboard) {
+    seedRecord("r1", "s2", QDate(2026, 4, 10), Kind::counseling, "교우 관계 상담");
+    openPage();
+    ASSERT_TRUE(lists({"r1"}));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("새 기록")));
+    const QStringList reached = test::tabRound();
+    for (const QString& control : QStringList{"새 기록", "전체", "1. 김하늘", "3. 박별", "기록 내용 검색",
+                                              "관찰", "기타", "기록 목록"})
+        EXPECT_TRUE(reached.contains(control)) << control.toStdString();
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("새 기록")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_NE(waitForEditor(QStringLiteral("누가기록 작성")), nullptr);
+    ASSERT_TRUE(test::tabTo(QStringLiteral("학생")));
+    test::pressKey(Qt::Key_Down);
+    EXPECT_EQ(selectedPupil(), QStringLiteral("1. 김하늘"));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("행동")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(test::tabTo([&](const QWidget* widget) { return widget == contentEdit(); }));
+    test::typeText(QStringLiteral("친구를 도와줌"));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("추가")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogCloses());
+    ASSERT_EQ(stored().size(), 2);
+    const AnecdotalRecord added = stored().first();
+    EXPECT_EQ(added.studentId, QStringLiteral("s1"));
+    EXPECT_EQ(added.kind, Kind::behavior);
+    EXPECT_EQ(added.content, QStringLiteral("친구를 도와줌"));
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("기록 목록")));
+    test::pressKey(Qt::Key_Return);
+    ASSERT_NE(waitForEditor(QStringLiteral("누가기록 수정")), nullptr);
+    test::pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(dialogCloses());
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("상담")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(lists({"r1"}));
 }
 
 TEST_F(AnecdotalRecordPageTest, AnEmptyYearShowsZeroAndItsHint) {
