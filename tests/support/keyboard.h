@@ -48,10 +48,10 @@ inline bool tabTo(const QString& name, int limit = 200) {
     return tabTo([&](const QWidget* widget) { return spokenName(widget) == name; }, limit);
 }
 
-// The names of the controls that Tab reaches in one round from the focused widget, in order.
+// The names of the controls that Tab reaches in one round, from the focused widget on, in order.
 inline QStringList tabRound(int limit = 300) {
-    QStringList names;
     const QWidget* start = QApplication::focusWidget();
+    QStringList names{spokenName(start)};
     for (int press = 0; press < limit; ++press) {
         pressKey(Qt::Key_Tab);
         const QWidget* now = QApplication::focusWidget();

@@ -15,6 +15,7 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
+#include "tests/support/keyboard.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
@@ -177,6 +178,42 @@ TEST_F(SubmissionPageTest, ItemsAreAddedSelectedEditedAndDeletedInTheWideLayout)
     EXPECT_TRUE(detailShows(QStringLiteral("왼쪽에서 항목을 선택해주세요")));
     EXPECT_EQ(selected(), std::nullopt);
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// The page from the keyboard alone, keys sent where the focus is: Tab reaches every control; an item is
+// added in its dialog, a pupil ticked with Space, and the edit dialog opened and closed with Escape.
+TEST_F(SubmissionPageTest, TheWholePageWorksFromTheKeyboard) {
+    addItem(QStringLiteral("독서록"));
+    openPage();
+    ASSERT_TRUE(itemTileShown(QStringLiteral("독서록")));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("항목 추가")));
+    const QStringList reached = test::tabRound();
+    for (const QString& control : QStringList{"항목 추가", "독서록", "수정", "삭제"})
+        EXPECT_TRUE(reached.contains(control)) << control.toStdString();
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("항목 추가")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("제출 항목 추가")));
+    EXPECT_EQ(test::spokenName(QApplication::focusWidget()), QStringLiteral("제목"));
+    test::typeText(QStringLiteral("과학 보고서"));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("저장")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogCloses());
+    ASSERT_TRUE(gridShows(QStringLiteral("0 / 3")));
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("2. 이바다")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(gridShows(QStringLiteral("1 / 3")));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto item = storedItem(*selected());
+        return item && item->submittedStudentIds.contains(QStringLiteral("s2"));
+    }));
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("수정")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return itemDialog() != nullptr; }));
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(dialogCloses());
 }
 
 TEST_F(SubmissionPageTest, PupilTapsSwitchHandingInAndADoubleTapSendsTwoDifferentChanges) {
