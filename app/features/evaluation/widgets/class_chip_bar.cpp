@@ -1,8 +1,7 @@
 #include "app/features/evaluation/widgets/class_chip_bar.h"
 
-#include "app/core/theme/app_colors_extension.h"
+#include "app/features/evaluation/widgets/class_chip.h"
 #include "platform/ui/after_first_paint.h"
-#include "platform/ui/chip.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -25,6 +24,7 @@ QString keyName(const EvalClassKey& key) {
 ClassChipBar::ClassChipBar(QWidget* parent) : QScrollArea(parent) {
     setFocusPolicy(Qt::NoFocus);  // the chips take the Tab stops
     setFixedHeight(36);
+    setFocusPolicy(Qt::NoFocus);  // Tab stops at what it holds, not at the scroller
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -38,8 +38,8 @@ ClassChipBar::ClassChipBar(QWidget* parent) : QScrollArea(parent) {
     content->setAutoFillBackground(false);
 }
 
-ui::Chip* ClassChipBar::chipFor(const EvalClassKey& key) const {
-    return widget()->findChild<ui::Chip*>(keyName(key));
+ClassChip* ClassChipBar::chipFor(const EvalClassKey& key) const {
+    return widget()->findChild<ClassChip*>(keyName(key));
 }
 
 void ClassChipBar::setClasses(const QList<SpecialistClass>& classes,
@@ -53,13 +53,9 @@ void ClassChipBar::setClasses(const QList<SpecialistClass>& classes,
         }
         for (const SpecialistClass& c : classes) {
             const EvalClassKey key{c.classNumber, c.grade};
-            auto* chip = new ui::Chip(SpecialistClass::labelFor(c.grade, c.classNumber, c.name), widget());
+            auto* chip = new ClassChip(SpecialistClass::labelFor(c.grade, c.classNumber, c.name), widget());
             chip->setObjectName(keyName(key));
-            chip->setTint(ui::ChipTint{.color = AppColorsContext::colors(this).pastelBlue,
-                                       .style = ui::ChipTint::Style::Tinted,
-                                       .tintOpacity = 0.35});
-            chip->setCursor(Qt::PointingHandCursor);
-            connect(chip, &ui::Chip::clicked, this, [this, chip, key] {
+            connect(chip, &ClassChip::clicked, this, [this, chip, key] {
                 chip->setChecked(shown_ == key);
                 emit classChosen(key);
             });
@@ -70,7 +66,7 @@ void ClassChipBar::setClasses(const QList<SpecialistClass>& classes,
     shown_ = shown;
     for (const SpecialistClass& c : classes_) {
         const EvalClassKey key{c.classNumber, c.grade};
-        if (ui::Chip* chip = chipFor(key))
+        if (ClassChip* chip = chipFor(key))
             chip->setChecked(shown == key);
     }
     if (shownChanged && shown) {
@@ -91,7 +87,7 @@ void ClassChipBar::setClasses(const QList<SpecialistClass>& classes,
 void ClassChipBar::revealSelected() {
     if (!shown_)
         return;
-    ui::Chip* chip = chipFor(*shown_);
+    ClassChip* chip = chipFor(*shown_);
     if (!chip)
         return;
     widget()->adjustSize();

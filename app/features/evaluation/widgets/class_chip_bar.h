@@ -12,9 +12,7 @@ class QHBoxLayout;
 
 namespace quillory {
 
-namespace ui {
-class Chip;
-}
+class ClassChip;
 
 // The specialist teacher's classes as a sideways-scrolling row of chips; the shown class's chip is kept in
 // sight whenever the shown class changes.
@@ -24,7 +22,7 @@ public:
     explicit ClassChipBar(QWidget* parent = nullptr);
 
     void setClasses(const QList<SpecialistClass>& classes, const std::optional<EvalClassKey>& shown);
-    ui::Chip* chipFor(const EvalClassKey& key) const;
+    ClassChip* chipFor(const EvalClassKey& key) const;
 
 signals:
     void classChosen(const EvalClassKey& key);

@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -93,6 +94,8 @@ SubjectListPanel::SubjectListPanel(const EvaluationSide& side, Form form, QWidge
     }
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit subjectChosen(item->data(Qt::UserRole).toString()); });
+    list_->installEventFilter(this);
+    connect(list_, &QListWidget::currentItemChanged, this, [this] { showKeyboardPlace(); });
     body_ = new AsyncBody(list_, this);
     column->addWidget(body_, 1);
 
@@ -105,6 +108,21 @@ void SubjectListPanel::changeEvent(QEvent* event) {
     // The tiles carry the theme's colours in their style sheets.
     if (consumer_ && event->type() == QEvent::PaletteChange)
         refresh();
+}
+
+bool SubjectListPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showKeyboardPlace();
+    // Enter or Space opens the subject the arrows have reached, as a click does.
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (opens && list_->currentItem()) {
+            emit subjectChosen(list_->currentItem()->data(Qt::UserRole).toString());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SubjectListPanel::refresh() {
@@ -121,6 +139,9 @@ void SubjectListPanel::refresh() {
     QSet<QString> withPlan;
     for (const Evaluation& plan : plans)
         withPlan.insert(plan.subject);
+    // The tiles are made again; the keyboard's place stays on its subject.
+    const QString current =
+        list_->currentItem() ? list_->currentItem()->data(Qt::UserRole).toString() : QString();
     list_->clear();
     for (const QString& subject : subjects) {
         auto* item = new QListWidgetItem(list_);
@@ -130,7 +151,20 @@ void SubjectListPanel::refresh() {
         item->setSizeHint(tile->sizeHint());
         list_->setItemWidget(item, tile);
     }
+    if (subjects.contains(current))
+        list_->setCurrentRow(int(subjects.indexOf(current)));
+    showKeyboardPlace();
     body_->showContent();
+}
+
+// The tiles cover the list's own focus mark: the tile the arrows reached shows it while keys move them.
+void SubjectListPanel::showKeyboardPlace() {
+    const bool keys = ui::showsFocusRing(list_);
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        if (QWidget* tile = list_->itemWidget(item))
+            ui::setStyleProperty(tile, "keyboardPlace", keys && item == list_->currentItem());
+    }
 }
 
 QWidget* SubjectListPanel::makeTile(const QString& subject, bool chosen, bool hasPlan) {
@@ -141,11 +175,13 @@ QWidget* SubjectListPanel::makeTile(const QString& subject, bool chosen, bool ha
     QColor tint = colors.pastelYellow;
     tint.setAlphaF(0.3);
     tile->setStyleSheet(
-        chosen ? QStringLiteral("QFrame#%1 { background: %2; border: 1.2px solid %3; border-radius: "
-                                "10px; }")
-                     .arg(tile->objectName(), tint.name(QColor::HexArgb), colors.pastelYellow.name())
-               : QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
-                     .arg(tile->objectName(), colors.surfaceAlt.name()));
+        (chosen ? QStringLiteral("QFrame#%1 { background: %2; border: 1.2px solid %3; border-radius: "
+                                 "10px; }")
+                      .arg(tile->objectName(), tint.name(QColor::HexArgb), colors.pastelYellow.name())
+                : QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
+                      .arg(tile->objectName(), colors.surfaceAlt.name())) +
+        QStringLiteral("QFrame#%1[keyboardPlace=\"true\"] { border: 2px solid %2; }")
+            .arg(tile->objectName(), ui::themeOf(this).colors.primary.name()));
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(6);

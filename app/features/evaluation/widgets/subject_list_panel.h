@@ -17,7 +17,8 @@ class Consumer;
 class AsyncBody;
 
 // The subjects of a page as a list of tiles, the chosen one tinted, a dot for each subject with a stored
-// plan. On the homeroom page of the wide layout the tiles can be dragged into a new order, which is stored.
+// plan; a click, or Enter or Space on the tile the arrows reached, chooses a subject. On the homeroom page
+// of the wide layout the tiles can be dragged into a new order, which is stored.
 class SubjectListPanel : public QWidget {
     Q_OBJECT
 public:
@@ -36,9 +37,11 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    void showKeyboardPlace();
     QWidget* makeTile(const QString& subject, bool chosen, bool hasPlan);
 
     const EvaluationSide& side_;

@@ -1,3 +1,4 @@
+#include "app/core/theme/app_colors_extension.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -7,6 +8,7 @@
 #include "app/features/evaluation/view/evaluation_detail_panel.h"
 #include "app/features/evaluation/view/evaluation_layouts.h"
 #include "app/features/evaluation/view/evaluation_screen.h"
+#include "app/features/evaluation/widgets/class_chip.h"
 #include "app/features/evaluation/widgets/class_chip_bar.h"
 #include "app/features/evaluation/widgets/comment_tile_list.h"
 #include "app/features/evaluation/widgets/evaluation_area_name_prompt.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/text_field.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/workbook_reader.h"
 
 #include <QFile>
@@ -250,6 +253,73 @@ TEST_F(EvaluationPageTest, NarrowPageGoesFromSubjectsToDetail) {
     EXPECT_NE(button(QStringLiteral("엑셀 내보내기")), nullptr);
 }
 
+// The arrows move in the subject list; Enter, the keypad's Enter or Space opens the subject they reached.
+TEST_F(EvaluationPageTest, EnterOrSpaceOpensTheSubjectTheArrowsReached) {
+    signIn();
+    seedPupils({"김하늘"});
+    openPage();
+    teach({"국어", "수학", "과학"});
+    ASSERT_TRUE(waitUntil([&] { return subjectList()->list()->count() == 3; }));  // 과학, 국어, 수학
+    ASSERT_TRUE(test::tabTo(QStringLiteral("과목 선택")));
+    const struct {
+        int move;
+        int key;
+        const char* opens;
+    } presses[] = {{Qt::Key_Down, Qt::Key_Return, "국어"},
+                   {Qt::Key_Down, Qt::Key_Space, "수학"},
+                   {Qt::Key_Up, Qt::Key_Enter, "국어"}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.opens);
+        test::pressKey(press.move);
+        test::pressKey(press.key);
+        EXPECT_TRUE(waitUntil(
+            [&] { return container.read(selectedSubjectProvider) == QString::fromUtf8(press.opens); }));
+        EXPECT_EQ(QApplication::focusWidget(), subjectList()->list());
+    }
+}
+
+// The page from the keyboard alone, keys sent where the focus is: Tab reaches every control, the first
+// area is added through its prompt, the prompt closes with Escape, and Tab goes from one pupil's comment to
+// the next, where typing is stored.
+TEST_F(EvaluationPageTest, TheWholePageWorksFromTheKeyboard) {
+    signIn();
+    seedPupils({"김하늘", "이바다"});
+    openPage();
+    teach({"국어", "수학"});
+    ASSERT_TRUE(waitUntil([&] { return subjectList()->list()->count() == 2; }));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("과목 선택")));
+    test::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return container.read(selectedSubjectProvider) == QStringLiteral("국어"); }));
+    ASSERT_TRUE(waitUntil([&] { return detail() && !detail()->noAreasText().isEmpty(); }));
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("첫 영역 추가")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("영역 추가")));
+    test::typeText(QStringLiteral("말하기"));
+    test::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(tilesShown(2));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("영역 추가")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("영역 추가")));
+    test::pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+
+    const QStringList reached = test::tabRound();
+    for (const QString& control : QStringList{"엑셀 내보내기", "과목 선택", "말하기", "영역 관리",
+                                              "영역 추가", "1. 김하늘", "2. 이바다"})
+        EXPECT_TRUE(reached.contains(control)) << control.toStdString();
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("1. 김하늘")));
+    test::typeText(QStringLiteral("발표를 잘함"));
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(test::spokenName(QApplication::focusWidget()), QStringLiteral("2. 이바다"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<EvaluationResult> results = storedResults("국어");
+        return results.size() == 1 && results.first().studentId == QStringLiteral("s1") &&
+               results.first().comments.values().contains(QStringLiteral("발표를 잘함"));
+    }));
+}
+
 template <typename W>
 W* visibleChild(QWidget* root, const QString& name = {}) {
     for (W* widget : root->findChildren<W*>(name)) {
@@ -389,6 +459,49 @@ TEST_F(SpecialistEvaluationPageTest, ClassChipsCommentsUnderTheClassPupilIdAndAC
         await(cloud.db().doc(yearPath() + "/specialistEvaluations/음악/results/3_2_15").get()).data();
     EXPECT_EQ(document.value("grade").toInt(), 3);
     EXPECT_EQ(document.value("classNumber").toInt(), 2);
+}
+
+// The shown class's chip: pastel blue at 22 % inside a 1.5 px pastel-blue outline, its label bold body
+// text; any other: the alternate surface at 60 % inside a 0.8 px border, its label medium.
+TEST_F(SpecialistEvaluationPageTest, TheShownClassChipIsTintedOutlinedAndBold) {
+    openPage();
+    choose("음악", true);
+    ASSERT_TRUE(waitUntil([&] {
+        return detail() && detail()->classBar()->chipFor({1, 3}) &&
+               detail()->classBar()->chipFor({1, 3})->isChecked();
+    }));
+    const AppColorsExtension& colors = AppColorsContext::colors(app.get());
+    const QColor behind = colors.surface;
+    const auto over = [&](QColor colour, double alpha) {
+        return QColor::fromRgbF(behind.redF() + alpha * (colour.redF() - behind.redF()),
+                                behind.greenF() + alpha * (colour.greenF() - behind.greenF()),
+                                behind.blueF() + alpha * (colour.blueF() - behind.blueF()));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    const struct {
+        EvalClassKey key;
+        QColor fill;
+        bool outlineReachesSecondColumn;
+        QFont::Weight weight;
+    } chips[] = {{{1, 3}, over(colors.pastelBlue, 0.22), true, QFont::Bold},
+                 {{2, 3}, over(colors.surfaceAlt, 0.60), false, QFont::Medium}};
+    for (const auto& expected : chips) {
+        SCOPED_TRACE(expected.key.classNumber);
+        ClassChip* chip = detail()->classBar()->chipFor(expected.key);
+        ASSERT_NE(chip, nullptr);
+        QImage image(chip->size(), QImage::Format_ARGB32);
+        image.fill(behind);
+        chip->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const int middle = chip->height() / 2;
+        EXPECT_TRUE(near(image.pixelColor(6, middle), expected.fill))
+            << image.pixelColor(6, middle).name().toStdString() << " " << expected.fill.name().toStdString();
+        EXPECT_EQ(!near(image.pixelColor(1, middle), expected.fill), expected.outlineReachesSecondColumn);
+        EXPECT_EQ(chip->labelFont().weight(), expected.weight);
+        EXPECT_EQ(chip->labelFont().pixelSize(), ui::themeOf(chip).font(ui::TextRole::Body).pixelSize());
+    }
 }
 
 TEST_F(SpecialistEvaluationPageTest, TheShownChipIsScrolledIntoView) {
