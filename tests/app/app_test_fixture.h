@@ -122,6 +122,18 @@ protected:
         return waitUntil([&] { return topDialog() && topDialog()->accessibleName() == title; });
     }
     // Pictures for people to look at, never compared: only taken with QUILLORY_SCREENSHOT_DIR set.
+    // Chooses light or dark and waits until the shown app has taken it and faded into it. The app takes the
+    // theme on a later turn and restyles every widget in one go, which takes seconds on a busy machine.
+    bool switchTheme(AppThemeMode mode) {
+        await(container.read(themeModeProvider.notifier).setMode(mode));
+        return waitUntil(
+            [&] {
+                return ui::themeOf(app.get()).dark == (mode == AppThemeMode::dark) &&
+                       !isThemeTransitionRunning(app.get());
+            },
+            60000);
+    }
+
     static bool screenshotsWanted() { return !qEnvironmentVariableIsEmpty("QUILLORY_SCREENSHOT_DIR"); }
     // Saves what `target` gives in the dark and in the light theme as "<name>-dark.png" and
     // "<name>-light.png".
@@ -129,14 +141,8 @@ protected:
         const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
         QDir().mkpath(folder);
         for (const AppThemeMode mode : {AppThemeMode::dark, AppThemeMode::light}) {
-            await(container.read(themeModeProvider.notifier).setMode(mode));
-            // The app takes the theme on a later turn and fades into it (both late on a busy machine); then
-            // the live lists settle.
-            EXPECT_TRUE(waitUntil([&] {
-                return ui::themeOf(app.get()).dark == (mode == AppThemeMode::dark) &&
-                       !isThemeTransitionRunning(app.get());
-            }));
-            QTest::qWait(500);
+            EXPECT_TRUE(switchTheme(mode));
+            QTest::qWait(500);  // the live lists settle
             EXPECT_TRUE(
                 target()->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name, themeModeName(mode))));
         }

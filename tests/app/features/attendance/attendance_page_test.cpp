@@ -1,5 +1,4 @@
 #include "app/core/theme/app_colors_extension.h"
-#include "app/core/theme/theme_transition.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/providers/attendance_month_providers.h"
@@ -147,9 +146,7 @@ QColor glyphColour(const QAbstractButton* button) {
 TEST_F(AttendancePageTest, TheBarsIconsFollowASwitchOfTheme) {
     test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::light));
     openPage();
-    test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
-    ASSERT_TRUE(
-        waitUntil([&] { return ui::themeOf(app.get()).dark && !isThemeTransitionRunning(app.get()); }));
+    ASSERT_TRUE(switchTheme(AppThemeMode::dark));
     test::drainEvents();
     for (const QString& label :
          {QStringLiteral("오늘"), QStringLiteral("비고 일괄"), QStringLiteral("xlsx")}) {

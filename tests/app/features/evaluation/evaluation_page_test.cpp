@@ -342,9 +342,7 @@ TEST_F(EvaluationPageTest, TheShownPageFollowsASwitchToTheDarkTheme) {
     choose("국어");
     ASSERT_TRUE(tilesShown(2));
 
-    await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
-    ASSERT_TRUE(
-        waitUntil([&] { return ui::themeOf(app.get()).dark && !isThemeTransitionRunning(app.get()); }));
+    ASSERT_TRUE(switchTheme(AppThemeMode::dark));
     test::drainEvents();
 
     // Each piece with a point of its own background (clear of text and chips).
