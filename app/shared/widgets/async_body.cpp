@@ -19,8 +19,9 @@ QWidget* centred(QWidget* parent, std::initializer_list<QWidget*> children) {
     auto* column = new QVBoxLayout(page);
     column->setSpacing(8);
     column->addStretch(1);
+    // A wrapped line takes the whole width (and the height its lines need); it centres its own text.
     for (QWidget* child : children)
-        column->addWidget(child, 0, Qt::AlignHCenter);
+        column->addWidget(child, 0, qobject_cast<QLabel*>(child) ? Qt::Alignment() : Qt::AlignHCenter);
     column->addStretch(1);
     return page;
 }
