@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/anecdotal_record/utils/anecdotal_kind_style.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/theme.h"
 
 #include <QKeyEvent>
@@ -108,8 +109,8 @@ void AnecdotalRecordTileDelegate::paint(QPainter* painter, const QStyleOptionVie
     const QRectF tile = QRectF(option.rect.adjusted(0, 0, 0, -kGap)).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(tile, kRadius, kRadius);
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->fillPath(shape, hovered ? colors.surfaceAlt : colors.surface);
+    const QColor tileFill = option.state & QStyle::State_MouseOver ? colors.surfaceAlt : colors.surface;
+    painter->fillPath(shape, tileFill);
     painter->setPen(
         QPen(option.state & QStyle::State_HasFocus && view->hasFocus() ? colors.accent : colors.border, 1));
     painter->drawPath(shape);
@@ -134,7 +135,8 @@ void AnecdotalRecordTileDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->setBrush(badgeFill);
     painter->drawRoundedRect(badge, 6, 6);
     painter->setFont(fonts.badge);
-    painter->setPen(tone);
+    // The kind's hue, darkened or lightened as far as its own tint needs to be read.
+    painter->setPen(ui::readableOn(tone, ui::composite(badgeFill, tileFill)));
     painter->drawText(badge, Qt::AlignCenter, label);
 
     // The date at the far end, then the pupil in what is left.

@@ -3,7 +3,10 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/anecdotal_record/widgets/anecdotal_header.h"
 #include "platform/ui/chip.h"
+#include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
+#include "tests/support/drawn_contrast.h"
 #include "tests/support/keyboard.h"
 
 #include <QAccessible>
@@ -110,38 +113,34 @@ TEST_F(AnecdotalRecordPageTest, AFilteredOutRecordIsNotOfferedToScreenReaders) {
     EXPECT_TRUE(lists({"r1"}));
 }
 
-// The kind's badge is lettered in the kind's colour, on a tint of it.
-TEST_F(AnecdotalRecordPageTest, TheKindBadgeIsInTheKindsColour) {
+// The kind's badge is lettered in the kind's colour, on a tint of it, darkened or lightened just enough to be
+// read in either theme (a pastel on its own tint is not).
+TEST_F(AnecdotalRecordPageTest, TheKindBadgeIsLetteredReadablyInTheKindsColour) {
     seedRecord("r1", "s1", QDate(2026, 4, 17), Kind::counseling, "교우 관계 상담");
     openPage();
     ASSERT_TRUE(lists({"r1"}));
-    AnecdotalRecordList* list = recordsBody()->list();
-    const QColor tone = AppColorsContext::colors(list).pastelLavender;
-    const QColor surface = AppColorsContext::colors(list).surface;
-    const QColor badgeFill = QColor::fromRgbF(surface.redF() + 0.25 * (tone.redF() - surface.redF()),
-                                              surface.greenF() + 0.25 * (tone.greenF() - surface.greenF()),
-                                              surface.blueF() + 0.25 * (tone.blueF() - surface.blueF()));
-    const QImage image = list->viewport()->grab().toImage();
-    const QRect first = list->visualRect(list->records()->index(0));
-    const auto near = [](const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
-               std::abs(a.blue() - b.blue()) <= 3;
-    };
-    // The badge is where its tint is; its letters are the pixels inside it of the kind's own colour.
-    QRect badge;
-    for (int y = first.top(); y < first.top() + 40; ++y) {
-        for (int x = first.left() + 6; x < first.center().x(); ++x) {
-            if (near(image.pixelColor(x, y), badgeFill))
-                badge |= QRect(x, y, 1, 1);
+    for (const AppThemeMode mode : {AppThemeMode::light, AppThemeMode::dark}) {
+        SCOPED_TRACE(themeModeName(mode).toStdString());
+        ASSERT_TRUE(switchTheme(mode));
+        AnecdotalRecordList* list = recordsBody()->list();
+        const QColor tone = AppColorsContext::colors(list).pastelLavender;
+        const QColor badgeFill =
+            ui::composite(ui::withAlpha(tone, 0.25), AppColorsContext::colors(list).surface);
+        const QRect first = list->visualRect(list->records()->index(0));
+        const QImage image =
+            list->viewport()->grab(QRect(first.topLeft(), QSize(first.width() / 2, 40))).toImage();
+        const QRect badge = test::areaOf(image, badgeFill);
+        ASSERT_FALSE(badge.isEmpty());
+        QColor ink = badgeFill;
+        for (int y = badge.top(); y <= badge.bottom(); ++y) {
+            for (int x = badge.left(); x <= badge.right(); ++x) {
+                if (ui::contrastRatio(image.pixelColor(x, y), badgeFill) > ui::contrastRatio(ink, badgeFill))
+                    ink = image.pixelColor(x, y);
+            }
         }
+        EXPECT_GE(ui::contrastRatio(ink, badgeFill), ui::kTextContrast) << ink.name().toStdString();
+        EXPECT_NEAR(ink.hslHueF(), tone.hslHueF(), 0.03) << ink.name().toStdString();
     }
-    ASSERT_FALSE(badge.isEmpty());
-    int lettered = 0;
-    for (int y = badge.top(); y <= badge.bottom(); ++y) {
-        for (int x = badge.left(); x <= badge.right(); ++x)
-            lettered += near(image.pixelColor(x, y), tone) ? 1 : 0;
-    }
-    EXPECT_GT(lettered, 0);
 }
 
 // The page from the keyboard alone, keys sent where the focus is: Tab reaches every control; a new record is
