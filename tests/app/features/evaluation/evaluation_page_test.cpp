@@ -306,13 +306,13 @@ TEST_F(EvaluationPageTest, TheWholePageWorksFromTheKeyboard) {
 
     const QStringList reached = test::tabRound();
     for (const QString& control : QStringList{"엑셀 내보내기", "과목 선택", "말하기", "영역 관리",
-                                              "영역 추가", "1. 김하늘", "2. 이바다"})
+                                              "영역 추가", "1. 김하늘 평가 의견", "2. 이바다 평가 의견"})
         EXPECT_TRUE(reached.contains(control)) << control.toStdString();
 
-    ASSERT_TRUE(test::tabTo(QStringLiteral("1. 김하늘")));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("1. 김하늘 평가 의견")));
     test::typeText(QStringLiteral("발표를 잘함"));
     test::pressKey(Qt::Key_Tab);
-    EXPECT_EQ(test::spokenName(QApplication::focusWidget()), QStringLiteral("2. 이바다"));
+    EXPECT_EQ(test::spokenName(QApplication::focusWidget()), QStringLiteral("2. 이바다 평가 의견"));
     EXPECT_TRUE(waitUntil([&] {
         const QList<EvaluationResult> results = storedResults("국어");
         return results.size() == 1 && results.first().studentId == QStringLiteral("s1") &&
