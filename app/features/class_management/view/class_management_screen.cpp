@@ -38,10 +38,10 @@ SetupPage* buildHomeroomSetupPage() {
     page->addSection(new ClassSetupChecklist, kGapBelowHeader);
     page->addSection(new SemesterSettingsSection);
     page->addSection(new ClassInfoSection);
+    page->addSection(new StudentRosterTable);
     page->addSection(new CustomSubjectSection(false));
     page->addSection(new TimetableEditor);
     page->addSection(new SchoolEventSection);
-    page->addSection(new StudentRosterTable);
     page->addSection(new SubjectHoursSection);
     page->addSection(new SpecialistHoursSection);
     return page;

@@ -46,4 +46,13 @@ void SetupPage::addSection(QWidget* section, int gapAbove) {
     sections_->insertWidget(sections_->count() - 2, section);
 }
 
+QList<QWidget*> SetupPage::sections() const {
+    QList<QWidget*> shown;
+    for (int index = 0; index < sections_->count(); ++index) {
+        if (QWidget* section = sections_->itemAt(index)->widget())
+            shown.append(section);
+    }
+    return shown;
+}
+
 }  // namespace quillory

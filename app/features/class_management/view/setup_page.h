@@ -20,6 +20,8 @@ public:
 
     // Sections stretch to the column's width, in the order they are added.
     void addSection(QWidget* section, int gapAbove = 0);
+    // The sections from the top.
+    QList<QWidget*> sections() const;
     QString title() const { return title_; }
 
 private:

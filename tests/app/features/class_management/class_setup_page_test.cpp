@@ -418,6 +418,30 @@ TEST_F(ClassSetupPageTest, SwitchingTheTeacherModeSwapsTheLayoutOnTheOpenPage) {
     ASSERT_TRUE(waitUntil([&] { return !screen()->showsSpecialistLayout() && section() != nullptr; }));
 }
 
+// Every section of each layout, top to bottom.
+TEST_F(ClassSetupPageTest, EachLayoutStacksItsSectionsInOrder) {
+    const auto sectionTypes = [&] {
+        QStringList types;
+        for (const QWidget* section : screen()->layoutShown()->sections())
+            types.append(QString::fromLatin1(section->metaObject()->className()).remove("quillory::"));
+        return types;
+    };
+    openPage();
+    ASSERT_TRUE(waitUntil([&] { return section() != nullptr; }));
+    EXPECT_EQ(sectionTypes(),
+              QStringList({"ClassSetupChecklist", "SemesterSettingsSection", "ClassInfoSection",
+                           "StudentRosterTable", "CustomSubjectSection", "TimetableEditor",
+                           "SchoolEventSection", "SubjectHoursSection", "SpecialistHoursSection"}));
+
+    useSettings(kYear, TeacherMode::specialist);
+    ASSERT_TRUE(waitUntil([&] { return screen()->showsSpecialistLayout(); }));
+    EXPECT_EQ(
+        sectionTypes(),
+        QStringList({"SemesterSettingsSection", "CustomSubjectSection", "SpecialistSubjectSection",
+                     "SpecialistMaxPeriodsSection", "SpecialistClassSection", "SpecialistStudentSection",
+                     "SpecialistTimetableSection", "SpecialistTeacherHoursSection", "SchoolEventSection"}));
+}
+
 TEST_F(ClassSetupPageTest, ANarrowWindowReachesThePageFromTheDrawer) {
     uid = cloud.signInNewUser().uid;
     skipLegacyMigration(uid);
