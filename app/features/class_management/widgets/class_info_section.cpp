@@ -32,6 +32,7 @@ namespace quillory {
 namespace {
 
 const QString kStillLoading = QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요");
+const QString kReadFailed = QStringLiteral("학급 정보를 불러오지 못했어요: ");
 
 // The compact controls of the card's row: 32 high.
 const QString kCompactControl = QStringLiteral("padding: 4px 10px; border-radius: 8px;");
@@ -114,6 +115,19 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
     customRow->addWidget(toStandard_);
     body()->addWidget(customBox_);
 
+    // A record that could not be read shows in place of the inputs: nothing is saved over it unseen.
+    failureBox_ = new QWidget(this);
+    auto* failureRow = new QHBoxLayout(failureBox_);
+    failureRow->setContentsMargins(0, 0, 0, 0);
+    failureRow->setSpacing(8);
+    failure_ = setupLabel({}, ui::TextRole::BodySmall, ui::TextColor::Error, failureBox_);
+    failure_->setWordWrap(true);
+    failureRow->addWidget(failure_, 1);
+    QPushButton* retry = button(QStringLiteral("다시 시도"), "outlined", "class-info-retry", failureBox_);
+    setThemedGlyph(retry, ui::icons::refresh, &AppColorsExtension::textPrimary);
+    failureRow->addWidget(retry);
+    body()->addWidget(failureBox_);
+
     connect(grade_, &NumberDropDown::picked, this, [this](int grade) { form_.grade = grade; });
     connect(maxPeriods_, &NumberDropDown::picked, this, [this](int maximum) { form_.maxPeriods = maximum; });
     connect(classNumber_, &QLineEdit::textEdited, this,
@@ -127,6 +141,7 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
         switchingToStandard_ = false;
         refresh();
     });
+    connect(retry, &QPushButton::clicked, this, [this] { container_.invalidate(classInfoProvider); });
 
     grade_->setValue(form_.grade);
     maxPeriods_->setValue(form_.maxPeriods);
@@ -147,10 +162,14 @@ void ClassInfoSection::refresh() {
     }
     shown_ = info.value().value_or(std::nullopt);
 
+    const bool failed = info.hasError();
+    failureBox_->setVisible(failed);
+    if (failed)
+        failure_->setText(kReadFailed + errorText(info.error()));
     const bool storedCustom = shown_ && shown_->isCustom();
     const bool showsSummary = storedCustom && !switchingToStandard_;
-    standardBox_->setVisible(!showsSummary);
-    customBox_->setVisible(showsSummary);
+    standardBox_->setVisible(!failed && !showsSummary);
+    customBox_->setVisible(!failed && showsSummary);
     createCustom_->setVisible(!(storedCustom && switchingToStandard_));
     cancelStandard_->setVisible(storedCustom && switchingToStandard_);
     if (showsSummary) {
@@ -212,13 +231,9 @@ QCoro::Task<> ClassInfoSection::save() {
         showMessage(QStringLiteral("반 번호는 1~99 사이로 입력해 주세요"), true);
         co_return;
     }
-    // Only the record of the current school year counts: one kept from the previous year while the new
-    // year's loads is no ground for the comparison below.
-    const std::optional<std::optional<ClassInfo>> current = container_.read(classInfoProvider).currentValue();
-    if (!current) {
-        showMessage(kStillLoading, true);
+    const std::optional<std::optional<ClassInfo>> current = readRecord();
+    if (!current)
         co_return;
-    }
     const std::optional<ClassInfo> stored = *current;
     ClassInfo chosen;
     chosen.grade = form_.grade;
@@ -255,12 +270,23 @@ QCoro::Task<> ClassInfoSection::save() {
     }
 }
 
-QCoro::Task<> ClassInfoSection::openCustomSetup() {
-    const std::optional<std::optional<ClassInfo>> current = container_.read(classInfoProvider).currentValue();
-    if (!current) {
-        showMessage(kStillLoading, true);
-        co_return;
+std::optional<std::optional<ClassInfo>> ClassInfoSection::readRecord() {
+    // Only the record of the current school year counts: one kept from the previous year while the new
+    // year's loads, or one kept from before a failed read, is no ground for a write.
+    const state::AsyncValue<std::optional<ClassInfo>> info = container_.read(classInfoProvider);
+    if (info.hasError()) {
+        showMessage(kReadFailed + errorText(info.error()), true);
+        return std::nullopt;
     }
+    if (!info.currentValue())
+        showMessage(kStillLoading, true);
+    return info.currentValue();
+}
+
+QCoro::Task<> ClassInfoSection::openCustomSetup() {
+    const std::optional<std::optional<ClassInfo>> current = readRecord();
+    if (!current)
+        co_return;
     QPointer<ClassInfoSection> self(this);
     auto dialog = showCustomClassSetupDialog(this, *current);
     const bool saved = co_await dialog;

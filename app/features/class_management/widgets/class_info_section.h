@@ -42,6 +42,9 @@ public:
 
 private:
     void refresh();
+    // The stored record (none without one), once it has been read for the current school year; otherwise
+    // says why not and gives nothing.
+    std::optional<std::optional<ClassInfo>> readRecord();
     void follow(const ClassInfo& record);
     void fill(const ClassInfo& record);
     void switchToStandard();
@@ -65,6 +68,8 @@ private:
     QLabel* summary_;
     QPushButton* editCustom_;
     QPushButton* toStandard_;
+    QWidget* failureBox_;
+    QLabel* failure_;
 
     ClassInfoForm form_;
     std::optional<ClassInfo> lastSynced_;

@@ -189,6 +189,34 @@ TEST_F(ClassSetupPageTest, AFailedSaveSaysSoAndKeepsTheInputs) {
     EXPECT_TRUE(badgeReads(QStringLiteral("미설정")));
 }
 
+TEST_F(ClassSetupPageTest, ARecordThatFailedToLoadSaysSoWithARetry) {
+    const cloud::AuthUser user = cloud.signInNewUser();
+    uid = user.uid;
+    seedClass({{"grade", 3}, {"classNumber", 2}});
+    cloud.faults().failListeners(QStringLiteral("unavailable"), yearPath() + "/classInfo/current");
+    openPageAs(user);
+    const auto failureShown = [&] {
+        for (QLabel* label : section()->findChildren<QLabel*>()) {
+            if (label->isVisible() &&
+                label->text().startsWith(QStringLiteral("학급 정보를 불러오지 못했어요: ")))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return section() && failureShown(); }));
+    // Where the record would be: no badge and no inputs to save over it.
+    EXPECT_FALSE(badge()->isVisible());
+    EXPECT_FALSE(section()->saveButton()->isVisible());
+    EXPECT_EQ(button(QStringLiteral("커스텀 학급 생성")), nullptr);
+
+    cloud.faults().clear();
+    click(QStringLiteral("다시 시도"));
+    EXPECT_TRUE(badgeReads(QStringLiteral("3학년 2반")));
+    EXPECT_FALSE(failureShown());
+    EXPECT_EQ(section()->form(), (ClassInfoForm{3, QStringLiteral("2"), 6}));
+    EXPECT_TRUE(section()->saveButton()->isVisible());
+}
+
 TEST_F(ClassSetupPageTest, CreatesEditsAndLeavesACustomClass) {
     const cloud::AuthUser user = cloud.signInNewUser();
     uid = user.uid;
