@@ -6,9 +6,11 @@
 #include "app/features/class_management/widgets/discard_items.h"
 #include "app/features/class_management/widgets/school_event_tiles.h"
 #include "app/features/class_management/widgets/setup_labels.h"
+#include "app/shared/widgets/glyph_label.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -54,6 +56,7 @@ void showList(QVBoxLayout* list, const state::AsyncValue<QList<T>>& value, const
 SchoolEventSection::SchoolEventSection(QWidget* parent)
     : ui::CollapsibleCard(QStringLiteral("행사 설정 & 공휴일 지정"), parent),
       container_(state::ProviderScope::container()) {
+    header()->addLeading(new GlyphLabel(ui::icons::event, 18, &AppColorsExtension::pastelPeach, this));
     QVBoxLayout* body = bodyLayout();
     body->setSpacing(6);
     auto* buttons = new QHBoxLayout;

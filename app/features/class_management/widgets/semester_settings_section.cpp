@@ -9,6 +9,7 @@
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/tone_pill.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/glyph_label.h"
 #include "app/shared/widgets/message_durations.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/busy_indicator.h"
 #include "platform/ui/date_picker_dialog.h"
 #include "platform/ui/flow_layout.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
 
 #include <QHBoxLayout>
@@ -38,6 +40,7 @@ SemesterSettingsSection::SemesterSettingsSection(QWidget* parent)
     : ui::CollapsibleCard(QStringLiteral("학기 설정"), parent),
       container_(state::ProviderScope::container()),
       dates_(SemesterDates::defaultsFor(Clock::current().today().year())) {
+    header()->addLeading(new GlyphLabel(ui::icons::calendarMonth, 18, &AppColorsExtension::pastelBlue, this));
     QVBoxLayout* body = bodyLayout();
     body->setSpacing(10);
     notice_ =

@@ -6,6 +6,7 @@
 #include "app/features/class_management/utils/pasted_rows.h"
 #include "app/features/class_management/utils/pupil_cell_keys.h"
 #include "app/features/class_management/widgets/birth_date_picker.h"
+#include "app/features/class_management/widgets/dialog_title.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/student_edit_dialog.h"
 #include "app/features/demo/services/demo_guard.h"
@@ -63,10 +64,7 @@ QPushButton* iconTextButton(const QString& text, ui::Dialog::ButtonStyle style, 
 }
 
 QLabel* titleLine(const QString& text, QHBoxLayout* line, QWidget* parent) {
-    line->addWidget(new GlyphLabel(ui::icons::groupAdd, 20, &AppColorsExtension::pastelMint, parent));
-    QLabel* title = setupLabel(text, ui::TextRole::Subtitle, ui::TextColor::Primary, parent);
-    line->addWidget(title);
-    return title;
+    return addDialogTitle(line, ui::icons::groupAdd, &AppColorsExtension::pastelMint, text, parent);
 }
 
 }  // namespace

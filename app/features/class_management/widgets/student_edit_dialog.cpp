@@ -5,6 +5,7 @@
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/widgets/birth_date_picker.h"
 #include "app/features/class_management/widgets/choice_chip.h"
+#include "app/features/class_management/widgets/dialog_title.h"
 #include "app/features/class_management/widgets/pastel_button.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/demo/services/demo_guard.h"
@@ -40,13 +41,17 @@ QLabel* fieldCaption(const QString& text, QWidget* parent) {
 
 StudentEditDialog::StudentEditDialog(std::optional<Student> student, int grade, int classNumber,
                                      std::optional<int> suggestedNumber, state::ProviderContainer& container)
-    : ui::Dialog(student ? QStringLiteral("학생 정보 수정") : QStringLiteral("학생 추가")),
-      student_(std::move(student)),
-      grade_(grade),
-      classNumber_(classNumber),
-      container_(container) {
+    : student_(std::move(student)), grade_(grade), classNumber_(classNumber), container_(container) {
+    const QString title = student_ ? QStringLiteral("학생 정보 수정") : QStringLiteral("학생 추가");
+    setAccessibleName(title);
     setMaximumWidth(kMaxWidth);
     auto* body = contentLayout();
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(8);
+    addDialogTitle(titleLine, student_ ? ui::icons::edit : ui::icons::personAdd,
+                   &AppColorsExtension::pastelLavender, title, this);
+    titleLine->addStretch(1);
+    body->addLayout(titleLine);
 
     auto* firstRow = new QHBoxLayout;
     firstRow->setSpacing(10);

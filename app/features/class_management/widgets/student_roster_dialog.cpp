@@ -5,8 +5,8 @@
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/services/roster_xlsx_exporter.h"
+#include "app/features/class_management/widgets/dialog_title.h"
 #include "app/features/class_management/widgets/roster_rows.h"
-#include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/class_management/widgets/tone_pill.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/services/export_service.h"
@@ -22,7 +22,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,8 +43,7 @@ StudentRosterDialog::StudentRosterDialog(QList<Student> given, state::ProviderCo
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
-    header->addWidget(new GlyphLabel(ui::icons::group, 20, &AppColorsExtension::pastelMint, this));
-    header->addWidget(setupLabel(kRosterTitle, ui::TextRole::Subtitle, ui::TextColor::Primary, this));
+    addDialogTitle(header, ui::icons::group, &AppColorsExtension::pastelMint, kRosterTitle, this);
     count_ = new TonePill({}, &AppColorsExtension::pastelMint, TonePill::Style::badge, this);
     header->addWidget(count_);
     header->addStretch(1);

@@ -3,12 +3,15 @@
 #include "app/features/class_management/widgets/bulk_add_row.h"
 #include "app/features/class_management/widgets/roster_rows.h"
 #include "app/features/class_management/widgets/roster_summary.h"
+#include "app/features/class_management/widgets/school_event_section.h"
+#include "app/features/class_management/widgets/semester_settings_section.h"
 #include "app/features/class_management/widgets/student_bulk_add_dialog.h"
 #include "app/features/class_management/widgets/student_edit_dialog.h"
 #include "app/features/class_management/widgets/student_roster_dialog.h"
 #include "app/features/class_management/widgets/student_roster_table.h"
 #include "app/features/class_management/widgets/tone_pill.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/glyph_label.h"
 #include "platform/plugins/channel_names.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/text_field.h"
@@ -575,6 +578,33 @@ TEST_F(RosterPageTest, DeletingAsksFirstAndReportsAFailure) {
     EXPECT_TRUE(waitUntil([&] { return rosterDialog() && rosterDialog()->table()->rows().isEmpty(); }));
     EXPECT_EQ(rosterDialog()->countBadge()->text(), QStringLiteral("0명"));
     EXPECT_TRUE(waitUntil([&] { return section()->banner()->isVisible(); }));
+}
+
+// The icons beside the titles: the folding cards' and the pupil dialog's, which tells editing from adding.
+TEST_F(RosterPageTest, TitlesCarryTheirIcons) {
+    const auto glyphs = [](const QWidget* root) {
+        QList<char16_t> found;
+        for (const GlyphLabel* label : root->findChildren<GlyphLabel*>())
+            found.append(label->glyph());
+        return found;
+    };
+    openPage();
+    seedClass();
+    seedPupil("p1", 1, "김하나");
+    ASSERT_TRUE(summaryShows(1));
+    EXPECT_TRUE(glyphs(shown<SemesterSettingsSection>()->header()).contains(ui::icons::calendarMonth));
+    EXPECT_TRUE(glyphs(shown<SchoolEventSection>()->header()).contains(ui::icons::event));
+
+    click(QStringLiteral("전학생"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학생 추가")));
+    EXPECT_TRUE(glyphs(editDialog()).contains(ui::icons::personAdd));
+    EXPECT_FALSE(glyphs(editDialog()).contains(ui::icons::edit));
+    click(QStringLiteral("취소"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    openRoster();
+    pressRowButton(QStringLiteral("김하나"), QStringLiteral("수정"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("학생 정보 수정")));
+    EXPECT_TRUE(glyphs(editDialog()).contains(ui::icons::edit));
 }
 
 TEST_F(RosterPageTest, TheRosterIsNarrowInAWindowOf600) {
