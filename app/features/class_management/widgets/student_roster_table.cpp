@@ -93,9 +93,9 @@ void StudentRosterTable::refresh() {
         banner_->show(ui::icons::error, &AppColorsExtension::pastelPink,
                       QStringLiteral("학생 목록을 불러오지 못했습니다: ") + errorText(students.error()));
     } else if (students.value()->isEmpty()) {
-        banner_->show(ui::icons::personOff, &AppColorsExtension::pastelBlue,
-                      QStringLiteral("학생이 아직 없습니다. \"일괄 추가\" 또는 \"전학생 추가\" 버튼으로 "
-                                     "등록해주세요."));
+        banner_->show(
+            ui::icons::personOff, &AppColorsExtension::pastelBlue,
+            QStringLiteral("학생이 아직 없습니다. \"일괄\" 또는 \"전학생\" 버튼으로 등록해주세요."));
     } else {
         shown_ = *students.value();
         summary_->setStudents(shown_);

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -182,9 +183,15 @@ TEST_F(RosterPageTest, TheStripCountsPupilsAndAnEmptyListGuides) {
         return section()->banner()->isVisible() &&
                section()->banner()->text().startsWith(QStringLiteral("학생이 아직 없습니다."));
     }));
-    EXPECT_EQ(
-        section()->banner()->text(),
-        QStringLiteral("학생이 아직 없습니다. \"일괄 추가\" 또는 \"전학생 추가\" 버튼으로 등록해주세요."));
+    EXPECT_EQ(section()->banner()->text(),
+              QStringLiteral("학생이 아직 없습니다. \"일괄\" 또는 \"전학생\" 버튼으로 등록해주세요."));
+    // The buttons it names are the ones beside it.
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    for (const QRegularExpressionMatch& name : quoted.globalMatch(section()->banner()->text())) {
+        const QAbstractButton* named = button(name.captured(1));
+        EXPECT_TRUE(named && named->isEnabled() && section()->isAncestorOf(named))
+            << name.captured(1).toStdString();
+    }
     seedPupil("p1", 1, "김하나", {{"gender", "M"}});
     seedPupil("p2", 2, "이둘", {{"gender", "F"}});
     seedPupil("p3", 3, "박셋");
