@@ -4,20 +4,61 @@
 
 namespace quillory {
 
-QList<PastedCell> pastedCells(const QString& block, int row, int column, int rowCount, int columnCount) {
-    QList<PastedCell> cells;
+namespace {
+
+// Named one by one up to this many; the rest are counted.
+constexpr int kNamedLines = 3;
+
+QString unsplitLinesNote(const QList<int>& lines) {
+    QStringList named;
+    for (int index = 0; index < lines.size() && index < kNamedLines; ++index)
+        named.append(QString::number(lines.at(index)));
+    QString which = named.join(QStringLiteral(", ")) + QStringLiteral("번째 줄");
+    if (lines.size() > kNamedLines)
+        which += QStringLiteral(" 외 %1줄").arg(lines.size() - kNamedLines);
+    return which + QStringLiteral("을 칸으로 나누지 못했어요");
+}
+
+}  // namespace
+
+std::optional<QStringList> tabSeparatedCells(const QString& line, int) {
+    return line.split(QLatin1Char('\t'));
+}
+
+PastedBlock layOutPastedBlock(const QString& block, int row, int column, int rowCount, int columnCount,
+                              const LineCells& split) {
+    PastedBlock pasted;
     if (block.isEmpty() || row < 0 || column < 0 || column >= columnCount)
-        return cells;
+        return pasted;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines = block.split(lineBreak);
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
-    for (int line = 0; line < lines.size() && row + line < rowCount; ++line) {
-        const QStringList texts = lines.at(line).split(QLatin1Char('\t'));
-        for (int cell = 0; cell < texts.size() && column + cell < columnCount; ++cell)
-            cells.append({row + line, column + cell, texts.at(cell).trimmed()});
+    const int placed = static_cast<int>(qBound(qsizetype(0), rowCount - qsizetype(row), lines.size()));
+    pasted.linesLeftOut = static_cast<int>(lines.size()) - placed;
+    for (int line = 0; line < placed; ++line) {
+        const std::optional<QStringList> texts = split(lines.at(line), column);
+        if (!texts) {
+            pasted.unsplitLines.append(line + 1);
+            continue;
+        }
+        for (int cell = 0; cell < texts->size() && column + cell < columnCount; ++cell)
+            pasted.cells.append({row + line, column + cell, texts->at(cell).trimmed()});
     }
-    return cells;
+    return pasted;
+}
+
+QList<PastedCell> pastedCells(const QString& block, int row, int column, int rowCount, int columnCount) {
+    return layOutPastedBlock(block, row, column, rowCount, columnCount).cells;
+}
+
+QString pastedBlockNote(const PastedBlock& pasted) {
+    QStringList notes;
+    if (!pasted.unsplitLines.isEmpty())
+        notes.append(unsplitLinesNote(pasted.unsplitLines));
+    if (pasted.linesLeftOut > 0)
+        notes.append(QStringLiteral("표에 행이 모자라 %1줄을 넣지 못했어요").arg(pasted.linesLeftOut));
+    return notes.join(QLatin1Char('\n'));
 }
 
 }  // namespace quillory

@@ -15,6 +15,18 @@ std::optional<QString> parseGender(const QString& text) {
     return std::nullopt;
 }
 
+std::optional<QStringList> pupilLineCells(const QString& line, int column) {
+    const QString text = line.trimmed();
+    if (line.contains(QLatin1Char('\t')) || column != StudentRowData::number || text.isEmpty() ||
+        parseStudentNumber(text))
+        return line.split(QLatin1Char('\t'));
+    // Any run of blanks, no-break and ideographic spaces included, as one.
+    const QStringList words = text.simplified().split(QLatin1Char(' '));
+    if (words.size() < 3 || !parseStudentNumber(words.first()) || !parseGender(words.last()))
+        return std::nullopt;
+    return QStringList{words.first(), words.mid(1, words.size() - 2).join(QLatin1Char(' ')), words.last()};
+}
+
 void StudentRowData::setValue(int position, const QString& text) {
     switch (position) {
         case number:

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,5 +32,11 @@ struct StudentRowData {
     // in the calendar ("2015-02-30") or any other text gives none.
     static std::optional<QDate> parseBirth(const QString& text);
 };
+
+// The texts of a line pasted into the bulk add from `column`: its tab-separated cells. A line without a tab
+// pasted from the number cell, as copied from a document ("13 서준우 남"), is split at its blanks when that
+// gives a number, a name (of one word or more) and a gender; one the number cell cannot take either way gives
+// none.
+std::optional<QStringList> pupilLineCells(const QString& line, int column);
 
 }  // namespace quillory

@@ -67,6 +67,19 @@ QLabel* titleLine(const QString& text, QHBoxLayout* line, QWidget* parent) {
     return addDialogTitle(line, ui::icons::groupAdd, &AppColorsExtension::pastelMint, text, parent);
 }
 
+// True only when the teacher saves a table whose named rows fall short of its head count.
+QCoro::Task<bool> confirmMissingPupils(QWidget* context, int headCount, int missing) {
+    auto asking = ui::confirm(
+        context, {QStringLiteral("이름이 빈 행이 있어요"),
+                  QStringLiteral("인원은 %1명인데 이름이 입력된 학생은 %2명이에요. 빠진 %3명은 추가되지 "
+                                 "않아요. 그래도 저장할까요?")
+                      .arg(headCount)
+                      .arg(headCount - missing)
+                      .arg(missing),
+                  QStringLiteral("그래도 저장"), QStringLiteral("표 고치기")});
+    co_return co_await asking;
+}
+
 }  // namespace
 
 StudentBulkAddDialog::StudentBulkAddDialog(int grade, int classNumber, int startNumber,
@@ -298,13 +311,18 @@ void StudentBulkAddDialog::backToStep1() {
 }
 
 void StudentBulkAddDialog::paste(const QString& block, int row, int column) {
-    for (const PastedCell& cell : pastedCells(block, row, column, states_.size(), StudentRowData::kCells)) {
+    const PastedBlock pasted = layOutPastedBlock(block, row, column, static_cast<int>(states_.size()),
+                                                 StudentRowData::kCells, pupilLineCells);
+    for (const PastedCell& cell : pasted.cells) {
         BulkRowState& state = *states_.at(cell.row);
         if (!state.stored)
             state.values.setValue(cell.column, cell.text);
     }
     for (BulkAddRow* shown : std::as_const(rows_))
         shown->showValues();
+    // Lines that found no place are named: a pupil is never dropped unseen.
+    if (const QString note = pastedBlockNote(pasted); !note.isEmpty())
+        showMessage(note, kLongMessageMs);
 }
 
 void StudentBulkAddDialog::moveToNextRow(QLineEdit* cell) {
@@ -326,8 +344,8 @@ void StudentBulkAddDialog::setSaving(bool saving) {
     busy_->setBusy(saving);
 }
 
-void StudentBulkAddDialog::showMessage(const QString& text) {
-    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kShortMessageMs});
+void StudentBulkAddDialog::showMessage(const QString& text, int durationMs) {
+    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, durationMs});
 }
 
 QCoro::Task<> StudentBulkAddDialog::pickBirth(std::shared_ptr<BulkRowState> row) {
@@ -360,9 +378,11 @@ QCoro::Task<> StudentBulkAddDialog::save() {
     };
     std::vector<Pending> pending;
     QStringList numberTexts;
+    int named = 0;
     for (const std::shared_ptr<BulkRowState>& state : std::as_const(states_)) {
         const StudentRowData& values = state->values;
         const QString name = values.nameText.trimmed();
+        named += !name.isEmpty();
         if (state->stored || name.isEmpty())
             continue;
         Student student;
@@ -392,6 +412,12 @@ QCoro::Task<> StudentBulkAddDialog::save() {
     }
 
     QPointer<StudentBulkAddDialog> self(this);
+    if (const int missing = static_cast<int>(states_.size()) - named; missing > 0) {
+        auto asking = confirmMissingPupils(this, static_cast<int>(states_.size()), missing);
+        const bool goAhead = co_await asking;
+        if (!goAhead || !self)
+            co_return;
+    }
     QSet<int> storedNumbers;
     for (const Student& student : container_.read(studentsProvider).currentValue().value_or(QList<Student>()))
         storedNumbers.insert(student.number);

@@ -3,6 +3,7 @@
 #include "app/features/class_management/utils/student_numbers.h"
 #include "app/features/class_management/utils/student_row_data.h"
 #include "app/features/class_management/widgets/bulk_add_row.h"
+#include "app/shared/widgets/message_durations.h"
 #include "platform/ui/dialog.h"
 
 #include <QCoroTask>
@@ -65,7 +66,7 @@ private:
     void backToStep1();
     void applyWidth();
     void setSaving(bool saving);
-    void showMessage(const QString& text);
+    void showMessage(const QString& text, int durationMs = kShortMessageMs);
     void moveToNextRow(QLineEdit* cell);
     void buildRows(qsizetype upTo);
     QCoro::Task<> pickBirth(std::shared_ptr<BulkRowState> row);

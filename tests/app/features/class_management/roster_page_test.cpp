@@ -138,6 +138,10 @@ protected:
         cell->setFocus();
         QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
     }
+    void answer(const QString& title, const QString& choice) {
+        ASSERT_TRUE(dialogOpens(title)) << title.toStdString();
+        click(choice);
+    }
     QStringList rowValues(int row) {
         const StudentRowData& values = bulkDialog()->rows().at(row)->state()->values;
         return {values.numberText, values.nameText, values.genderText,
@@ -253,7 +257,9 @@ TEST_F(RosterPageTest, BulkAddByPastingAsksAboutTakenNumbersAndStoresEveryNamedR
     EXPECT_EQ(bulkCell(0, StudentRowData::name)->text(), QStringLiteral("김하나"));
     bulkCell(3, StudentRowData::name)->setText(QString());
 
+    // The emptied fourth row is asked about first.
     click(QStringLiteral("저장"));
+    answer(QStringLiteral("이름이 빈 행이 있어요"), QStringLiteral("그래도 저장"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("같은 번호가 있어요")));
     EXPECT_TRUE(
         showsText(QStringLiteral("3, 12번은 이미 있거나 표 안에서 겹쳐요.\n출결·평가 화면에서 번호로 "
@@ -263,6 +269,7 @@ TEST_F(RosterPageTest, BulkAddByPastingAsksAboutTakenNumbersAndStoresEveryNamedR
     EXPECT_EQ(stored().size(), 1);
 
     click(QStringLiteral("저장"));
+    answer(QStringLiteral("이름이 빈 행이 있어요"), QStringLiteral("그래도 저장"));
     ASSERT_TRUE(dialogOpens(QStringLiteral("같은 번호가 있어요")));
     click(QStringLiteral("그래도 저장"));
     EXPECT_TRUE(showsMessage(QStringLiteral("3명 추가됨")));
@@ -276,6 +283,47 @@ TEST_F(RosterPageTest, BulkAddByPastingAsksAboutTakenNumbersAndStoresEveryNamedR
     EXPECT_FALSE(stored().at(2).contains("gender"));
     EXPECT_FALSE(stored().at(2).contains("birthDate"));
     EXPECT_TRUE(summaryShows(4));
+}
+
+// No pupil is lost unseen: a line copied from a document is split at its blanks or named, lines beyond the
+// table are counted, and a table with fewer names than its head count asks before it adds.
+TEST_F(RosterPageTest, BulkAddNamesWhatItCannotPlaceAndAsksAboutMissingPupils) {
+    openPage();
+    seedClass();
+    ASSERT_TRUE(classReady());
+    openBulkTable(3);
+    pasteInto(bulkCell(0, StudentRowData::number), "1 가 남\n2 나 여\n3 다\n");
+    EXPECT_TRUE(showsMessage(QStringLiteral("3번째 줄을 칸으로 나누지 못했어요")));
+    EXPECT_EQ(rowValues(0), QStringList({"1", "가", "남", "", ""}));
+    EXPECT_EQ(rowValues(1), QStringList({"2", "나", "여", "", ""}));
+    EXPECT_EQ(rowValues(2), QStringList({"3", "", "", "", ""}));
+
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("이름이 빈 행이 있어요")));
+    EXPECT_TRUE(
+        showsText(QStringLiteral("인원은 3명인데 이름이 입력된 학생은 2명이에요. 빠진 1명은 추가되지 "
+                                 "않아요. 그래도 저장할까요?")));
+    click(QStringLiteral("표 고치기"));
+    ASSERT_TRUE(waitUntil([&] { return bulkDialog() != nullptr; }));
+    EXPECT_TRUE(stored().isEmpty());
+
+    type(QStringLiteral("3행 이름"), QStringLiteral("다"));
+    click(QStringLiteral("저장"));
+    EXPECT_TRUE(showsMessage(QStringLiteral("3명 추가됨")));
+    EXPECT_EQ(storedNames(), QStringList({"1 가", "2 나", "3 다"}));
+}
+
+TEST_F(RosterPageTest, BulkAddCountsTheLinesBeyondItsRows) {
+    openPage();
+    seedClass();
+    ASSERT_TRUE(classReady());
+    openBulkTable(60);
+    QString block;
+    for (int line = 1; line <= 5000; ++line)
+        block += QStringLiteral("%1\t학생%1\r\n").arg(line);
+    pasteInto(bulkCell(0, StudentRowData::number), block);
+    EXPECT_TRUE(showsMessage(QStringLiteral("표에 행이 모자라 4940줄을 넣지 못했어요")));
+    EXPECT_EQ(rowValues(59).mid(0, 2), QStringList({"60", "학생60"}));
 }
 
 // A long table shows its first rows at once and builds the rest after its first frame: a paste or an Enter

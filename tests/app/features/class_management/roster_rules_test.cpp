@@ -73,6 +73,81 @@ TEST(PastedRowsTest, EveryStartColumnOfBothRosterWidths) {
     }
 }
 
+// A block pasted into the bulk add's table of numbered rows: what each row then holds (number|name|gender)
+// and what the teacher is told of the lines that found no place.
+TEST(PastedRowsTest, PupilLinesLandInTheirCellsOrAreNamed) {
+    struct Case {
+        const char* name;
+        QString block;
+        int column;
+        int rowCount;
+        QStringList rows;
+        QString note;
+    };
+    const Case cases[] = {
+        {"a line copied from a document", "13 서준우 남", StudentRowData::number, 1, {"13|서준우|남"}, ""},
+        {"any run of blanks, a name of two words",
+         QStringLiteral("  7\u00a0 Kim  Minjun\u3000여자 "),
+         StudentRowData::number,
+         1,
+         {"7|Kim Minjun|여"},
+         ""},
+        {"spreadsheet and document lines mixed",
+         "1\t가\t남\n2 나 여\n셋째 줄\n4 라 남",
+         StudentRowData::number,
+         4,
+         {"1|가|남", "2|나|여", "3||", "4|라|남"},
+         "3번째 줄을 칸으로 나누지 못했어요"},
+        {"without a gender the line is not guessed at",
+         "13 서준우",
+         StudentRowData::number,
+         1,
+         {"1||"},
+         "1번째 줄을 칸으로 나누지 못했어요"},
+        {"a word the number cell cannot take",
+         "abc",
+         StudentRowData::number,
+         1,
+         {"1||"},
+         "1번째 줄을 칸으로 나누지 못했어요"},
+        {"a number alone", "13", StudentRowData::number, 1, {"13||"}, ""},
+        {"blanks inside a name pasted into the name cell",
+         "서 준우",
+         StudentRowData::name,
+         1,
+         {"1|서 준우|"},
+         ""},
+        {"lines beyond the last row are counted",
+         "a\nb\nc\nd\ne",
+         StudentRowData::name,
+         2,
+         {"1|a|", "2|b|"},
+         "표에 행이 모자라 3줄을 넣지 못했어요"},
+        {"a closing line break is no line", "a\nb\n", StudentRowData::name, 2, {"1|a|", "2|b|"}, ""},
+        {"both, the first three named",
+         "x\ny\nz\nw\n5 e 남\nq",
+         StudentRowData::number,
+         5,
+         {"1||", "2||", "3||", "4||", "5|e|남"},
+         "1, 2, 3번째 줄 외 1줄을 칸으로 나누지 못했어요\n표에 행이 모자라 1줄을 넣지 못했어요"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<StudentRowData> rows(c.rowCount);
+        for (int row = 0; row < c.rowCount; ++row)
+            rows[row].numberText = QString::number(row + 1);
+        const PastedBlock pasted =
+            layOutPastedBlock(c.block, 0, c.column, c.rowCount, StudentRowData::kCells, pupilLineCells);
+        for (const PastedCell& cell : pasted.cells)
+            rows[cell.row].setValue(cell.column, cell.text);
+        QStringList shown;
+        for (const StudentRowData& row : rows)
+            shown.append(QStringList{row.numberText, row.nameText, row.genderText}.join(QLatin1Char('|')));
+        EXPECT_EQ(shown, c.rows);
+        EXPECT_EQ(pastedBlockNote(pasted), c.note);
+    }
+}
+
 TEST(StudentNumbersTest, TakesDigitsOnly) {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"3", 3},
