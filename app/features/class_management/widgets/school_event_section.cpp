@@ -88,6 +88,10 @@ SchoolEventSection::SchoolEventSection(QWidget* parent)
     });
 
     consumer_ = new state::Consumer(this, container_, [this] { refresh(); });
+    connect(this, &CollapsibleCard::expandedChanged, this, [this](bool expanded) {
+        if (expanded)
+            refresh();
+    });
     refresh();
 }
 
@@ -100,7 +104,10 @@ void SchoolEventSection::refresh() {
     setSummary(QStringLiteral("행사 %1 · 공휴일 %2").arg(eventCount).arg(holidayCount));
     eventsHeader_->setCount(eventCount);
     holidaysHeader_->setCount(holidayCount);
-
+    // A folded card needs only its counts: a year's tiles would hold up the page's first frame. They are
+    // built when the card opens.
+    if (!isExpanded())
+        return;
     showList<SchoolEvent>(
         events_, events, QStringLiteral("아직 등록된 행사가 없어요"), [this](const SchoolEvent& event) {
             auto* tile = new EventTile(event);

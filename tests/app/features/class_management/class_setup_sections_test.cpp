@@ -444,6 +444,7 @@ TEST_F(SetUpSectionsTest, CollapsedCountsFollowWritesMadeElsewhereAndAFailedList
     storeHoliday(QStringLiteral("개교기념일"), QDate(2026, 5, 20));
     EXPECT_TRUE(waitUntil(
         [&] { return section->header()->summaryLabel()->text() == QStringLiteral("행사 1 · 공휴일 1"); }));
+    EXPECT_TRUE(section->findChildren<EventTile*>().isEmpty());  // a folded card builds its tiles on opening
     expand<SchoolEventSection>();
     ASSERT_TRUE(waitUntil([&] { return shown<EventTile>(QStringLiteral("<b>운동회</b>")) != nullptr; }));
     EXPECT_EQ(shown<EventTile>(QStringLiteral("<b>운동회</b>"))->deleteButton()->accessibleDescription(),
