@@ -85,6 +85,20 @@ void showFailure(QWidget* context, const QString& text) {
     ui::MessageBar::show(context, {.text = text, .kind = ui::MessageKind::Failure, .durationMs = 4000});
 }
 
+// The body box asks for its least height and takes whatever room the dialog has beyond it, up to its
+// greatest; the dialog asks for that room (see heightForWidth).
+class BodyBox : public QFrame {
+public:
+    using QFrame::QFrame;
+    QSize sizeHint() const override { return {QFrame::sizeHint().width(), minimumHeight()}; }
+};
+
+// The most the dialog grows to: the window's height less 48, from 400 to 720.
+int mostHeightIn(const QWidget* dialog) {
+    const QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    return qBound(400, (window ? window->height() : 800) - 48, 720);
+}
+
 }  // namespace
 
 QCoro::Task<> WorkLogEditDialog::show(QWidget* context, std::optional<WorkLogEntry> initial) {
@@ -105,12 +119,15 @@ WorkLogEditDialog::WorkLogEditDialog(std::optional<WorkLogEntry> initial, state:
             deadline_ = initial_->deadline->date();
     }
 
-    // Everything above the buttons scrolls when the window is too low for it.
+    // Everything above the buttons, as tall as it wants up to the dialog's limit; it scrolls only when
+    // the window is too low for the body box's least height.
     content_ = new QWidget;
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    contentLayout()->addWidget(ui::scrollPage(content_, this), 1);
+    auto* scroll = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll, content_);
+    contentLayout()->addWidget(scroll, 1);
 
     buildHeader();
     buildCategoryRow();
@@ -206,7 +223,7 @@ void WorkLogEditDialog::buildModeRow() {
 
 void WorkLogEditDialog::buildBody() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
-    bodyBox_ = new QFrame(content_);
+    bodyBox_ = new BodyBox(content_);
     bodyBox_->setObjectName(QStringLiteral("workLogBodyBox"));
     QColor fill = colors.surfaceAlt;
     fill.setAlphaF(0.35F);
@@ -242,7 +259,7 @@ void WorkLogEditDialog::buildBody() {
     previewArea_ = ui::scrollPage(previewHolder, previewPage);
     previewLayout->addWidget(previewArea_, 1);
     bodyStack_->addWidget(previewPage);
-    content_->layout()->addWidget(bodyBox_);
+    static_cast<QVBoxLayout*>(content_->layout())->addWidget(bodyBox_, 1);
     fitBodyToWindow();
 }
 
@@ -263,10 +280,17 @@ void WorkLogEditDialog::buildActions() {
 }
 
 QSize WorkLogEditDialog::sizeHint() const {
-    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
-    const int windowHeight = window ? window->height() : 800;
-    const int most = qBound(400, windowHeight - 48, 720);
-    return {kMaxWidth, qMin(ui::Dialog::sizeHint().height(), most)};
+    return {kMaxWidth, fitted(ui::Dialog::sizeHint().height())};
+}
+
+int WorkLogEditDialog::heightForWidth(int width) const {
+    return fitted(ui::Dialog::heightForWidth(width));
+}
+
+// The height with the body box at its least, grown by the room the box can still take, up to the limit.
+int WorkLogEditDialog::fitted(int heightWithLeastBody) const {
+    const int room = bodyBox_ ? bodyBox_->maximumHeight() - bodyBox_->minimumHeight() : 0;
+    return qMin(heightWithLeastBody + room, mostHeightIn(this));
 }
 
 void WorkLogEditDialog::resizeEvent(QResizeEvent* event) {

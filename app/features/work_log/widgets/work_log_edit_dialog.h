@@ -53,7 +53,10 @@ public:
     std::optional<QDate> deadline() const { return deadline_; }
     bool isSaving() const { return saving_; }
 
+    QWidget* bodyBox() const { return bodyBox_; }
+
     QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +74,7 @@ private:
     void setPreview(bool preview);
     void setSaving(bool saving);
     void fitBodyToWindow();
+    int fitted(int heightWithLeastBody) const;
     QCoro::Task<> save();
     QCoro::Task<> deleteEntry();
     QCoro::Task<> pickDeadline();

@@ -246,6 +246,32 @@ TEST_F(WorkLogPageTest, ABlankTitleIsRefusedAndCloseAsksNothing) {
     EXPECT_TRUE(storedEntries().isEmpty());
 }
 
+TEST_F(WorkLogPageTest, TheEditorGrowsToItsLimitAndShowsTheWholeBodyBox) {
+    struct Case {
+        QSize window;
+        int mostHeight;  // clamp(window height - 48, 400, 720)
+        int bodyHeight;  // the body box's greatest height, clamp(window height / 2, 180, 420)
+    };
+    openPage();
+    for (const Case& c : {Case{{1280, 800}, 720, 400}, Case{{1920, 1080}, 720, 420}}) {
+        SCOPED_TRACE(c.window.width());
+        app->resize(c.window);
+        test::drainEvents();
+        click(QStringLiteral("새 업무일지"));
+        ASSERT_TRUE(dialogOpens(QStringLiteral("업무일지 작성")));
+        test::drainEvents();
+        QWidget* box = editor()->bodyBox();
+        // Nothing of the box lies under a scroll: the dialog is as tall as its content wants, up to its
+        // limit.
+        EXPECT_EQ(box->visibleRegion().boundingRect(), box->rect());
+        EXPECT_TRUE(editor()->height() == c.mostHeight || box->height() == c.bodyHeight)
+            << editor()->height() << " " << box->height();
+        EXPECT_GE(box->height(), 220);
+        click(QStringLiteral("닫기"));
+        ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    }
+}
+
 TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
     openPage();
     seedEntry("a", {{"title", "행정 일"}, {"category", "행정"}});
