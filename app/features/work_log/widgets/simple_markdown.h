@@ -44,7 +44,8 @@ public:
         int padding = 0;                    // above and below the text
         int fixedHeight = 0;                // dividers and blanks
         qreal inset = 0;                    // left edge of the text
-        qreal hanging = 0;                  // how far left of the inset the first line starts (a list marker)
+        int markerLength = 0;               // the text's first characters that are a list item's marker, laid
+                                            // out left of the inset, beside the item's first line
         // Laid out for the current width.
         int top = 0;
         int height = 0;
