@@ -17,7 +17,8 @@ namespace quillory {
 // ("- ", "* ") and numbered ("1. ") lists, quotes ("> "), dividers ("---", "***") and, inside a line,
 // bare switches for bold ("**"), italic ("*", "_") and code ("`"). One widget paints the whole text: a
 // text layout per line of the mark-up, with the runs as format ranges (user text is never read as HTML).
-// It does not scroll by itself and paints only the pieces a paint event exposes.
+// It does not scroll by itself and paints only the pieces a paint event exposes. The keyboard reaches it
+// with Tab, and screen readers read its text (one line per piece, list markers included).
 class SimpleMarkdown : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +58,11 @@ public:
     void setText(const QString& text);
     // What the view shows, for reading it back; laid out for the width last asked for.
     const std::vector<Piece>& pieces() const { return pieces_; }
+    // The shown text as a reader hears it, and where its characters are drawn at the current width.
+    QString plainText() const { return plain_; }
+    QRect characterRect(int offset) const;
+    // The character drawn at a point, or -1.
+    int offsetAt(QPoint point) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -70,15 +76,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void rebuild();
     void layOutAt(int width) const;
-    QString plainText() const;
 
     QString text_;
+    QString plain_;
     // Laid out lazily: the width they were last laid out for, -1 when not yet.
     mutable std::vector<Piece> pieces_;
     mutable int laidOutWidth_ = -1;

@@ -257,6 +257,8 @@ void WorkLogEditDialog::buildBody() {
     holderLayout->addWidget(preview_);
     holderLayout->addStretch(1);
     previewArea_ = ui::scrollPage(previewHolder, previewPage);
+    // The preview is the tab stop; the keys it leaves scroll this area.
+    previewArea_->setFocusPolicy(Qt::NoFocus);
     previewLayout->addWidget(previewArea_, 1);
     bodyStack_->addWidget(previewPage);
     static_cast<QVBoxLayout*>(content_->layout())->addWidget(bodyBox_, 1);

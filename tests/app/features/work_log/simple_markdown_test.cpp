@@ -1,6 +1,7 @@
 #include "app/features/work_log/widgets/simple_markdown.h"
 #include "app/core/theme/app_theme.h"
 
+#include <QAccessible>
 #include <QTextCharFormat>
 
 #include <gtest/gtest.h>
@@ -127,7 +128,22 @@ TEST(SimpleMarkdownTest, RendersEveryLineAsTextFormats) {
     EXPECT_EQ(texts, (QStringList{"제목", "<b>태그</b> 굵게 기울임 코드", "• 가", "• 나", "1. 셋",
                                   "인용 강조", ""}));
     EXPECT_EQ(kinds, (QList{h1, paragraph, bulletList, bulletList, orderedList, quote, divider}));
-    EXPECT_EQ(view.accessibleDescription(), texts.join(u'\n'));
+    // Screen readers read the shown text as a document, line by line.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Document);
+    QAccessibleTextInterface* readable = accessible->textInterface();
+    ASSERT_NE(readable, nullptr);
+    EXPECT_EQ(readable->text(0, readable->characterCount()), texts.join(u'\n'));
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_EQ(view.focusPolicy(), Qt::TabFocus);
+    // Where a character is drawn and which character is drawn at a point agree, list items included.
+    for (const char* word : {"제목", "나", "강조"}) {
+        const int offset = static_cast<int>(texts.join(u'\n').indexOf(QString::fromUtf8(word)));
+        const QRect drawn = readable->characterRect(offset);
+        ASSERT_FALSE(drawn.isEmpty()) << offset;
+        EXPECT_EQ(readable->offsetAtPoint(drawn.center()), offset);
+    }
 
     struct Case {
         qsizetype piece;
