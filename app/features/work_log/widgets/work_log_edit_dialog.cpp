@@ -61,6 +61,12 @@ QLabel* metaLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The editor's category chips look like the page's, with a slightly stronger resting outline.
+WorkLogChip* selectChip(WorkLogChip* chip) {
+    chip->setRestingOutlineWidth(0.8);
+    return chip;
+}
+
 // The days the deadline picker offers: 1 January of last year to 1 January of the year after next.
 ui::PickerRange deadlineRange(QDate today) {
     return {QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 1, 1)};
@@ -166,13 +172,14 @@ void WorkLogEditDialog::buildCategoryRow() {
     categoryRow_ = new ui::FlowLayout(holder, 8, 8);
     categoryRow_->setContentsMargins(0, 0, 0, 0);
     categoryRow_->addWidget(metaLabel(QStringLiteral("카테고리"), holder));
-    noCategory_ = makeWorkLogChip(QStringLiteral("없음"), &AppColorsExtension::textSecondary, holder);
+    noCategory_ =
+        selectChip(makeWorkLogChip(QStringLiteral("없음"), &AppColorsExtension::textSecondary, holder));
     connect(noCategory_, &QAbstractButton::clicked, this, [this] {
         category_.clear();
         showCategory();
     });
     categoryRow_->addWidget(noCategory_);
-    newCategory_ = makeAddChip(QStringLiteral("새 카테고리"), holder);
+    newCategory_ = selectChip(makeAddChip(QStringLiteral("새 카테고리"), holder));
     connect(newCategory_, &QAbstractButton::clicked, this, [this] { addCategory(); });
     categoryRow_->addWidget(newCategory_);
     content_->layout()->addWidget(holder);
@@ -321,7 +328,7 @@ void WorkLogEditDialog::refreshCategories() {
         QWidget* holder = noCategory_->parentWidget();
         categoryRow_->removeWidget(newCategory_);
         for (const QString& name : names) {
-            ui::Chip* chip = makeWorkLogChip(name, &AppColorsExtension::pastelLavender, holder);
+            ui::Chip* chip = selectChip(makeWorkLogChip(name, &AppColorsExtension::pastelLavender, holder));
             connect(chip, &QAbstractButton::clicked, this, [this, name] {
                 category_ = name;
                 showCategory();
