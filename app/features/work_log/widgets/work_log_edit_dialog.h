@@ -53,8 +53,6 @@ public:
     std::optional<QDate> deadline() const { return deadline_; }
     bool isSaving() const { return saving_; }
 
-    QWidget* bodyBox() const { return bodyBox_; }
-
     QSize sizeHint() const override;
     int heightForWidth(int width) const override;
 

@@ -263,7 +263,8 @@ TEST_F(WorkLogPageTest, TheEditorGrowsToItsLimitAndShowsTheWholeBodyBox) {
         click(QStringLiteral("새 업무일지"));
         ASSERT_TRUE(dialogOpens(QStringLiteral("업무일지 작성")));
         test::drainEvents();
-        QWidget* box = editor()->bodyBox();
+        auto* box = editor()->findChild<QFrame*>(QStringLiteral("workLogBodyBox"));
+        ASSERT_NE(box, nullptr);
         // Nothing of the box lies under a scroll: the dialog is as tall as its content wants, up to its
         // limit.
         EXPECT_EQ(box->visibleRegion().boundingRect(), box->rect());
