@@ -30,6 +30,13 @@ QString textOf(const QWidget* editor) {
     return {};
 }
 
+// The text editor inside a dialog's field (a line or a multi-line field), typed into.
+using Pick = std::function<QWidget*(ui::Dialog*)>;
+template <typename D, typename Field>
+Pick editorOf(Field* (D::*field)() const) {
+    return [field](ui::Dialog* dialog) -> QWidget* { return (static_cast<D*>(dialog)->*field)()->edit(); };
+}
+
 class TypedTextEscapeTest : public test::WindowFixture {
 protected:
     // Opens the dialog; the returned flag turns true when it has closed.
@@ -46,7 +53,6 @@ protected:
 
 TEST_F(TypedTextEscapeTest, EscapeKeepsTypedTextAndClosesAnUntouchedDialog) {
     using Make = std::function<ui::Dialog*()>;
-    using Pick = std::function<QWidget*(ui::Dialog*)>;  // the editor typed into
     const auto todo = [] { return new TodoEditDialog(std::nullopt); };
     const auto schedule = [] { return new AddLocalScheduleDialog(QDate(2026, 4, 20), std::nullopt); };
     const auto task = [] {
@@ -59,30 +65,13 @@ TEST_F(TypedTextEscapeTest, EscapeKeepsTypedTextAndClosesAnUntouchedDialog) {
         Pick field;
     };
     const QList<Case> cases{
-        {"to-do", todo,
-         [](ui::Dialog* dialog) -> QWidget* {
-             return static_cast<TodoEditDialog*>(dialog)->titleField()->edit();
-         }},
+        {"to-do", todo, editorOf(&TodoEditDialog::titleField)},
         {"to-do being edited", [] { return new TodoEditDialog(TodoItem{.id = "a", .title = "알림장 검사"}); },
-         [](ui::Dialog* dialog) -> QWidget* {
-             return static_cast<TodoEditDialog*>(dialog)->titleField()->edit();
-         }},
-        {"own schedule", schedule,
-         [](ui::Dialog* dialog) -> QWidget* {
-             return static_cast<AddLocalScheduleDialog*>(dialog)->titleField()->edit();
-         }},
-        {"own schedule's description", schedule,
-         [](ui::Dialog* dialog) -> QWidget* {
-             return static_cast<AddLocalScheduleDialog*>(dialog)->descriptionField()->edit();
-         }},
-        {"end-of-term task", task,
-         [](ui::Dialog* dialog) -> QWidget* {
-             return static_cast<SemesterTaskFormDialog*>(dialog)->titleField()->edit();
-         }},
-        {"end-of-term task's memo", task,
-         [](ui::Dialog* dialog) -> QWidget* {
-             return static_cast<SemesterTaskFormDialog*>(dialog)->memoField()->edit();
-         }},
+         editorOf(&TodoEditDialog::titleField)},
+        {"own schedule", schedule, editorOf(&AddLocalScheduleDialog::titleField)},
+        {"own schedule's description", schedule, editorOf(&AddLocalScheduleDialog::descriptionField)},
+        {"end-of-term task", task, editorOf(&SemesterTaskFormDialog::titleField)},
+        {"end-of-term task's memo", task, editorOf(&SemesterTaskFormDialog::memoField)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -47,15 +47,19 @@ protected:
         await(container.read(attendanceRepositoryProvider)
                   ->setRangeForStudent(QStringLiteral("s%1").arg(number), day, day, mark, note, docs));
     }
-    // A parents' meeting on Wednesday, and a school event that began yesterday and still runs (listed
-    // under its first day).
-    void addUpcomingDates() {
+    // An own schedule on Wednesday afternoon.
+    void addWednesdaySchedule(const QString& title) {
         await(container.read(localScheduleRepositoryProvider)
-                  ->addSchedule({.title = QStringLiteral("학부모 상담"),
+                  ->addSchedule({.title = title,
                                  .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
                                  .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
                                  .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
                                  .colorHex = QStringLiteral("#A0C4FF")}));
+    }
+    // A parents' meeting on Wednesday, and a school event that began yesterday and still runs (listed
+    // under its first day).
+    void addUpcomingDates() {
+        addWednesdaySchedule(QStringLiteral("학부모 상담"));
         await(container.read(schoolEventRepoProvider)
                   ->add({.title = QStringLiteral("과학 주간"),
                          .date = kMonday.addDays(-1),
@@ -221,12 +225,7 @@ TEST_F(RightSidebarTest, ASmallWindowCutsLongTextWithAnEllipsis) {
         entry.category = QStringLiteral("교무 행정");
         await(container.read(workLogRepositoryProvider)->add(entry));
     }
-    await(container.read(localScheduleRepositoryProvider)
-              ->addSchedule({.title = QStringLiteral("학부모 상담 주간 운영 계획 협의회 및 자료 준비"),
-                             .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
-                             .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
-                             .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
-                             .colorHex = QStringLiteral("#A0C4FF")}));
+    addWednesdaySchedule(QStringLiteral("학부모 상담 주간 운영 계획 협의회 및 자료 준비"));
     startApp(QStringLiteral("/dashboard"), {1024, 700});
     ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 1; }));
     ASSERT_TRUE(sidebarShows(QStringLiteral("3/18 (수) 학부모 상담 주간 운영 계획 협의회 및 자료 준비")));
