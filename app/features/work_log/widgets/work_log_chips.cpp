@@ -1,13 +1,20 @@
 #include "app/features/work_log/widgets/work_log_chips.h"
 
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace quillory {
+namespace {
+
+constexpr double kSelectedFillOpacity = 0.22;
+
+}  // namespace
 
 WorkLogChip::WorkLogChip(const QString& text, ColorPick color, QWidget* parent)
     : ui::Chip(text, parent), color_(color) {
@@ -36,7 +43,8 @@ ui::ChipColors WorkLogChip::currentColors() const {
     ui::ChipColors look;
     if (isChecked()) {
         const QColor color = colors.*color_;
-        look = {ui::withAlpha(color, 0.22), color, color, QFont::Bold, 1.4};
+        look = {ui::withAlpha(color, kSelectedFillOpacity), color,
+                ui::readableOnTint(color, kSelectedFillOpacity, ui::themeOf(this)), QFont::Bold, 1.4};
     } else {
         look = {ui::withAlpha(colors.surfaceAlt, 0.5), colors.border, colors.textSecondary, QFont::Medium,
                 restingOutlineWidth_};

@@ -2,6 +2,7 @@
 #include "app/core/utils/unicode_trim.h"
 #include "app/features/work_log/utils/work_log_filter.h"
 #include "app/features/work_log/widgets/work_log_chips.h"
+#include "platform/ui/contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,8 @@ TEST(WorkLogChipTest, SelectedChipsStandOutInTheirColourAndOthersStayQuiet) {
             {"selected",
              page,
              true,
-             {lavender22, colors.pastelLavender, colors.pastelLavender, QFont::Bold, 1.4}},
+             {lavender22, colors.pastelLavender, ui::readableOnTint(colors.pastelLavender, 0.22, *theme),
+              QFont::Bold, 1.4}},
             {"not selected",
              page,
              false,
