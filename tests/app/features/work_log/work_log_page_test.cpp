@@ -593,6 +593,12 @@ TEST_F(WorkLogPageTest, ScreenshotStore) {
                          {"createdAt", at(-2, 10)},
                          {"deadline", stored::timestamp(today.addDays(6).startOfDay())},
                          {"content", "비커 20개, 알코올램프 10개"}});
+    QStringList steps;
+    for (int step = 1; step <= 32; ++step)
+        steps.append(QStringLiteral("%1. %2단계 확인").arg(step).arg(step));
+    seedEntry("steps", {{"title", "2학기 현장체험학습 가정통신문 발송 및 동의서 회수 확인"},
+                        {"createdAt", at(-3, 10)},
+                        {"content", steps.join(u'\n')}});
     seedEntry("done", {{"title", "방과후 신청서 취합"},
                        {"isCompleted", true},
                        {"createdAt", at(-4, 9)},
