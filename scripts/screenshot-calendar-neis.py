@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """A stand-in NEIS meal service for scripts/screenshot-calendar: lunch on every weekday of the asked range
-and breakfast and dinner beside it, in the service's reply shape. Usage: screenshot-calendar-neis.py PORT"""
+and breakfast and dinner beside it, in the service's reply shape; below /slow it answers only after a minute
+(for pictures of cards still loading). Usage: screenshot-calendar-neis.py PORT"""
 import datetime
 import json
 import sys
+import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, HTTPServer
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 LUNCHES = [
     ["현미밥", "쇠고기미역국", "닭갈비", "시금치나물", "배추김치", "요구르트"],
@@ -21,11 +23,14 @@ def row(day, code, dishes, calories):
     return {"ATPT_OFCDC_SC_CODE": "B10", "SD_SCHUL_CODE": "7010057", "SCHUL_NM": "서울한빛초등학교",
             "MMEAL_SC_CODE": code, "MMEAL_SC_NM": {"1": "조식", "2": "중식", "3": "석식"}[code],
             "MLSV_YMD": ymd, "DDISH_NM": "<br/>".join(dishes), "CAL_INFO": calories,
+            "NTR_INFO": "탄수화물(g) : 92.4<br/>단백질(g) : 28.7<br/>지방(g) : 17.2<br/>칼슘(mg) : 215.3",
             "MLSV_FROM_YMD": ymd, "MLSV_TO_YMD": ymd}
 
 
 class Handler(BaseHTTPRequestHandler):
     def do_GET(self):
+        if self.path.startswith("/slow"):
+            time.sleep(60)
         query = urllib.parse.parse_qs(urllib.parse.urlparse(self.path).query)
         first = datetime.datetime.strptime(query["MLSV_FROM_YMD"][0], "%Y%m%d").date()
         last = datetime.datetime.strptime(query["MLSV_TO_YMD"][0], "%Y%m%d").date()
@@ -51,4 +56,4 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
 
-HTTPServer(("127.0.0.1", int(sys.argv[1])), Handler).serve_forever()
+ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Handler).serve_forever()

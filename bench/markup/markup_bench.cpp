@@ -1,5 +1,6 @@
 // The work-log mark-up: parse (blocks and every line's runs), the one-line preview, and parse plus layout
-// of the formatted view at 480 pixels, for a normal note and for hostile text, at 20 KB, 100 KB and 1 MB.
+// of the formatted view at 480 pixels, for a normal note, for hostile marks and for a list item of tabs, at
+// 20 KB, 100 KB and 1 MB.
 // Time per byte staying flat from 20 KB to 1 MB shows linear growth. Runs on the offscreen platform unless
 // another is set.
 #include "app/features/work_log/widgets/simple_markdown.h"
@@ -26,12 +27,23 @@ const QString kNotePiece = QStringLiteral(
     "- 참석: 1반, 2반, 3반 담임\n- 장소: `3층 회의실`\n1. 일정 확정\n2. 예산 확인\n"
     "> 다음 주 금요일까지 가정통신문 발송\n---\n## 메모\n학부모 상담 기록은 따로 정리한다.\n\n");
 
+enum Kind { note, adversarial, tabbedItem };
+
 QString textOf(int kind, qsizetype length) {
-    return kind == 0 ? repeated(kNotePiece, length) : repeated(QStringLiteral("**_`*"), length);
+    switch (kind) {
+        case note:
+            return repeated(kNotePiece, length);
+        case adversarial:
+            return repeated(QStringLiteral("**_`*"), length);
+        default:
+            // One list item of words between tabs: its line is laid out as any other.
+            return QStringLiteral("1. ") + repeated(QStringLiteral("가\t"), length - 3);
+    }
 }
 
 const char* kindName(int kind) {
-    return kind == 0 ? "note" : "adversarial";
+    static const char* const names[] = {"note", "adversarial", "tabbed item"};
+    return names[kind];
 }
 
 void BM_Parse(benchmark::State& state) {
@@ -68,7 +80,7 @@ void BM_ParseAndLayout(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
-    for (const int kind : {0, 1}) {
+    for (const int kind : {note, adversarial, tabbedItem}) {
         for (const int64_t length : {20'000, 100'000, 1'000'000})
             benchmark->Args({length, kind});
     }

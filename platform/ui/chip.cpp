@@ -34,9 +34,9 @@ ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, b
         colors = {tint->color, tint->color, tint->textOnColor};
     } else if (tint->style == ChipTint::Style::Soft) {
         colors = {withOpacity(tint->color, kSoftFillOpacity), tint->color,
-                  readableOnTint(tint->color, kSoftFillOpacity, theme), true};
+                  readableOnTint(tint->color, kSoftFillOpacity, theme), QFont::Bold};
     } else {
-        colors = {withOpacity(tint->color, tint->tintOpacity), tint->color, theme.colors.text, true};
+        colors = {withOpacity(tint->color, tint->tintOpacity), tint->color, theme.colors.text, QFont::Bold};
     }
     if (!enabled)
         colors.text = theme.colors.textTertiary;
@@ -82,11 +82,15 @@ void Chip::changeEvent(QEvent* event) {
         updateGeometry();
 }
 
+ChipColors Chip::currentColors() const {
+    return chipColors(themeOf(this), tint_, isChecked(), isEnabled());
+}
+
 void Chip::paintEvent(QPaintEvent*) {
     const Theme& theme = themeOf(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const ChipColors colors = chipColors(theme, tint_, isChecked(), isEnabled());
+    const ChipColors colors = currentColors();
     QColor fill = colors.fill;
     if (underMouse() && isEnabled())
         fill = theme.dark ? fill.lighter(115) : fill.darker(104);
@@ -95,17 +99,18 @@ void Chip::paintEvent(QPaintEvent*) {
     painter.fillPath(pill, fill);
     if (colors.outline.isValid()) {
         QPainterPath inner;
-        const QRectF edge = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal half = colors.outlineWidth / 2;
+        const QRectF edge = QRectF(rect()).adjusted(half, half, -half, -half);
         inner.addRoundedRect(edge, edge.height() / 2.0, edge.height() / 2.0);
-        painter.strokePath(inner, QPen(colors.outline, 1));
+        painter.strokePath(inner, QPen(colors.outline, colors.outlineWidth));
     }
     if (showsFocusRing(this)) {
         painter.setPen(QPen(theme.colors.primary, 1.5));
         painter.drawPath(pill);
     }
     QFont font = theme.font(TextRole::Caption);
-    if (colors.bold)
-        font.setWeight(QFont::Bold);
+    if (colors.weight != 0)
+        font.setWeight(QFont::Weight(colors.weight));
     // The symbol and the label side by side, centred together.
     const int labelWidth = QFontMetrics(font).horizontalAdvance(text());
     const int left = (width() - leadingWidth() - labelWidth) / 2;

@@ -29,7 +29,8 @@ struct ChipColors {
     QColor fill;
     QColor outline;  // invalid: none
     QColor text;
-    bool bold = false;
+    int weight = 0;  // of the label; 0: its text style's own
+    qreal outlineWidth = 1;
 };
 
 // A symbol before a chip's label, in its own colour and font whatever the chip's state.
@@ -55,6 +56,8 @@ public:
     void setLeading(std::optional<ChipLeading> leading);
 
 protected:
+    // The colours it is drawn in now; a chip of a look of its own says so here.
+    virtual ChipColors currentColors() const;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

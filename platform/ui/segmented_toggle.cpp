@@ -12,11 +12,12 @@
 namespace quillory::ui {
 namespace {
 
-// One segment: the theme's secondary colour fills (22 %) and outlines (55 %) the selected one.
+// One segment. Tinted, the theme's secondary colour fills (22 %) and outlines (55 %) the selected one;
+// filled, the selected one is a pill of the accent colour labelled in the colour drawn on it.
 class SegmentButton : public QAbstractButton {
 public:
-    SegmentButton(const QString& text, char16_t icon, QWidget* parent)
-        : QAbstractButton(parent), icon_(icon) {
+    SegmentButton(const QString& text, char16_t icon, SegmentedToggle* toggle)
+        : QAbstractButton(toggle), icon_(icon) {
         setText(text);
         setAccessibleName(text);
         setCheckable(true);
@@ -39,10 +40,15 @@ protected:
         const Theme& theme = themeOf(this);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        const bool filled =
+            static_cast<SegmentedToggle*>(parentWidget())->look() == SegmentedToggle::Look::Filled;
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath shape;
-        shape.addRoundedRect(box, 8, 8);
-        if (isChecked()) {
+        const qreal radius = filled ? box.height() / 2 : 8;
+        shape.addRoundedRect(box, radius, radius);
+        if (isChecked() && filled) {
+            painter.fillPath(shape, theme.colors.primary);
+        } else if (isChecked()) {
             QColor fill = theme.colors.secondary;
             fill.setAlphaF(0.22);
             QColor outline = theme.colors.secondary;
@@ -55,7 +61,9 @@ protected:
         }
         QFont font = theme.font(TextRole::Label);
         font.setWeight(isChecked() ? QFont::Bold : QFont::Medium);
-        const QColor color = isChecked() ? theme.colors.text : theme.colors.textSecondary;
+        const QColor color = !isChecked() ? theme.colors.textSecondary
+                             : filled     ? theme.colors.onPrimary
+                                          : theme.colors.text;
         painter.setPen(color);
         QRect textRect = rect();
         if (icon_) {
@@ -69,7 +77,7 @@ protected:
         painter.setFont(font);
         painter.drawText(textRect, Qt::AlignCenter, text());
         if (showsFocusRing(this)) {
-            painter.setPen(QPen(theme.colors.primary, 1.5));
+            painter.setPen(QPen(filled && isChecked() ? theme.colors.text : theme.colors.primary, 1.5));
             painter.drawPath(shape);
         }
     }
@@ -101,6 +109,28 @@ SegmentedToggle::SegmentedToggle(QList<Segment> segments, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (!segments_.isEmpty())
         setSelectedValue(segments_.first().value);
+}
+
+void SegmentedToggle::setLook(Look look) {
+    look_ = look;
+    const QMargins inside = look == Look::Filled ? QMargins(2, 2, 2, 2) : QMargins();
+    layout()->setContentsMargins(inside);
+    layout()->setSpacing(look == Look::Filled ? 0 : 4);
+    update();
+    for (QWidget* segment : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        segment->update();
+}
+
+void SegmentedToggle::paintEvent(QPaintEvent*) {
+    if (look_ != Look::Filled)
+        return;
+    // The filled look is one pill that holds its segments.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(themeOf(this).colors.border, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
 }
 
 void SegmentedToggle::setSelectedValue(int value) {

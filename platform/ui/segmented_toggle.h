@@ -16,7 +16,14 @@ public:
         char16_t icon = 0;  // a glyph of the icon font before the text; none when 0
     };
 
+    // Tinted: the selected segment tinted in the theme's secondary colour. Filled: one pill whose selected
+    // segment is filled with the accent colour, the others clear with secondary text.
+    enum class Look { Tinted, Filled };
+
     explicit SegmentedToggle(QList<Segment> segments, QWidget* parent = nullptr);
+
+    void setLook(Look look);
+    Look look() const { return look_; }
 
     void setSelectedValue(int value);
     int selectedValue() const { return selected_; }
@@ -25,9 +32,13 @@ public:
 signals:
     void segmentClicked(int value);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QList<Segment> segments_;
     int selected_ = 0;
+    Look look_ = Look::Tinted;
 };
 
 }  // namespace quillory::ui

@@ -28,4 +28,8 @@ int SemesterToggle::semester() const {
     return toggle_->selectedValue();
 }
 
+void SemesterToggle::setFilled(bool filled) {
+    toggle_->setLook(filled ? ui::SegmentedToggle::Look::Filled : ui::SegmentedToggle::Look::Tinted);
+}
+
 }  // namespace quillory

@@ -18,6 +18,8 @@ public:
     SemesterToggle(int semester, std::function<void(int)> onChanged, QWidget* parent = nullptr);
     void setSemester(int semester);
     int semester() const;
+    // One pill whose chosen semester is filled with the accent colour (the tinted segments otherwise).
+    void setFilled(bool filled);
 
 private:
     ui::SegmentedToggle* toggle_;

@@ -39,7 +39,7 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
         {"plain, selected", std::nullopt, true, true, {QColor("#4f7cff"), none, QColor("#ffffff")}},
         {"plain", std::nullopt, false, true, {QColor("#2a2a2a"), none, QColor("#eeeeee")}},
         {"filled tint, selected", filled, true, true, {lavender, lavender, darkText}},
-        {"soft tint, selected", soft, true, true, {lavenderAt30, lavender, lavender, true}},
+        {"soft tint, selected", soft, true, true, {lavenderAt30, lavender, lavender, QFont::Bold}},
         {"tinted, not selected",
          filled,
          false,
@@ -50,7 +50,7 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
          ChipTint{lavender, ChipTint::Style::Tinted, darkText, 0.30},
          true,
          true,
-         {lavenderAt30, lavender, QColor("#eeeeee"), true}},
+         {lavenderAt30, lavender, QColor("#eeeeee"), QFont::Bold}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,7 +58,7 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
         EXPECT_EQ(colors.fill, c.expected.fill);
         EXPECT_EQ(colors.outline, c.expected.outline);
         EXPECT_EQ(colors.text, c.expected.text);
-        EXPECT_EQ(colors.bold, c.expected.bold);
+        EXPECT_EQ(colors.weight, c.expected.weight);
     }
 }
 

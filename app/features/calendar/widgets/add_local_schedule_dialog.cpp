@@ -188,13 +188,15 @@ void AddLocalScheduleDialog::submit() {
                                                       trimmedOrNone(description_->text()), colorHex_}));
 }
 
-// A tap beside the editor closes it only while nothing typed would be lost.
+// A tap beside the editor or Escape closes it only while nothing typed would be lost.
 void AddLocalScheduleDialog::updateDismissal() {
     const QString title = existing_ ? existing_->title : QString();
     const QString location = existing_ ? existing_->location.value_or(QString()) : QString();
     const QString memo = existing_ ? existing_->memo.value_or(QString()) : QString();
-    setBarrierDismissible(title_->shownText() == title && location_->shownText() == location &&
-                          description_->text() == memo);
+    const bool dismissible = title_->shownText() == title && location_->shownText() == location &&
+                             !description_->isComposing() && description_->text() == memo;
+    setBarrierDismissible(dismissible);
+    setEscapeDismisses(dismissible);
 }
 
 }  // namespace quillory

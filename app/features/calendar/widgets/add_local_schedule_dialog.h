@@ -34,7 +34,7 @@ struct AddLocalScheduleResult {
 
 // The own-schedule editor: a new schedule on a day, or the given one. It writes nothing: it closes with
 // its input and the caller writes. The day itself is fixed; the times are picked. While it holds typed
-// text a tap beside it does not close it, so nothing typed is lost by a stray tap.
+// text neither a tap beside it nor Escape closes it, so nothing typed is lost by a stray tap or key.
 class AddLocalScheduleDialog : public ui::Dialog {
     Q_OBJECT
 public:

@@ -26,10 +26,17 @@ constexpr int kWheelStep = 120;
 constexpr int kCellScrollStep = 18;
 constexpr int kDragDistance = 48;
 
+}  // namespace
+
 // The weekday letters, Sunday first, with a rule below them.
-class WeekdayRow : public QWidget {
+class MonthGridView::WeekdayRow : public QWidget {
 public:
     explicit WeekdayRow(QWidget* parent) : QWidget(parent) { setFixedHeight(kWeekdayRowHeight); }
+
+    void setRuleOpacity(double opacity) {
+        ruleOpacity_ = opacity;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -44,13 +51,16 @@ protected:
             painter.drawText(QRectF(column * width, 0, width, height()), Qt::AlignCenter,
                              intl::weekdayLetter(column == 0 ? 7 : column));
         }
-        painter.setPen(QPen(colors.border, 1));
+        QColor rule = colors.border;
+        rule.setAlphaF(rule.alphaF() * ruleOpacity_);
+        painter.setPen(QPen(rule, 1));
         painter.drawLine(QPointF(0, height() - 0.5),
                          QPointF(width * MonthGridModel::kColumns, height() - 0.5));
     }
-};
 
-}  // namespace
+private:
+    double ruleOpacity_ = 1.0;
+};
 
 MonthGridView::MonthGridView(QWidget* parent)
     : ui::PaintedGrid(parent), model_(Clock::current().today(), Clock::current().today()) {
@@ -79,7 +89,8 @@ MonthGridView::MonthGridView(QWidget* parent)
     titleBox->setFixedHeight(kTitleRowHeight);
     titleBox->setLayout(titleRow);
     column->addWidget(titleBox);
-    column->addWidget(new WeekdayRow(header_));
+    weekdayRow_ = new WeekdayRow(header_);
+    column->addWidget(weekdayRow_);
     setViewportMargins(0, kTitleRowHeight + kWeekdayRowHeight, 0, 0);
     connect(previous_, &QAbstractButton::clicked, this, [this] { page(-1); });
     connect(next_, &QAbstractButton::clicked, this, [this] { page(1); });
@@ -87,6 +98,17 @@ MonthGridView::MonthGridView(QWidget* parent)
 
     setCells(this);
     showMonth();
+}
+
+void MonthGridView::setWeekdayRow(int height, double ruleOpacity) {
+    weekdayRow_->setFixedHeight(height);
+    weekdayRow_->setRuleOpacity(ruleOpacity);
+    setViewportMargins(0, kTitleRowHeight + height, 0, 0);
+    header_->setGeometry(0, 0, width(), kTitleRowHeight + height);
+}
+
+QWidget* MonthGridView::weekdayRow() const {
+    return weekdayRow_;
 }
 
 void MonthGridView::setModel(const MonthGridModel& model) {
@@ -202,7 +224,7 @@ void MonthGridView::paintEvent(QPaintEvent* event) {
 
 void MonthGridView::resizeEvent(QResizeEvent* event) {
     ui::PaintedGrid::resizeEvent(event);
-    header_->setGeometry(0, 0, width(), kTitleRowHeight + kWeekdayRowHeight);
+    header_->setGeometry(0, 0, width(), kTitleRowHeight + weekdayRow_->height());
 }
 
 void MonthGridView::wheelEvent(QWheelEvent* event) {

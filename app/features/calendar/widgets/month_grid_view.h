@@ -36,6 +36,9 @@ class MonthGridView : public ui::PaintedGrid, private ui::GridCells {
 public:
     explicit MonthGridView(QWidget* parent = nullptr);
 
+    // The weekday row's height and its rule's opacity (32 and full by default).
+    void setWeekdayRow(int height, double ruleOpacity);
+    QWidget* weekdayRow() const;
     // The month and today; a new month forgets the cells' scroll offsets.
     void setModel(const MonthGridModel& model);
     const MonthGridModel& model() const { return model_; }
@@ -91,7 +94,10 @@ private:
     bool following_ = false;     // moving the keyboard's place to the selected day
     int wheelPaging_ = 0;        // sideways wheel travel not yet turned into a page
     std::optional<QPoint> pressedAt_;
+    class WeekdayRow;
+
     QWidget* header_;
+    WeekdayRow* weekdayRow_;
     ui::IconButton* previous_;
     ui::IconButton* next_;
     QLabel* title_;

@@ -7,12 +7,12 @@
 #include "app/features/calendar/widgets/day_dialog_parts.h"
 #include "app/features/calendar/widgets/meal_card.h"
 #include "app/features/settings/providers/settings_providers.h"
+#include "app/shared/widgets/pastel_spinner.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/scroll_page.h"
-#include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
@@ -57,8 +57,7 @@ NeisDayDetailDialog::NeisDayDetailDialog(QDate date, QWidget* parent) : ui::Dial
     message_->setMinimumHeight(120);
     ui::setTextColor(message_, ui::TextColor::Secondary);
     contentLayout()->addWidget(message_);
-    spinner_ = new ui::Spinner(28, this);
-    spinner_->setColor(AppColorsContext::colors(this).pastelPeach);
+    spinner_ = new PastelSpinner(28, &AppColorsExtension::pastelPeach, this);
     contentLayout()->addWidget(spinner_, 0, Qt::AlignHCenter);
     cards_ = new QWidget;
     cardList_ = new QVBoxLayout(cards_);

@@ -6,13 +6,13 @@
 #include "app/features/calendar/providers/calendar_providers.h"
 #include "app/features/calendar/utils/day_lists.h"
 #include "app/features/dashboard/utils/meal_nutrients.h"
+#include "app/shared/widgets/pastel_spinner.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/card.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/scroll_page.h"
-#include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QGridLayout>
@@ -82,6 +82,25 @@ QWidget* dishColumn(const QStringList& dishes, QWidget* parent) {
     return column;
 }
 
+// A nutrient's name, small and quiet, and after a space its value, small, semi-bold and plain to read.
+QWidget* nutrientEntry(const QString& name, const QString& value, QWidget* parent) {
+    auto* entry = new QWidget(parent);
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* nameLabel = plainLabel(name, entry);
+    ui::setTextRole(nameLabel, ui::TextRole::Caption);
+    ui::setTextColor(nameLabel, ui::TextColor::Secondary);
+    auto* valueLabel = plainLabel(value, entry);
+    ui::setTextRole(valueLabel, ui::TextRole::Caption);
+    ui::setTextColor(valueLabel, ui::TextColor::Primary);
+    valueLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    row->setSpacing(4);
+    row->addWidget(nameLabel);
+    row->addWidget(valueLabel);
+    entry->setAccessibleName(name + QLatin1Char(' ') + value);
+    return entry;
+}
+
 QWidget* mealSection(const NeisMeal& meal, bool compact, QWidget* parent) {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
@@ -125,11 +144,8 @@ QWidget* mealSection(const NeisMeal& meal, bool compact, QWidget* parent) {
         auto* box = new Tinted(&AppColorsExtension::pastelPeach, 0.12, 8, section);
         auto* flow = new ui::FlowLayout(box, 10, 4);
         flow->setContentsMargins(8, 6, 8, 6);
-        for (const auto& [label, value] : nutrients) {
-            auto* entry = plainLabel(label + QLatin1Char(' ') + value, box);
-            ui::setTextRole(entry, ui::TextRole::Caption);
-            flow->addWidget(entry);
-        }
+        for (const auto& [label, value] : nutrients)
+            flow->addWidget(nutrientEntry(label, value, box));
         column->addWidget(box);
     }
     return section;
@@ -166,7 +182,8 @@ MealCard::Parts MealCard::buildParts(bool compact) {
     auto* pages = new QStackedWidget;
     auto* loading = new QWidget(pages);
     auto* loadingBox = new QVBoxLayout(loading);
-    loadingBox->addWidget(new ui::Spinner(20, loading), 0, Qt::AlignCenter);
+    loadingBox->addWidget(new PastelSpinner(20, &AppColorsExtension::pastelPeach, loading), 0,
+                          Qt::AlignCenter);
     pages->insertWidget(mealLoadingPage, loading);
 
     auto* empty = new QWidget(pages);

@@ -23,6 +23,8 @@ namespace quillory {
 namespace {
 
 const QColor kDarkOnPastel(0xFF202124);
+constexpr int kWeekdayRowHeight = 22;
+constexpr double kWeekdayRuleOpacity = 0.5;
 
 // A list only when it belongs to the shown month; nothing while it loads or failed.
 template <typename T>
@@ -136,6 +138,7 @@ MiniCalendarCard::MiniCalendarCard(MonthGridView* grid, QWidget* parent)
       grid_(grid),
       painter_(std::make_unique<MiniCalendarCellPainter>()) {
     grid_->setCellPainter(painter_.get());
+    grid_->setWeekdayRow(kWeekdayRowHeight, kWeekdayRuleOpacity);
     connect(grid_, &MonthGridView::monthChangeRequested, this, [this](const QDate& month) {
         consumer_->read(focusedMonthProvider.notifier).setState(localMidnight(month));
     });

@@ -10,11 +10,11 @@
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/dashboard/widgets/timetable_week_view.h"
+#include "app/shared/widgets/pastel_spinner.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
@@ -40,7 +40,8 @@ Parts buildParts(const QString& emptyText) {
     auto* pages = new QStackedWidget;
     auto* loading = new QWidget(pages);
     auto* loadingBox = new QVBoxLayout(loading);
-    loadingBox->addWidget(new ui::Spinner(20, loading), 0, Qt::AlignCenter);
+    loadingBox->addWidget(new PastelSpinner(20, &AppColorsExtension::pastelLavender, loading), 0,
+                          Qt::AlignCenter);
     pages->insertWidget(weekLoadingPage, loading);
     auto* empty = new QWidget(pages);
     auto* emptyColumn = new QVBoxLayout(empty);

@@ -96,6 +96,7 @@ QWidget* SemesterTasksScreen::buildHeader() {
     semesterToggle_ = new SemesterToggle(1, [this](int semester) {
         container_.read(selectedEndTermSemesterProvider.notifier).setState(semester);
     });
+    semesterToggle_->setFilled(true);
     auto* guide = new PdfDownloadButton(container_, header);
     auto* add = new QPushButton(QStringLiteral("+ 추가"), header);
     add->setProperty("variant", QStringLiteral("filled"));

@@ -181,15 +181,17 @@ void SemesterTaskFormDialog::setSaving(bool saving) {
 bool SemesterTaskFormDialog::holdsTypedText() const {
     const QString title = task_ ? task_->title : QString();
     const QString memo = task_ ? task_->memo.value_or(QString()) : QString();
-    return title_->shownText() != title || memo_->text() != memo;
+    return title_->shownText() != title || memo_->isComposing() || memo_->text() != memo;
 }
 
 void SemesterTaskFormDialog::showState() {
     for (QWidget* control : std::initializer_list<QWidget*>{title_, category_, deadlineButton_,
                                                             clearDeadline_, memo_, cancel_, submit_})
         control->setEnabled(!saving_);
-    setBarrierDismissible(!saving_ && !holdsTypedText());
-    setEscapeDismisses(!saving_);
+    // Typed text or a save under way is not given up to a stray tap beside the dialog or Escape.
+    const bool dismissible = !saving_ && !holdsTypedText();
+    setBarrierDismissible(dismissible);
+    setEscapeDismisses(dismissible);
 }
 
 }  // namespace quillory

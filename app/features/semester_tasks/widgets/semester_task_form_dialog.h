@@ -25,7 +25,8 @@ class TextField;
 
 // Adds a task (without one) or edits the given one: title, category, deadline and memo. Submitting checks
 // the title and hands the input to `save`; the dialog stays open while it runs, closes when it succeeded
-// and, when it failed, says so and keeps what was typed. Typed text is not thrown away by a tap beside it.
+// and, when it failed, says so and keeps what was typed. Typed text is not thrown away by a tap beside it
+// or Escape.
 class SemesterTaskFormDialog : public ui::Dialog {
     Q_OBJECT
 public:

@@ -69,6 +69,7 @@ TodoEditDialog::TodoEditDialog(std::optional<TodoItem> initial, QWidget* parent)
     connect(title_->edit(), &QPlainTextEdit::textChanged, this, [this] {
         const int lines = title_->edit()->document()->lineCount();
         title_->setVisibleLines(std::clamp(lines, 1, kMaxTitleLines));
+        updateEscape();
     });
     contentLayout()->addWidget(title_);
 
@@ -99,6 +100,7 @@ TodoEditDialog::TodoEditDialog(std::optional<TodoItem> initial, QWidget* parent)
                     ? std::optional<QDate>(initial_->deadline->toLocalTime().date())
                     : std::nullopt);
     setFocusProxy(title_->edit());
+    updateEscape();
 }
 
 QSize TodoEditDialog::sizeHint() const {
@@ -169,7 +171,16 @@ void TodoEditDialog::setSaving(bool saving) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{close_, title_, deadlineButton_, clearDeadline_, cancel_, submit_})
         control->setEnabled(!saving);
-    setEscapeDismisses(!saving);
+    updateEscape();
+}
+
+bool TodoEditDialog::holdsTypedText() const {
+    return title_->isComposing() || title_->text() != (initial_ ? initial_->title : QString());
+}
+
+// Escape closes the dialog only while nothing typed would be lost and no save is under way.
+void TodoEditDialog::updateEscape() {
+    setEscapeDismisses(!saving_ && !holdsTypedText());
 }
 
 }  // namespace quillory

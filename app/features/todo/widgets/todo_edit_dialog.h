@@ -20,7 +20,7 @@ class TextArea;
 
 // Adds a to-do (without `initial`) or edits it: the title and an optional deadline. The dialog writes by
 // itself; it stays open while saving, closes when saved and keeps what was typed when the write fails.
-// A tap beside it does not close it.
+// A tap beside it does not close it, nor does Escape while it holds typed text.
 class TodoEditDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ private:
     void setDeadline(std::optional<QDate> deadline);
     QCoro::Task<> save();
     void setSaving(bool saving);
+    bool holdsTypedText() const;
+    void updateEscape();
 
     std::optional<TodoItem> initial_;
     ui::IconButton* close_;

@@ -7,6 +7,7 @@
 #include "app/features/todo/utils/todo_order.h"
 #include "app/features/todo/widgets/todo_edit_dialog.h"
 #include "app/features/todo/widgets/todo_row.h"
+#include "app/shared/widgets/pastel_spinner.h"
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/scroll_page.h"
-#include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
@@ -97,7 +97,8 @@ TodoSectionCard::Parts TodoSectionCard::buildParts(bool compact) {
     auto* pages = new QStackedWidget;
     auto* loading = new QWidget(pages);
     auto* loadingBox = new QVBoxLayout(loading);
-    loadingBox->addWidget(new ui::Spinner(20, loading), 0, Qt::AlignCenter);
+    loadingBox->addWidget(new PastelSpinner(20, &AppColorsExtension::pastelMint, loading), 0,
+                          Qt::AlignCenter);
     pages->insertWidget(loadingPage, loading);
     pages->insertWidget(emptyPage, emptyState(pages));
     auto* list = new QWidget;
@@ -155,7 +156,8 @@ void TodoSectionCard::placeRest() {
     placeRows(rows().size() + kRowsPerTurn);
     restPending_ = rows().size() < shownItems_.size();
     if (restPending_)
-        QMetaObject::invokeMethod(this, [this] { placeRest(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { placeRest(); }, Qt::QueuedConnection);
 }
 
 void TodoSectionCard::placeRows(qsizetype atLeast) {

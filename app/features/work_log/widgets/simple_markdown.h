@@ -17,7 +17,8 @@ namespace quillory {
 // ("- ", "* ") and numbered ("1. ") lists, quotes ("> "), dividers ("---", "***") and, inside a line,
 // bare switches for bold ("**"), italic ("*", "_") and code ("`"). One widget paints the whole text: a
 // text layout per line of the mark-up, with the runs as format ranges (user text is never read as HTML).
-// It does not scroll by itself and paints only the pieces a paint event exposes.
+// It does not scroll by itself and paints only the pieces a paint event exposes. The keyboard reaches it
+// with Tab, and screen readers read its text (one line per piece, list markers included).
 class SimpleMarkdown : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +45,8 @@ public:
         int padding = 0;                    // above and below the text
         int fixedHeight = 0;                // dividers and blanks
         qreal inset = 0;                    // left edge of the text
-        qreal hanging = 0;                  // how far left of the inset the first line starts (a list marker)
+        int markerLength = 0;               // the text's first characters that are a list item's marker, laid
+                                            // out left of the inset, beside the item's first line
         // Laid out for the current width.
         int top = 0;
         int height = 0;
@@ -56,6 +58,11 @@ public:
     void setText(const QString& text);
     // What the view shows, for reading it back; laid out for the width last asked for.
     const std::vector<Piece>& pieces() const { return pieces_; }
+    // The shown text as a reader hears it, and where its characters are drawn at the current width.
+    QString plainText() const { return plain_; }
+    QRect characterRect(int offset) const;
+    // The character drawn at a point, or -1.
+    int offsetAt(QPoint point) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -69,15 +76,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void rebuild();
     void layOutAt(int width) const;
-    QString plainText() const;
 
     QString text_;
+    QString plain_;
     // Laid out lazily: the width they were last laid out for, -1 when not yet.
     mutable std::vector<Piece> pieces_;
     mutable int laidOutWidth_ = -1;

@@ -42,7 +42,7 @@ bool breaksParagraph(QChar c) {
 
 class Builder {
 public:
-    Builder(const AppColorsExtension& colors, double scale) {
+    Builder(const AppColorsExtension& colors, double scale) : scale_(scale) {
         body_ = {AppTypography::notionBody().font(scale), colors.textPrimary};
         h1_ = {AppTypography::notionTitle().font(scale), colors.textPrimary};
         h2_ = {AppTypography::notionSubtitle().font(scale), colors.textPrimary};
@@ -149,26 +149,36 @@ private:
         return piece;
     }
 
-    // One piece per item: the marker, a tab to the item's text, and wrapped lines hanging at that text.
+    // One piece per item: the marker in a cell as wide as the list's widest one, and the item's text
+    // beside it, its wrapped lines under its first. The marker is a line of its own, not a tab stop: a
+    // tab typed in the item then costs what it costs in any other line.
     void list(const SimpleMarkdown::Block& block) {
         const bool ordered = block.type == BlockType::orderedList;
-        const qreal markerWidth = ordered ? kNumberCell : bulletWidth_;
-        QTextOption option = option_;
-        option.setTabs({QTextOption::Tab(markerWidth, QTextOption::LeftTab)});
+        QStringList markers;
+        for (qsizetype i = 0; i < block.lines.size(); ++i)
+            markers.append(ordered ? QString::number(i + 1) + QStringLiteral(". ") : QStringLiteral("• "));
+        const qreal cell = ordered ? numberCell(markers) : bulletWidth_;
         for (qsizetype i = 0; i < block.lines.size(); ++i) {
             Piece& piece = next(block.type, i == 0 ? kBlockGap : kListRowGap);
-            const QString marker =
-                (ordered ? QString::number(i + 1) + QLatin1Char('.') : QStringLiteral("•")) +
-                QLatin1Char('\t');
-            piece.text = textOf(marker, block.lines[i], body_, option);
+            piece.text = textOf(markers[i], block.lines[i], body_, option_);
             piece.color = body_.color;
-            piece.inset = markerWidth;
-            piece.hanging = markerWidth;
+            piece.inset = cell;
+            piece.markerLength = static_cast<int>(markers[i].size());
         }
+    }
+
+    // At least 24 pixels at the text's scale, and wide enough for every number with its point and a space.
+    qreal numberCell(const QStringList& markers) const {
+        const QFontMetricsF metrics(body_.font);
+        qreal widest = kNumberCell * scale_;
+        for (const QString& marker : markers)
+            widest = std::max(widest, metrics.horizontalAdvance(marker));
+        return qCeil(widest);
     }
 
     void spacer(BlockType kind, int height) { next(kind, kBlockGap).fixedHeight = height; }
 
+    double scale_;
     LineStyle body_, h1_, h2_, h3_, quote_;
     qreal bulletWidth_ = 0;
     QTextOption option_;
@@ -177,21 +187,27 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// Lines stacked at their own heights, leading included; a list item's first line starts at its marker.
+// Lines stacked at their own heights, leading included; a list item's marker stands in its cell beside
+// the item's first line.
 int layOutText(QTextLayout& layout, const Piece& piece, int width) {
     qreal y = piece.padding;
-    bool first = true;
+    qreal markerBottom = y;
     layout.beginLayout();
+    if (piece.markerLength > 0) {
+        QTextLine marker = layout.createLine();
+        marker.setLeadingIncluded(true);
+        marker.setNumColumns(piece.markerLength, piece.inset);
+        marker.setPosition({0, y});
+        markerBottom = y + marker.height();
+    }
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLeadingIncluded(true);
-        const qreal left = piece.inset - (first ? piece.hanging : 0);
-        line.setLineWidth(width - left);
-        line.setPosition({left, y});
+        line.setLineWidth(width - piece.inset);
+        line.setPosition({piece.inset, y});
         y += line.height();
-        first = false;
     }
     layout.endLayout();
-    return qCeil(y) + piece.padding;
+    return qCeil(std::max(y, markerBottom)) + piece.padding;
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "app/features/work_log/widgets/work_log_chips.h"
 
+#include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace quillory {
+namespace {
+
+constexpr double kSelectedFillOpacity = 0.22;
+
+}  // namespace
 
 WorkLogChip::WorkLogChip(const QString& text, ColorPick color, QWidget* parent)
     : ui::Chip(text, parent), color_(color) {
@@ -19,23 +27,31 @@ WorkLogChip::WorkLogChip(const QString& text, ColorPick color, QWidget* parent)
         setDown(false);
         emit removalRequested();
     });
-    retint();
 }
 
 void WorkLogChip::setRemovable(bool removable) {
     removable_ = removable;
 }
 
-void WorkLogChip::retint() {
-    setTint(ui::ChipTint{.color = AppColorsContext::colors(this).*color_,
-                         .style = ui::ChipTint::Style::Soft,
-                         .tintOpacity = 0.22});
+void WorkLogChip::setRestingOutlineWidth(qreal width) {
+    restingOutlineWidth_ = width;
+    update();
 }
 
-void WorkLogChip::changeEvent(QEvent* event) {
-    ui::Chip::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
-        retint();
+ui::ChipColors WorkLogChip::currentColors() const {
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    ui::ChipColors look;
+    if (isChecked()) {
+        const QColor color = colors.*color_;
+        look = {ui::withAlpha(color, kSelectedFillOpacity), color,
+                ui::readableOnTint(color, kSelectedFillOpacity, ui::themeOf(this)), QFont::Bold, 1.4};
+    } else {
+        look = {ui::withAlpha(colors.surfaceAlt, 0.5), colors.border, colors.textSecondary, QFont::Medium,
+                restingOutlineWidth_};
+    }
+    if (!isEnabled())
+        look.text = colors.textTertiary;
+    return look;
 }
 
 void WorkLogChip::contextMenuEvent(QContextMenuEvent* event) {

@@ -61,6 +61,12 @@ QLabel* metaLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The editor's category chips look like the page's, with a slightly stronger resting outline.
+WorkLogChip* selectChip(WorkLogChip* chip) {
+    chip->setRestingOutlineWidth(0.8);
+    return chip;
+}
+
 // The days the deadline picker offers: 1 January of last year to 1 January of the year after next.
 ui::PickerRange deadlineRange(QDate today) {
     return {QDate(today.year() - 1, 1, 1), QDate(today.year() + 2, 1, 1)};
@@ -85,6 +91,20 @@ void showFailure(QWidget* context, const QString& text) {
     ui::MessageBar::show(context, {.text = text, .kind = ui::MessageKind::Failure, .durationMs = 4000});
 }
 
+// The body box asks for its least height and takes whatever room the dialog has beyond it, up to its
+// greatest; the dialog asks for that room (see heightForWidth).
+class BodyBox : public QFrame {
+public:
+    using QFrame::QFrame;
+    QSize sizeHint() const override { return {QFrame::sizeHint().width(), minimumHeight()}; }
+};
+
+// The most the dialog grows to: the window's height less 48, from 400 to 720.
+int mostHeightIn(const QWidget* dialog) {
+    const QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    return qBound(400, (window ? window->height() : 800) - 48, 720);
+}
+
 }  // namespace
 
 QCoro::Task<> WorkLogEditDialog::show(QWidget* context, std::optional<WorkLogEntry> initial) {
@@ -105,12 +125,15 @@ WorkLogEditDialog::WorkLogEditDialog(std::optional<WorkLogEntry> initial, state:
             deadline_ = initial_->deadline->date();
     }
 
-    // Everything above the buttons scrolls when the window is too low for it.
+    // Everything above the buttons, as tall as it wants up to the dialog's limit; it scrolls only when
+    // the window is too low for the body box's least height.
     content_ = new QWidget;
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    contentLayout()->addWidget(ui::scrollPage(content_, this), 1);
+    auto* scroll = new ui::FittingScrollArea(this);
+    ui::makeScrollPage(scroll, content_);
+    contentLayout()->addWidget(scroll, 1);
 
     buildHeader();
     buildCategoryRow();
@@ -149,13 +172,14 @@ void WorkLogEditDialog::buildCategoryRow() {
     categoryRow_ = new ui::FlowLayout(holder, 8, 8);
     categoryRow_->setContentsMargins(0, 0, 0, 0);
     categoryRow_->addWidget(metaLabel(QStringLiteral("카테고리"), holder));
-    noCategory_ = makeWorkLogChip(QStringLiteral("없음"), &AppColorsExtension::textSecondary, holder);
+    noCategory_ =
+        selectChip(makeWorkLogChip(QStringLiteral("없음"), &AppColorsExtension::textSecondary, holder));
     connect(noCategory_, &QAbstractButton::clicked, this, [this] {
         category_.clear();
         showCategory();
     });
     categoryRow_->addWidget(noCategory_);
-    newCategory_ = makeAddChip(QStringLiteral("새 카테고리"), holder);
+    newCategory_ = selectChip(makeAddChip(QStringLiteral("새 카테고리"), holder));
     connect(newCategory_, &QAbstractButton::clicked, this, [this] { addCategory(); });
     categoryRow_->addWidget(newCategory_);
     content_->layout()->addWidget(holder);
@@ -206,7 +230,7 @@ void WorkLogEditDialog::buildModeRow() {
 
 void WorkLogEditDialog::buildBody() {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
-    bodyBox_ = new QFrame(content_);
+    bodyBox_ = new BodyBox(content_);
     bodyBox_->setObjectName(QStringLiteral("workLogBodyBox"));
     QColor fill = colors.surfaceAlt;
     fill.setAlphaF(0.35F);
@@ -240,9 +264,11 @@ void WorkLogEditDialog::buildBody() {
     holderLayout->addWidget(preview_);
     holderLayout->addStretch(1);
     previewArea_ = ui::scrollPage(previewHolder, previewPage);
+    // The preview is the tab stop; the keys it leaves scroll this area.
+    previewArea_->setFocusPolicy(Qt::NoFocus);
     previewLayout->addWidget(previewArea_, 1);
     bodyStack_->addWidget(previewPage);
-    content_->layout()->addWidget(bodyBox_);
+    static_cast<QVBoxLayout*>(content_->layout())->addWidget(bodyBox_, 1);
     fitBodyToWindow();
 }
 
@@ -263,10 +289,17 @@ void WorkLogEditDialog::buildActions() {
 }
 
 QSize WorkLogEditDialog::sizeHint() const {
-    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
-    const int windowHeight = window ? window->height() : 800;
-    const int most = qBound(400, windowHeight - 48, 720);
-    return {kMaxWidth, qMin(ui::Dialog::sizeHint().height(), most)};
+    return {kMaxWidth, fitted(ui::Dialog::sizeHint().height())};
+}
+
+int WorkLogEditDialog::heightForWidth(int width) const {
+    return fitted(ui::Dialog::heightForWidth(width));
+}
+
+// The height with the body box at its least, grown by the room the box can still take, up to the limit.
+int WorkLogEditDialog::fitted(int heightWithLeastBody) const {
+    const int room = bodyBox_ ? bodyBox_->maximumHeight() - bodyBox_->minimumHeight() : 0;
+    return qMin(heightWithLeastBody + room, mostHeightIn(this));
 }
 
 void WorkLogEditDialog::resizeEvent(QResizeEvent* event) {
@@ -295,7 +328,7 @@ void WorkLogEditDialog::refreshCategories() {
         QWidget* holder = noCategory_->parentWidget();
         categoryRow_->removeWidget(newCategory_);
         for (const QString& name : names) {
-            ui::Chip* chip = makeWorkLogChip(name, &AppColorsExtension::pastelLavender, holder);
+            ui::Chip* chip = selectChip(makeWorkLogChip(name, &AppColorsExtension::pastelLavender, holder));
             connect(chip, &QAbstractButton::clicked, this, [this, name] {
                 category_ = name;
                 showCategory();

@@ -54,6 +54,7 @@ public:
     bool isSaving() const { return saving_; }
 
     QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +72,7 @@ private:
     void setPreview(bool preview);
     void setSaving(bool saving);
     void fitBodyToWindow();
+    int fitted(int heightWithLeastBody) const;
     QCoro::Task<> save();
     QCoro::Task<> deleteEntry();
     QCoro::Task<> pickDeadline();

@@ -3,8 +3,8 @@
 #include "app/core/utils/error_text.h"
 #include "app/features/work_log/widgets/work_log_tiles.h"
 #include "app/shared/widgets/glyph_label.h"
+#include "app/shared/widgets/pastel_spinner.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
@@ -35,9 +35,8 @@ WorkLogListArea::WorkLogListArea(Texts texts, QWidget* parent) : QWidget(parent)
 
     loading_ = new QWidget(stack_);
     auto* loadingLayout = new QVBoxLayout(loading_);
-    auto* spinner = new ui::Spinner(28, loading_);
-    spinner->setColor(AppColorsContext::colors(this).pastelPink);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    loadingLayout->addWidget(new PastelSpinner(28, &AppColorsExtension::pastelPink, loading_), 0,
+                             Qt::AlignCenter);
     stack_->addWidget(loading_);
 
     failure_ = centredLabel(stack_, ui::TextRole::BodySmall, ui::TextColor::Secondary);

@@ -3,6 +3,7 @@
 #include "app/core/utils/error_text.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/demo/services/demo_guard.h"
+#include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/right_sidebar/overflow_line.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/state/consumer.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,10 +33,9 @@ QPushButton* rangeRow(const MissingDocRange& range, QWidget* parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(6);
     layout->addWidget(new GlyphLabel(ui::icons::checkBoxOutlineBlank, 16, glyph_colors::secondary, row));
-    auto* label = new QLabel(text, row);
+    auto* label = new ElidedLabel(text, row);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::setTextRole(label, ui::TextRole::BodySmall);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setToolTip(text);
     layout->addWidget(label, 1);
     row->setMinimumHeight(label->sizeHint().height() + 10);

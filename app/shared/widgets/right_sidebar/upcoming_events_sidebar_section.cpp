@@ -2,6 +2,7 @@
 
 #include "app/features/calendar/providers/calendar_providers.h"
 #include "app/features/class_management/providers/school_event_providers.h"
+#include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/right_sidebar/overflow_line.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "app/shared/widgets/right_sidebar/upcoming_items.h"
@@ -59,9 +60,8 @@ QWidget* itemRow(const UpcomingItem& item, QWidget* parent) {
     ui::setTextRole(when, ui::TextRole::Caption);
     ui::setTextColor(when, ui::TextColor::Secondary);
     layout->addWidget(when);
-    auto* title = new QLabel(item.title, row);
+    auto* title = new ElidedLabel(item.title, row);
     ui::setTextRole(title, ui::TextRole::BodySmall);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     title->setToolTip(item.title);
     layout->addWidget(title, 1);
     row->setAccessibleName(date + QLatin1Char(' ') + item.title);

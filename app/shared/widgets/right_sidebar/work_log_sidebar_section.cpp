@@ -2,6 +2,7 @@
 
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/work_log/widgets/work_log_edit_dialog.h"
+#include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/right_sidebar/overflow_line.h"
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/state/consumer.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -53,10 +53,8 @@ QWidget* entryRow(const WorkLogEntry& entry, QWidget* parent) {
         layout->addWidget(category);
     }
     const QString title = entry.title.isEmpty() ? QStringLiteral("(제목 없음)") : entry.title;
-    auto* text = new QLabel(row);
+    auto* text = new ElidedLabel(title, row);
     ui::setTextRole(text, ui::TextRole::BodySmall);
-    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    text->setText(title);
     text->setToolTip(title);
     if (entry.isCompleted) {
         ui::setTextColor(text, ui::TextColor::Tertiary);
@@ -76,8 +74,8 @@ WorkLogSidebarSection::WorkLogSidebarSection(QWidget* parent) : QWidget(parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    QWidget* heading =
-        sidebar_parts::heading(ui::icons::work, &AppColorsExtension::pastelPink, QStringLiteral("업무"), this);
+    QWidget* heading = sidebar_parts::heading(ui::icons::work, &AppColorsExtension::pastelPink,
+                                              QStringLiteral("업무"), this);
     auto* add = new ui::IconButton(ui::icons::add, QStringLiteral("업무일지 작성"), heading);
     add->setGlyphSize(18);
     connect(add, &QToolButton::clicked, this, [this] { WorkLogEditDialog::show(window()); });

@@ -18,6 +18,7 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
+#include "tests/support/keyboard.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -179,6 +180,47 @@ TEST_F(SemesterTasksScreenTest, TicksArePerSemesterAndFollowTheStore) {
     click(QStringLiteral("1학기"));
     EXPECT_TRUE(waitUntil(
         [&] { return tile("club_remark")->isChecked() && !tile("report_card_cover")->isChecked(); }));
+}
+
+TEST_F(SemesterTasksScreenTest, TheKeyboardReachesEveryControlTicksAndAddsATask) {
+    openPage();
+    const QStringList round = test::tabRound();
+    for (const char* name :
+         {"1학기", "2026 기재요령 PDF", "+ 추가", "교과별 편차 0 확인하기", "전체", "미완료", "완료"})
+        EXPECT_TRUE(round.contains(QString::fromUtf8(name))) << name;
+
+    // An arrow key moves the semester toggle; Space ticks an item.
+    ASSERT_TRUE(test::tabTo(QStringLiteral("1학기")));
+    test::pressKey(Qt::Key_Right);
+    EXPECT_EQ(container.read(selectedEndTermSemesterProvider), 2);
+    ASSERT_TRUE(test::tabTo(QStringLiteral("교과별 편차 0 확인하기")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(storedTick(2, "timetable_balance", true));
+
+    // The task dialog: typed keys, Escape keeps them, Tab to the memo and "추가".
+    ASSERT_TRUE(test::tabTo(QStringLiteral("+ 추가")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("업무 추가")));
+    ASSERT_TRUE(
+        test::tabTo([&](const QWidget* widget) { return widget == formDialog()->titleField()->edit(); }));
+    test::typeText(QStringLiteral("성적 처리"));
+    test::pressKey(Qt::Key_Escape);
+    ASSERT_NE(formDialog(), nullptr);
+    ASSERT_TRUE(
+        test::tabTo([&](const QWidget* widget) { return widget == formDialog()->memoField()->edit(); }));
+    test::typeText(QStringLiteral("교과 평가"));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("추가")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(dialogCloses());
+    EXPECT_TRUE(cardsRead({"성적 처리"}));
+    EXPECT_EQ(storedTasks().value(0).memo, "교과 평가");
+
+    // An untouched dialog closes on Escape.
+    ASSERT_TRUE(test::tabTo(QStringLiteral("+ 추가")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("업무 추가")));
+    test::pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(dialogCloses());
 }
 
 TEST_F(SemesterTasksScreenTest, TappingTheShownSemesterFixesTheChoice) {

@@ -43,6 +43,7 @@ const Adversarial kCorpus[] = {
     {"hashRuns", [] { return repeated(QStringLiteral("#"), kParseLimit); }},
     {"hashLines", [] { return repeated(QStringLiteral("####### #\n"), kParseLimit); }},
     {"unclosedPairs", [] { return repeated(QStringLiteral("**a _b `c *d "), kParseLimit); }},
+    {"tabsInAListItem", [] { return QStringLiteral("1. ") + repeated(QStringLiteral("가\t"), kRenderLimit); }},
 };
 
 QString randomText(QRandomGenerator& random) {

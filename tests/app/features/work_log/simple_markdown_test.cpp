@@ -1,5 +1,7 @@
 #include "app/features/work_log/widgets/simple_markdown.h"
+#include "app/core/theme/app_theme.h"
 
+#include <QAccessible>
 #include <QTextCharFormat>
 
 #include <gtest/gtest.h>
@@ -123,10 +125,25 @@ TEST(SimpleMarkdownTest, RendersEveryLineAsTextFormats) {
         kinds.append(piece.kind);
     }
     // Tags typed by a teacher stay text; list items carry their markers.
-    EXPECT_EQ(texts, (QStringList{"제목", "<b>태그</b> 굵게 기울임 코드", "•\t가", "•\t나", "1.\t셋",
+    EXPECT_EQ(texts, (QStringList{"제목", "<b>태그</b> 굵게 기울임 코드", "• 가", "• 나", "1. 셋",
                                   "인용 강조", ""}));
     EXPECT_EQ(kinds, (QList{h1, paragraph, bulletList, bulletList, orderedList, quote, divider}));
-    EXPECT_EQ(view.accessibleDescription(), texts.join(u'\n'));
+    // Screen readers read the shown text as a document, line by line.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Document);
+    QAccessibleTextInterface* readable = accessible->textInterface();
+    ASSERT_NE(readable, nullptr);
+    EXPECT_EQ(readable->text(0, readable->characterCount()), texts.join(u'\n'));
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_EQ(view.focusPolicy(), Qt::TabFocus);
+    // Where a character is drawn and which character is drawn at a point agree, list items included.
+    for (const char* word : {"제목", "나", "강조"}) {
+        const int offset = static_cast<int>(texts.join(u'\n').indexOf(QString::fromUtf8(word)));
+        const QRect drawn = readable->characterRect(offset);
+        ASSERT_FALSE(drawn.isEmpty()) << offset;
+        EXPECT_EQ(readable->offsetAtPoint(drawn.center()), offset);
+    }
 
     struct Case {
         qsizetype piece;
@@ -178,11 +195,13 @@ TEST(SimpleMarkdownTest, StacksBoxesWithTheirGaps) {
     EXPECT_EQ(pieces[4].height, 16);
     EXPECT_EQ(pieces[5].height, 8);
 
-    // A wrapped item hangs at its text, right of the marker the first line starts with.
+    // A wrapped item hangs at its text, right of the marker beside its first line.
     const QTextLayout& item = *pieces[1].text;
-    ASSERT_GT(item.lineCount(), 1);
+    ASSERT_GT(item.lineCount(), 2);
     EXPECT_EQ(item.lineAt(0).x(), 0);
-    EXPECT_EQ(item.lineAt(1).x(), pieces[1].inset);
+    EXPECT_EQ(item.lineAt(1).y(), item.lineAt(0).y());
+    for (int line = 1; line < item.lineCount(); ++line)
+        EXPECT_EQ(item.lineAt(line).x(), pieces[1].inset) << line;
     EXPECT_GT(pieces[1].inset, 8);
 
     // A quote's text stands 15 px right and 8 px below its box's top, with 8 px below its last line.
@@ -192,6 +211,41 @@ TEST(SimpleMarkdownTest, StacksBoxesWithTheirGaps) {
     EXPECT_EQ(quoted.lineAt(0).y(), 8);
     EXPECT_EQ(quoted.lineAt(1).x(), 15);
     EXPECT_EQ(last.y() + last.height() + 8, pieces[3].height);
+}
+
+// Where an item's text starts: right after its marker ("12. ").
+qreal itemTextX(const QTextLayout& item) {
+    const int start = static_cast<int>(item.text().indexOf(u'.')) + 2;
+    return item.lineForTextPosition(start).cursorToX(start);
+}
+
+TEST(SimpleMarkdownTest, EveryItemOfANumberedListStartsItsTextAtTheSameEdge) {
+    struct Case {
+        double scale;
+        int items;
+    };
+    for (const Case& c : {Case{1.0, 120}, Case{1.18, 40}, Case{0.72, 12}}) {
+        SCOPED_TRACE(c.scale);
+        QWidget host;
+        ui::applyTheme(&host, AppTheme::darkTheme()->withTextScale(c.scale));
+        QStringList lines;
+        for (int i = 0; i < c.items; ++i)
+            lines.append(QStringLiteral("%1. 항목").arg(i + 1));
+        auto* view = new SimpleMarkdown(lines.join(u'\n'), &host);
+        view->heightForWidth(480);
+        const std::vector<SimpleMarkdown::Piece>& pieces = view->pieces();
+        ASSERT_EQ(pieces.size(), std::size_t(c.items));
+        const qreal edge = itemTextX(*pieces.front().text);
+        // The cell is at least 24 pixels at the text's scale and no marker runs into the text.
+        EXPECT_GE(edge, 24 * c.scale);
+        for (const SimpleMarkdown::Piece& piece : pieces) {
+            const QTextLayout& item = *piece.text;
+            const int point = static_cast<int>(item.text().indexOf(u'.'));
+            EXPECT_EQ(itemTextX(item), edge) << item.text().toStdString();
+            EXPECT_LT(item.lineForTextPosition(point).cursorToX(point + 1), edge)
+                << item.text().toStdString();
+        }
+    }
 }
 
 TEST(SimpleMarkdownTest, ARightToLeftLineReadsFromTheRightEdge) {

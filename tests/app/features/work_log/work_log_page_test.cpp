@@ -23,11 +23,14 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/input_method.h"
+#include "tests/support/keyboard.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace quillory {
 namespace {
@@ -244,6 +247,101 @@ TEST_F(WorkLogPageTest, ABlankTitleIsRefusedAndCloseAsksNothing) {
     click(QStringLiteral("닫기"));
     EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
     EXPECT_TRUE(storedEntries().isEmpty());
+}
+
+TEST_F(WorkLogPageTest, TheEditorGrowsToItsLimitAndShowsTheWholeBodyBox) {
+    struct Case {
+        QSize window;
+        int mostHeight;  // clamp(window height - 48, 400, 720)
+        int bodyHeight;  // the body box's greatest height, clamp(window height / 2, 180, 420)
+    };
+    openPage();
+    for (const Case& c : {Case{{1280, 800}, 720, 400}, Case{{1920, 1080}, 720, 420}}) {
+        SCOPED_TRACE(c.window.width());
+        app->resize(c.window);
+        test::drainEvents();
+        click(QStringLiteral("새 업무일지"));
+        ASSERT_TRUE(dialogOpens(QStringLiteral("업무일지 작성")));
+        test::drainEvents();
+        auto* box = editor()->findChild<QFrame*>(QStringLiteral("workLogBodyBox"));
+        ASSERT_NE(box, nullptr);
+        // Nothing of the box lies under a scroll: the dialog is as tall as its content wants, up to its
+        // limit.
+        EXPECT_EQ(box->visibleRegion().boundingRect(), box->rect());
+        EXPECT_TRUE(editor()->height() == c.mostHeight || box->height() == c.bodyHeight)
+            << editor()->height() << " " << box->height();
+        EXPECT_GE(box->height(), 220);
+        click(QStringLiteral("닫기"));
+        ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    }
+}
+
+TEST_F(WorkLogPageTest, TheKeyboardReachesEveryControlReadsTheBodyAndWritesAnEntry) {
+    openPage();
+    seedCategories({"행정"});
+    const QString notes = QStringLiteral("\n메모").repeated(60);
+    seedEntry("w1", {{"title", "협의회"}, {"content", QStringLiteral("- 안건 정리\n1. 자료 준비") + notes}});
+    ASSERT_TRUE(lists({"협의회"}));
+    ASSERT_TRUE(waitUntil([&] { return chip(QStringLiteral("행정")) != nullptr; }));
+
+    const QStringList round = test::tabRound();
+    for (const char* name :
+         {"새 업무일지", "제목/본문 검색", "전체", "미지정", "행정", "카테고리 추가", "완료 포함"})
+        EXPECT_TRUE(round.contains(QString::fromUtf8(name))) << name;
+
+    // Enter on a tile details its entry; Tab goes on to the detail's controls and its body, which a screen
+    // reader reads as text.
+    ASSERT_TRUE(test::tabTo(
+        [](const QWidget* widget) { return qobject_cast<const WorkLogTileList*>(widget) != nullptr; }));
+    test::pressKey(Qt::Key_Down);
+    test::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return wide()->detailPanel()->showsDetail(); }));
+    ASSERT_TRUE(test::tabTo(
+        [](const QWidget* widget) { return qobject_cast<const SimpleMarkdown*>(widget) != nullptr; }));
+    QAccessibleTextInterface* body =
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->textInterface();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->text(0, body->characterCount()), QStringLiteral("• 안건 정리\n1. 자료 준비") + notes);
+    EXPECT_EQ(test::spokenName(QApplication::focusWidget()), QStringLiteral("본문"));
+    // The keys the body leaves scroll it.
+    QScrollBar* scroll = nullptr;
+    for (QWidget* up = QApplication::focusWidget(); up && !scroll; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up))
+            scroll = area->verticalScrollBar();
+    }
+    ASSERT_NE(scroll, nullptr);
+    test::pressKey(Qt::Key_PageDown);
+    EXPECT_GT(scroll->value(), 0);
+
+    // Space on "수정" opens the editor; typed keys change the title, Escape keeps it open, and Tab reaches
+    // the body and "저장".
+    ASSERT_TRUE(test::tabTo(QStringLiteral("수정")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("업무일지 수정")));
+    ASSERT_TRUE(test::tabTo([&](const QWidget* widget) { return widget == editor()->titleField()->edit(); }));
+    test::pressKey(Qt::Key_End);
+    test::typeText(QStringLiteral(" 결과"));
+    test::pressKey(Qt::Key_Escape);
+    ASSERT_NE(editor(), nullptr);
+    ASSERT_TRUE(test::tabTo([&](const QWidget* widget) { return widget == editor()->bodyField()->edit(); }));
+    test::pressKey(Qt::Key_End, Qt::ControlModifier);
+    test::pressKey(Qt::Key_Return);
+    test::typeText(QStringLiteral("2. 회의록"));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("저장")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return storedEntries().value(0).value("title") == QStringLiteral("협의회 결과"); }));
+    EXPECT_EQ(storedEntries().value(0).value("content").toString(),
+              QStringLiteral("- 안건 정리\n1. 자료 준비") + notes + QStringLiteral("\n2. 회의록"));
+
+    // A new entry: "새 업무일지" by Space, "닫기" by Space closes it without asking.
+    ASSERT_TRUE(test::tabTo(QStringLiteral("새 업무일지")));
+    test::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(dialogOpens(QStringLiteral("업무일지 작성")));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("닫기")));
+    test::pressKey(Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
 }
 
 TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
@@ -495,6 +593,12 @@ TEST_F(WorkLogPageTest, ScreenshotStore) {
                          {"createdAt", at(-2, 10)},
                          {"deadline", stored::timestamp(today.addDays(6).startOfDay())},
                          {"content", "비커 20개, 알코올램프 10개"}});
+    QStringList steps;
+    for (int step = 1; step <= 32; ++step)
+        steps.append(QStringLiteral("%1. %2단계 확인").arg(step).arg(step));
+    seedEntry("steps", {{"title", "2학기 현장체험학습 가정통신문 발송 및 동의서 회수 확인"},
+                        {"createdAt", at(-3, 10)},
+                        {"content", steps.join(u'\n')}});
     seedEntry("done", {{"title", "방과후 신청서 취합"},
                        {"isCompleted", true},
                        {"createdAt", at(-4, 9)},

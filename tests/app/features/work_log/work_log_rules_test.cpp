@@ -1,5 +1,8 @@
+#include "app/core/theme/app_theme.h"
 #include "app/core/utils/unicode_trim.h"
 #include "app/features/work_log/utils/work_log_filter.h"
+#include "app/features/work_log/widgets/work_log_chips.h"
+#include "platform/ui/contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,54 @@ TEST(WorkLogFilterTest, CountsOpenEntriesPerCategory) {
         total += count;
     EXPECT_EQ(total, 3);
     EXPECT_TRUE(openCountsByCategory({}).isEmpty());
+}
+
+TEST(WorkLogChipTest, SelectedChipsStandOutInTheirColourAndOthersStayQuiet) {
+    for (const ui::ThemePtr& theme : {AppTheme::darkTheme(), AppTheme::lightTheme()}) {
+        QWidget host;
+        ui::applyTheme(&host, theme);
+        const AppColorsExtension& colors = AppColorsContext::colors(&host);
+        WorkLogChip* page =
+            makeWorkLogChip(QStringLiteral("행정"), &AppColorsExtension::pastelLavender, &host);
+        WorkLogChip* editor =
+            makeWorkLogChip(QStringLiteral("없음"), &AppColorsExtension::textSecondary, &host);
+        editor->setRestingOutlineWidth(0.8);
+        QColor lavender22 = colors.pastelLavender;
+        lavender22.setAlphaF(0.22F);
+        QColor surfaceAlt50 = colors.surfaceAlt;
+        surfaceAlt50.setAlphaF(0.5F);
+        struct Case {
+            const char* what;
+            WorkLogChip* chip;
+            bool selected;
+            ui::ChipColors look;
+        };
+        const QList<Case> cases{
+            {"selected",
+             page,
+             true,
+             {lavender22, colors.pastelLavender, ui::readableOnTint(colors.pastelLavender, 0.22, *theme),
+              QFont::Bold, 1.4}},
+            {"not selected",
+             page,
+             false,
+             {surfaceAlt50, colors.border, colors.textSecondary, QFont::Medium, 0.6}},
+            {"not selected in the editor",
+             editor,
+             false,
+             {surfaceAlt50, colors.border, colors.textSecondary, QFont::Medium, 0.8}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.chip->setChecked(c.selected);
+            const ui::ChipColors look = c.chip->currentColors();
+            EXPECT_EQ(look.fill, c.look.fill);
+            EXPECT_EQ(look.outline, c.look.outline);
+            EXPECT_EQ(look.text, c.look.text);
+            EXPECT_EQ(look.weight, c.look.weight);
+            EXPECT_DOUBLE_EQ(look.outlineWidth, c.look.outlineWidth);
+        }
+    }
 }
 
 }  // namespace

@@ -47,15 +47,19 @@ protected:
         await(container.read(attendanceRepositoryProvider)
                   ->setRangeForStudent(QStringLiteral("s%1").arg(number), day, day, mark, note, docs));
     }
-    // A parents' meeting on Wednesday, and a school event that began yesterday and still runs (listed
-    // under its first day).
-    void addUpcomingDates() {
+    // An own schedule on Wednesday afternoon.
+    void addWednesdaySchedule(const QString& title) {
         await(container.read(localScheduleRepositoryProvider)
-                  ->addSchedule({.title = QStringLiteral("학부모 상담"),
+                  ->addSchedule({.title = title,
                                  .date = QDateTime(kMonday.addDays(2), QTime(0, 0)),
                                  .startTime = QDateTime(kMonday.addDays(2), QTime(15, 0)),
                                  .endTime = QDateTime(kMonday.addDays(2), QTime(16, 0)),
                                  .colorHex = QStringLiteral("#A0C4FF")}));
+    }
+    // A parents' meeting on Wednesday, and a school event that began yesterday and still runs (listed
+    // under its first day).
+    void addUpcomingDates() {
+        addWednesdaySchedule(QStringLiteral("학부모 상담"));
         await(container.read(schoolEventRepoProvider)
                   ->add({.title = QStringLiteral("과학 주간"),
                          .date = kMonday.addDays(-1),
@@ -208,6 +212,36 @@ TEST_F(RightSidebarTest, ListsTheLatestWorkLogsAndUpcomingDates) {
     EXPECT_TRUE(sidebarShows(QStringLiteral("+2개 더")));
     EXPECT_TRUE(sidebarShows(QStringLiteral("3/18 (수) 학부모 상담")));
     EXPECT_TRUE(sidebarShows(QStringLiteral("3/15 (일) 과학 주간")));
+}
+
+TEST_F(RightSidebarTest, ASmallWindowCutsLongTextWithAnEllipsis) {
+    addStudents(3);
+    mark(1, kMonday, AttendanceMark::sickAbsent);
+    for (const QString& title : {QStringLiteral("2학기 현장체험학습 가정통신문 발송 및 동의서 회수 확인"),
+                                 QStringLiteral("교육과정 평가계획 수정본 교무부 제출")}) {
+        WorkLogEntry entry;
+        entry.title = title;
+        entry.createdAt = QDateTime(kMonday, QTime(8, 0));
+        entry.category = QStringLiteral("교무 행정");
+        await(container.read(workLogRepositoryProvider)->add(entry));
+    }
+    addWednesdaySchedule(QStringLiteral("학부모 상담 주간 운영 계획 협의회 및 자료 준비"));
+    startApp(QStringLiteral("/dashboard"), {1024, 700});
+    ASSERT_TRUE(waitUntil([&] { return sidebar() && missingRows().size() == 1; }));
+    ASSERT_TRUE(sidebarShows(QStringLiteral("3/18 (수) 학부모 상담 주간 운영 계획 협의회 및 자료 준비")));
+    test::drainEvents();
+
+    // Every one-line label either fits its room or ends in "…".
+    int checked = 0;
+    for (QLabel* label : sidebar()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        ++checked;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_TRUE(needed <= label->contentsRect().width() || label->text().endsWith(QChar(0x2026)))
+            << label->text().toStdString() << " needs " << needed << " of " << label->contentsRect().width();
+    }
+    EXPECT_GT(checked, 5);
 }
 
 TEST_F(RightSidebarTest, TheChevronCollapsesThePanelAndItIsRemembered) {
