@@ -8,6 +8,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -33,11 +34,11 @@ QPushButton* rangeRow(const MissingDocRange& range, QWidget* parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(6);
     layout->addWidget(new GlyphLabel(ui::icons::checkBoxOutlineBlank, 16, glyph_colors::secondary, row));
-    auto* label = new QLabel(text, row);
+    auto* label = ui::plainLabel(text, row);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::setTextRole(label, ui::TextRole::BodySmall);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setToolTip(text);
+    ui::setPlainToolTip(label, text);
     layout->addWidget(label, 1);
     row->setMinimumHeight(label->sizeHint().height() + 10);
     return row;

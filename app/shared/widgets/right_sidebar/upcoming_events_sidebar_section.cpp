@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -59,10 +60,10 @@ QWidget* itemRow(const UpcomingItem& item, QWidget* parent) {
     ui::setTextRole(when, ui::TextRole::Caption);
     ui::setTextColor(when, ui::TextColor::Secondary);
     layout->addWidget(when);
-    auto* title = new QLabel(item.title, row);
+    auto* title = ui::plainLabel(item.title, row);
     ui::setTextRole(title, ui::TextRole::BodySmall);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    title->setToolTip(item.title);
+    ui::setPlainToolTip(title, item.title);
     layout->addWidget(title, 1);
     row->setAccessibleName(date + QLatin1Char(' ') + item.title);
     return row;

@@ -6,6 +6,7 @@
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -53,11 +54,11 @@ QWidget* entryRow(const WorkLogEntry& entry, QWidget* parent) {
         layout->addWidget(category);
     }
     const QString title = entry.title.isEmpty() ? QStringLiteral("(제목 없음)") : entry.title;
-    auto* text = new QLabel(row);
+    auto* text = ui::plainLabel(QString(), row);
     ui::setTextRole(text, ui::TextRole::BodySmall);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setText(title);
-    text->setToolTip(title);
+    ui::setPlainToolTip(text, title);
     if (entry.isCompleted) {
         ui::setTextColor(text, ui::TextColor::Tertiary);
         QFont struck = text->font();
