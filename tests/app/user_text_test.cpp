@@ -212,12 +212,59 @@ protected:
         return wrong;
     }
 
-    template <typename W>
-    void clickFirst() {
-        W* first = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (first = shown<W>()) != nullptr; }));
-        first->click();
+    using Step = void (UserTextTest::*)();
+    // Opens each page in turn and expects its texts as typed, or takes the steps `details` holds for it (a
+    // teacher opening a record, say), each of which checks what it opened.
+    void visit(const QStringList& paths, const std::multimap<QString, Step>& details) {
+        for (const QString& path : paths) {
+            SCOPED_TRACE(path.toStdString());
+            go(path);
+            ASSERT_TRUE(reaches(path));
+            if (!details.contains(path))
+                expectShownAsTyped("the page", page());
+            const auto [first, last] = details.equal_range(path);
+            for (auto step = first; step != last; ++step)
+                ASSERT_NO_FATAL_FAILURE((this->*step->second)());
+        }
     }
+
+public:  // steps of a visit, named by the tests
+    void openEveryCard() {
+        for (ui::CollapsibleCardHeader* header : app->findChildren<ui::CollapsibleCardHeader*>()) {
+            if (header->isVisible() && !header->isChecked())
+                header->click();
+        }
+        expectShownAsTyped("its cards", page());
+    }
+    void openRoster() {
+        click(QStringLiteral("명단 보기"));
+        expectShownAsTyped("its roster", [this]() -> QWidget* { return topDialog(); });
+        click(QStringLiteral("닫기"));
+    }
+    void openBatchNotes() {
+        click(QStringLiteral("비고 일괄"));
+        expectShownAsTyped("its batch notes", [this]() -> QWidget* { return topDialog(); });
+        click(QStringLiteral("취소"));
+    }
+    void openFirstSubject() {
+        clickFirstRow<QListWidget>();
+        expectShownAsTyped("a subject", [this] { return shown<EvaluationDetailPanel>(); });
+    }
+    void openFirstEntry() {
+        clickFirstRow<WorkLogTileList>();
+        expectShownAsTyped("an entry", [this] { return shown<WorkLogDetail>(); });
+    }
+    void openFirstItem() {
+        SubmissionItemTile* item = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (item = shown<SubmissionItemTile>()) != nullptr; }));
+        item->click();
+        expectShownAsTyped("an item", [this] { return shown<StudentCheckGrid>(); });
+    }
+    void lookAtTheSidebar() {
+        expectShownAsTyped("its sidebar", [this] { return app->shell()->body()->rightSidebarHost(); });
+    }
+
+protected:
     template <typename View>
     void clickFirstRow() {
         View* view = nullptr;
@@ -225,28 +272,8 @@ protected:
         const QRect row = view->visualRect(view->model()->index(0, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
     }
-    void openEveryCard() {
-        for (ui::CollapsibleCardHeader* header : app->findChildren<ui::CollapsibleCardHeader*>()) {
-            if (header->isVisible() && !header->isChecked())
-                header->click();
-        }
-    }
-
     std::function<QWidget*()> page() {
         return [this] { return app->shell()->body()->page(); };
-    }
-    // Opens each page in turn and expects its texts as typed; then does what `details` holds for the page
-    // (a teacher opening a record, say), which checks what it opened itself.
-    void visit(const QStringList& paths, const std::map<QString, std::function<void()>>& details) {
-        for (const QString& path : paths) {
-            SCOPED_TRACE(path.toStdString());
-            go(path);
-            ASSERT_TRUE(reaches(path));
-            if (details.contains(path))
-                details.at(path)();
-            else
-                expectShownAsTyped("the page", page());
-        }
     }
 
     // Waits until `part` shows typed texts, then expects every text of the window as typed.
@@ -273,37 +300,14 @@ protected:
 TEST_F(UserTextTest, EveryPageShowsTypedNamesTitlesAndNotesAsTyped) {
     seedYear(typed);
     startApp();
-    const auto dialog = [&]() -> QWidget* { return topDialog(); };
     visit({"/dashboard", "/class-management", "/attendance", "/class-log", "/evaluation", "/anecdotal-record",
            "/work-log", "/submission", "/semester-tasks", "/calendar", "/settings"},
-          {{"/class-management",
-            [&] {
-                openEveryCard();
-                expectShownAsTyped("its cards", page());
-                click(QStringLiteral("명단 보기"));
-                expectShownAsTyped("its roster", dialog);
-                click(QStringLiteral("닫기"));
-            }},
-           {"/attendance",
-            [&] {
-                click(QStringLiteral("비고 일괄"));
-                expectShownAsTyped("its batch notes", dialog);
-                click(QStringLiteral("취소"));
-            }},
-           {"/evaluation",
-            [&] {
-                clickFirstRow<QListWidget>();
-                expectShownAsTyped("a subject", [&] { return shown<EvaluationDetailPanel>(); });
-            }},
-           {"/work-log",
-            [&] {
-                clickFirstRow<WorkLogTileList>();
-                expectShownAsTyped("an entry", [&] { return shown<WorkLogDetail>(); });
-            }},
-           {"/submission", [&] {
-                clickFirst<SubmissionItemTile>();
-                expectShownAsTyped("an item", [&] { return shown<StudentCheckGrid>(); });
-            }}});
+          {{"/class-management", &UserTextTest::openEveryCard},
+           {"/class-management", &UserTextTest::openRoster},
+           {"/attendance", &UserTextTest::openBatchNotes},
+           {"/evaluation", &UserTextTest::openFirstSubject},
+           {"/work-log", &UserTextTest::openFirstEntry},
+           {"/submission", &UserTextTest::openFirstItem}});
 }
 
 // A specialist teacher names the classes of other grades and keeps their pupils.
@@ -334,20 +338,9 @@ TEST_F(UserTextTest, ASpecialistTeachersPagesShowTypedClassAndPupilNamesAsTyped)
         test::await(container.read(specialistTimetableRepositoryProvider)->upsert(lesson, 1));
     }
     visit({"/dashboard", "/class-management", "/class-log", "/evaluation"},
-          {{"/dashboard",
-            [&] {
-                expectShownAsTyped("today's lessons",
-                                   [&] { return app->shell()->body()->rightSidebarHost(); });
-            }},
-           {"/class-management",
-            [&] {
-                openEveryCard();
-                expectShownAsTyped("its cards", page());
-            }},
-           {"/evaluation", [&] {
-                clickFirstRow<QListWidget>();
-                expectShownAsTyped("a subject", [&] { return shown<EvaluationDetailPanel>(); });
-            }}});
+          {{"/dashboard", &UserTextTest::lookAtTheSidebar},
+           {"/class-management", &UserTextTest::openEveryCard},
+           {"/evaluation", &UserTextTest::openFirstSubject}});
 }
 
 // Qt would read the endless file into memory until the program died, at every start.
