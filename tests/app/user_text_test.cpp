@@ -1,3 +1,4 @@
+#include "app/core/router/page_paths.h"
 #include "app/core/utils/stored_fields.h"
 #include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
@@ -12,7 +13,6 @@
 #include "app/features/submission/widgets/submission_item_list.h"
 #include "app/features/work_log/widgets/work_log_detail.h"
 #include "app/features/work_log/widgets/work_log_tiles.h"
-#include "platform/ui/chip.h"
 #include "platform/ui/collapsible_card.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
@@ -300,14 +300,15 @@ protected:
 TEST_F(UserTextTest, EveryPageShowsTypedNamesTitlesAndNotesAsTyped) {
     seedYear(typed);
     startApp();
-    visit({"/dashboard", "/class-management", "/attendance", "/class-log", "/evaluation", "/anecdotal-record",
-           "/work-log", "/submission", "/semester-tasks", "/calendar", "/settings"},
-          {{"/class-management", &UserTextTest::openEveryCard},
-           {"/class-management", &UserTextTest::openRoster},
-           {"/attendance", &UserTextTest::openBatchNotes},
-           {"/evaluation", &UserTextTest::openFirstSubject},
-           {"/work-log", &UserTextTest::openFirstEntry},
-           {"/submission", &UserTextTest::openFirstItem}});
+    visit({page_paths::dashboard, page_paths::classManagement, page_paths::attendance, page_paths::classLog,
+           page_paths::evaluation, page_paths::anecdotalRecord, page_paths::workLog, page_paths::submission,
+           page_paths::semesterTasks, page_paths::calendar, page_paths::settings},
+          {{page_paths::classManagement, &UserTextTest::openEveryCard},
+           {page_paths::classManagement, &UserTextTest::openRoster},
+           {page_paths::attendance, &UserTextTest::openBatchNotes},
+           {page_paths::evaluation, &UserTextTest::openFirstSubject},
+           {page_paths::workLog, &UserTextTest::openFirstEntry},
+           {page_paths::submission, &UserTextTest::openFirstItem}});
 }
 
 // A specialist teacher names the classes of other grades and keeps their pupils.
@@ -337,10 +338,10 @@ TEST_F(UserTextTest, ASpecialistTeachersPagesShowTypedClassAndPupilNamesAsTyped)
         const SpecialistTimetableEntry lesson{1, number, QStringLiteral("음악"), 99, number};
         test::await(container.read(specialistTimetableRepositoryProvider)->upsert(lesson, 1));
     }
-    visit({"/dashboard", "/class-management", "/class-log", "/evaluation"},
-          {{"/dashboard", &UserTextTest::lookAtTheSidebar},
-           {"/class-management", &UserTextTest::openEveryCard},
-           {"/evaluation", &UserTextTest::openFirstSubject}});
+    visit({page_paths::dashboard, page_paths::classManagement, page_paths::classLog, page_paths::evaluation},
+          {{page_paths::dashboard, &UserTextTest::lookAtTheSidebar},
+           {page_paths::classManagement, &UserTextTest::openEveryCard},
+           {page_paths::evaluation, &UserTextTest::openFirstSubject}});
 }
 
 // Qt would read the endless file into memory until the program died, at every start.
@@ -357,7 +358,7 @@ TEST_F(UserTextTest, AWorkLogTitleNamingAnEndlessPictureLeavesTheProgramStarting
                 {"isCompleted", false},
                 {"category", ""}});
     startApp();
-    ASSERT_TRUE(reaches("/dashboard"));
+    ASSERT_TRUE(reaches(page_paths::dashboard));
     EXPECT_NE(app->shell(), nullptr);
     EXPECT_TRUE(showsText(title));
 }

@@ -87,8 +87,9 @@ TEST_F(PlainTextTest, AMenuEntryWithAnAmpersandIsChosenOnlyAsAWhole) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text(QAccessible::Name), kName);
 
-    // In an open menu a mnemonic's letter alone chooses its entry.
-    QTest::keyClick(menu, Qt::Key_D);
+    // In an open menu, which has the keyboard, a mnemonic's letter alone chooses its entry.
+    ASSERT_EQ(QApplication::activePopupWidget(), menu.data());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
     test::drainEvents();
     EXPECT_FALSE(chosen.has_value());
     if (menu)
