@@ -13,6 +13,7 @@ RouterErrorPage::RouterErrorPage(const RouterState& state, QWidget* parent) : QW
     heading->setFont(headingFont);
 
     auto* detail = new QLabel(state.error, this);
+    detail->setTextFormat(Qt::PlainText);  // the address may carry anything
     detail->setWordWrap(true);
     detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

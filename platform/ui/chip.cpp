@@ -1,6 +1,7 @@
 #include "platform/ui/chip.h"
 
 #include "platform/ui/contrast.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
@@ -44,8 +45,7 @@ ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, b
 }
 
 Chip::Chip(const QString& text, QWidget* parent) : QAbstractButton(parent) {
-    setText(text);
-    setAccessibleName(text);
+    setPaintedButtonText(this, text);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

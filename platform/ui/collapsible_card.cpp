@@ -1,6 +1,7 @@
 #include "platform/ui/collapsible_card.h"
 
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QAccessible>
@@ -88,8 +89,7 @@ CollapsibleCardHeader::CollapsibleCardHeader(const QString& title, QWidget* pare
 }
 
 void CollapsibleCardHeader::setTitle(const QString& title) {
-    setText(title);
-    setAccessibleName(title);
+    setPaintedButtonText(this, title);
     title_->setText(title);
 }
 

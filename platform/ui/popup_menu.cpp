@@ -1,6 +1,7 @@
 #include "platform/ui/popup_menu.h"
 
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/result_sink.h"
 #include "platform/ui/theme.h"
 
@@ -16,7 +17,7 @@ QCoro::Task<QVariant> popupMenu(QWidget* anchor, QList<MenuItem> items, std::opt
     const QPointer<QMenu> guard(menu);
     const QColor iconColor = themeOf(anchor).colors.textSecondary;
     for (const MenuItem& item : items) {
-        QAction* action = menu->addAction(item.text);
+        QAction* action = menu->addAction(mnemonicEscaped(item.text));
         action->setData(item.value);
         action->setEnabled(item.enabled);
         if (item.glyph)

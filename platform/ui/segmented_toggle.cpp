@@ -1,6 +1,7 @@
 #include "platform/ui/segmented_toggle.h"
 
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,7 @@ class SegmentButton : public QAbstractButton {
 public:
     SegmentButton(const QString& text, char16_t icon, SegmentedToggle* toggle)
         : QAbstractButton(toggle), icon_(icon) {
-        setText(text);
-        setAccessibleName(text);
+        setPaintedButtonText(this, text);
         setCheckable(true);
         // One choice of several: screen readers announce radio buttons, arrow keys move between them.
         setAutoExclusive(true);

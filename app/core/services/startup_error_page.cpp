@@ -1,5 +1,6 @@
 #include "app/core/services/startup_error_page.h"
 
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace {
 constexpr int kColumnWidth = 560;
 
 QLabel* paragraph(const QString& text, ui::TextRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = ui::plainLabel(text, parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ui::setTextRole(label, role);

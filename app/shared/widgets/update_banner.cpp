@@ -5,6 +5,7 @@
 #include "app/shared/widgets/update_dialog.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ UpdateBanner::UpdateBanner(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(16, 0, 12, 1);
     layout->setSpacing(8);
     icon_ = new QLabel(this);
-    text_ = new QLabel(this);
+    text_ = ui::plainLabel(QString(), this);
     ui::setTextRole(text_, ui::TextRole::Label);
     button_ = new QPushButton(QStringLiteral("업데이트 받기"), this);
     button_->setFlat(true);

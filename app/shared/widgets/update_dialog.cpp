@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/utils/error_text.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ UpdateDialog::UpdateDialog(UpdateInfo info, std::shared_ptr<UpdateService> servi
     setFixedWidth(400 + 48);
 
     if (!info_.releaseNotes.isEmpty()) {
-        auto* notes = new QLabel(info_.releaseNotes, this);
+        auto* notes = ui::plainLabel(info_.releaseNotes, this);
         notes->setWordWrap(true);
         notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
         ui::setTextColor(notes, ui::TextColor::Secondary);
@@ -49,7 +50,7 @@ UpdateDialog::UpdateDialog(UpdateInfo info, std::shared_ptr<UpdateService> servi
 
     auto* statusRow = new QHBoxLayout;
     statusIcon_ = new QLabel(this);
-    status_ = new QLabel(this);
+    status_ = ui::plainLabel(QString(), this);
     status_->setWordWrap(true);
     statusRow->addWidget(statusIcon_, 0, Qt::AlignTop);
     statusRow->addWidget(status_, 1);

@@ -1,10 +1,10 @@
 #include "app/features/attendance/widgets/attendance_cell.h"
 
 #include "app/core/theme/app_colors_extension.h"
-#include "app/core/utils/plain_tool_tip.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/features/attendance/utils/proof_papers.h"
 #include "platform/ui/contrast.h"
+#include "platform/ui/plain_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -69,7 +69,7 @@ void AttendanceCell::paint(QPainter& painter, const QRectF& rect, const AppColor
 }
 
 QString AttendanceCell::toolTip() const {
-    return plainToolTip(tooltip);
+    return ui::plainToolTip(tooltip);
 }
 
 }  // namespace quillory

@@ -1,7 +1,6 @@
 #include "app/features/attendance/widgets/attendance_grid.h"
 
 #include "app/core/theme/app_colors_extension.h"
-#include "app/core/utils/plain_tool_tip.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/attendance/providers/attendance_month_providers.h"
 #include "app/features/attendance/utils/attendance_month_helper.h"
@@ -10,6 +9,7 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/color_math.h"
 #include "platform/ui/contrast.h"
+#include "platform/ui/plain_text.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -290,7 +290,7 @@ QString AttendanceGrid::toolTipAt(QPoint point) const {
     const auto hit = layout_->hitAt(point, horizontalOffset(), verticalOffset(), viewport()->height());
     switch (hit.part) {
         case Layout::Part::name:
-            return plainToolTip(layout_->students().at(hit.row).name + QStringLiteral(" 출결 입력"));
+            return ui::plainToolTip(layout_->students().at(hit.row).name + QStringLiteral(" 출결 입력"));
         case Layout::Part::day:
             return layout_->cell(hit.row, hit.column).toolTip();
         case Layout::Part::none:

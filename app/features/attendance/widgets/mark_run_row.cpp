@@ -1,9 +1,9 @@
 #include "app/features/attendance/widgets/mark_run_row.h"
 
-#include "app/core/utils/plain_tool_tip.h"
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/shared/widgets/elided_label.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 
@@ -126,7 +126,7 @@ void MarkRunRow::showPupil(const Student& student, bool firstOfPupil) {
     pupilName_->setFullText(numberAndName);
     const QString reset = student.name + QStringLiteral(" 비고 초기화");
     pupil_->setAccessibleName(reset);
-    pupil_->setToolTip(plainToolTip(reset));
+    ui::setPlainToolTip(pupil_, reset);
     pupil_->setVisible(firstOfPupil);
     field_->edit()->setAccessibleName(
         QStringLiteral("%1번 %2 %3 비고").arg(student.number).arg(student.name, dates_));

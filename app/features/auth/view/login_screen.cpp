@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
@@ -326,7 +327,7 @@ QCoro::Task<> LoginScreen::showPasswordReset() {
 QCoro::Task<> LoginScreen::showProviderConflictDialog(QString email) {
     QPointer<LoginScreen> self(this);
     auto* dialog = new ui::Dialog(QStringLiteral("이메일 로그인으로 가입된 계정이에요"));
-    auto* text = new QLabel(conflictText(email), dialog);
+    auto* text = ui::plainLabel(conflictText(email), dialog);
     text->setWordWrap(true);
     ui::setTextRole(text, ui::TextRole::Body);
     dialog->contentLayout()->addWidget(text);

@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QLabel>
@@ -226,9 +227,9 @@ QCoro::Task<> SignupScreen::showGoogleProviderDialog(QString email) {
     QPointer<SignupScreen> self(this);
     auto* dialog = new ui::Dialog(QStringLiteral("Google 로그인으로 가입된 이메일이에요"));
     auto* text =
-        new QLabel(email + QStringLiteral(" 은 Google 로그인으로 가입된 계정이에요.\n\n로그인 화면에서 "
-                                          "\"Google로 로그인\" 버튼을 눌러주세요."),
-                   dialog);
+        ui::plainLabel(email + QStringLiteral(" 은 Google 로그인으로 가입된 계정이에요.\n\n로그인 화면에서 "
+                                              "\"Google로 로그인\" 버튼을 눌러주세요."),
+                       dialog);
     text->setWordWrap(true);
     ui::setTextRole(text, ui::TextRole::Body);
     dialog->contentLayout()->addWidget(text);

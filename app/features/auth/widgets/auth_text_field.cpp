@@ -1,5 +1,6 @@
 #include "app/features/auth/widgets/auth_text_field.h"
 
+#include "platform/ui/plain_text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 
@@ -41,7 +42,7 @@ AuthTextField::AuthTextField(Options options, QWidget* parent)
     layout->addWidget(field_);
     setFocusProxy(field_);
 
-    error_ = new QLabel(this);
+    error_ = ui::plainLabel(QString(), this);
     ui::setTextRole(error_, ui::TextRole::BodySmall);
     ui::setTextColor(error_, ui::TextColor::Error);
     error_->setWordWrap(true);

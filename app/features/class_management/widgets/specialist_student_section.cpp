@@ -8,6 +8,7 @@
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -23,8 +24,7 @@ namespace {
 class ClassRow : public QAbstractButton {
 public:
     ClassRow(const QString& label, QWidget* parent) : QAbstractButton(parent) {
-        setText(label);
-        setAccessibleName(label);
+        ui::setPaintedButtonText(this, label);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);

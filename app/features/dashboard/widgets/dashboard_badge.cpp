@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,8 +31,7 @@ DashboardBadge::DashboardBadge(char16_t icon, QWidget* parent) : QAbstractButton
 
 void DashboardBadge::setContent(const QString& label, GlyphLabel::ColorPick color,
                                 std::function<void()> action) {
-    setText(label);
-    setAccessibleName(label);
+    ui::setPaintedButtonText(this, label);
     color_ = color;
     action_ = std::move(action);
     setFocusPolicy(action_ ? Qt::StrongFocus : Qt::NoFocus);

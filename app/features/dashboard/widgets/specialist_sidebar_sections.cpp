@@ -16,6 +16,7 @@
 #include "platform/ui/color_math.h"
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -36,7 +37,7 @@ public:
     TodayClassRow(const SpecialistTimetableEntry& entry, const QString& classLabel, QWidget* parent)
         : QAbstractButton(parent), subject_(entry.subject), period_(entry.period) {
         const QString subject = entry.subject.isEmpty() ? QStringLiteral("과목 미입력") : entry.subject;
-        setText(classLabel + QLatin1Char(' ') + subject);
+        ui::setPaintedButtonText(this, classLabel + QLatin1Char(' ') + subject);
         setAccessibleName(QStringLiteral("%1교시 %2").arg(entry.period).arg(text()));
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(32);

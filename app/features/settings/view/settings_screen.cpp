@@ -22,6 +22,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 #include "quillory_version.h"
@@ -52,7 +53,7 @@ QWidget* appInfoPanel(QWidget* parent) {
         auto* row = new QHBoxLayout;
         auto* name = new QLabel(label, panel);
         ui::setTextColor(name, ui::TextColor::Secondary);
-        auto* shown = new QLabel(value, panel);
+        auto* shown = ui::plainLabel(value, panel);
         shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         shown->setAccessibleName(label + QStringLiteral(": ") + value);

@@ -1,6 +1,7 @@
 #include "app/features/settings/widgets/account_info.h"
 
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
@@ -17,10 +18,10 @@ AccountInfo::AccountInfo(QWidget* parent) : QWidget(parent) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    name_ = new QLabel(this);
+    name_ = ui::plainLabel(QString(), this);
     ui::setTextRole(name_, ui::TextRole::BodyLarge);
     texts->addWidget(name_);
-    id_ = new QLabel(this);
+    id_ = ui::plainLabel(QString(), this);
     ui::setTextRole(id_, ui::TextRole::BodySmall);
     ui::setTextColor(id_, ui::TextColor::Secondary);
     id_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -50,7 +51,7 @@ void AccountInfo::changeEvent(QEvent* event) {
 void AccountInfo::setAccount(const QString& name, const QString& loginId) {
     name_->setText(name);
     loginId_ = loginId;
-    id_->setToolTip(loginId);
+    ui::setPlainToolTip(id_, loginId);
     id_->setAccessibleName(loginId);
     elideId();
 }

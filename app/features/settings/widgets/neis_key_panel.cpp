@@ -5,6 +5,7 @@
 #include "app/features/settings/providers/settings_providers.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 
@@ -43,14 +44,14 @@ NeisKeyPanel::NeisKeyPanel(QWidget* parent) : QWidget(parent) {
     row->addWidget(saveButton_, 0, Qt::AlignBottom);
     column->addLayout(row);
 
-    refusal_ = new QLabel(this);
+    refusal_ = ui::plainLabel(QString(), this);
     refusal_->setWordWrap(true);
     ui::setTextRole(refusal_, ui::TextRole::BodySmall);
     ui::setTextColor(refusal_, ui::TextColor::Error);
     refusal_->hide();
     column->addWidget(refusal_);
 
-    status_ = new QLabel(this);
+    status_ = ui::plainLabel(QString(), this);
     status_->setWordWrap(true);
     ui::setTextRole(status_, ui::TextRole::BodySmall);
     ui::setTextColor(status_, ui::TextColor::Secondary);

@@ -8,6 +8,7 @@
 #include "platform/state/provider_scope.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/text_field.h"
@@ -88,7 +89,7 @@ NeisSchoolSearchDialog::NeisSchoolSearchDialog(QWidget* parent) : ui::Dialog(QSt
     auto* errorIcon = new QLabel(errorBox);
     errorIcon->setPixmap(ui::glyphIcon(ui::icons::errorOutline, colors.error, 36).pixmap(36, 36));
     errorLayout->addWidget(errorIcon, 0, Qt::AlignHCenter);
-    errorText_ = new QLabel(errorBox);
+    errorText_ = ui::plainLabel(QString(), errorBox);
     errorText_->setWordWrap(true);
     errorText_->setAlignment(Qt::AlignCenter);
     ui::setTextColor(errorText_, ui::TextColor::Secondary);

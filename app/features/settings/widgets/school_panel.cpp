@@ -2,6 +2,7 @@
 
 #include "platform/state/async_value.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
@@ -18,10 +19,10 @@ SchoolPanel::SchoolPanel(QWidget* parent) : QWidget(parent) {
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    title_ = new QLabel(this);
+    title_ = ui::plainLabel(QString(), this);
     ui::setTextRole(title_, ui::TextRole::BodyLarge);
     texts->addWidget(title_);
-    detail_ = new QLabel(this);
+    detail_ = ui::plainLabel(QString(), this);
     ui::setTextRole(detail_, ui::TextRole::BodySmall);
     ui::setTextColor(detail_, ui::TextColor::Secondary);
     texts->addWidget(detail_);

@@ -1,6 +1,7 @@
 #include "app/features/settings/widgets/school_tile.h"
 
 #include "app/core/theme/app_colors_extension.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
@@ -21,8 +22,7 @@ SchoolTile::SchoolTile(NeisSchool school, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setText(school_.schoolName);
-    setAccessibleName(school_.schoolName);
+    ui::setPaintedButtonText(this, school_.schoolName);
     setAccessibleDescription(school_.schoolKind + QStringLiteral(", ") + secondLine());
     connect(this, &QAbstractButton::clicked, this, &SchoolTile::picked);
 }

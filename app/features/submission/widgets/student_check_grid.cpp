@@ -8,6 +8,7 @@
 #include "app/features/submission/utils/check_grid_shape.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
@@ -72,8 +73,7 @@ private:
 
 StudentCheckTile::StudentCheckTile(const Student& student, QWidget* parent)
     : QAbstractButton(parent), student_(student) {
-    setText(QStringLiteral("%1. %2").arg(student.number).arg(student.name));
-    setAccessibleName(text());
+    ui::setPaintedButtonText(this, QStringLiteral("%1. %2").arg(student.number).arg(student.name));
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
 }

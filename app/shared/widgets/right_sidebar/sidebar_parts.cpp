@@ -5,6 +5,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/spinner.h"
 #include "platform/ui/theme.h"
 
@@ -18,6 +19,7 @@
 namespace quillory::sidebar_parts {
 
 PillLabel::PillLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
     ui::setTextRole(this, ui::TextRole::Caption);
 }
 
@@ -46,7 +48,7 @@ QWidget* heading(char16_t icon, GlyphLabel::ColorPick color, const QString& titl
 }
 
 QLabel* note(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = ui::plainLabel(text, parent);
     label->setWordWrap(true);
     ui::setTextRole(label, ui::TextRole::BodySmall);
     ui::setTextColor(label, ui::TextColor::Tertiary);

@@ -9,6 +9,7 @@
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ QWidget* itemRow(const UpcomingItem& item, QWidget* parent) {
     layout->addWidget(when);
     auto* title = new ElidedLabel(item.title, row);
     ui::setTextRole(title, ui::TextRole::BodySmall);
-    title->setToolTip(item.title);
+    ui::setPlainToolTip(title, item.title);
     layout->addWidget(title, 1);
     row->setAccessibleName(date + QLatin1Char(' ') + item.title);
     return row;

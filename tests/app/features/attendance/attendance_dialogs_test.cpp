@@ -12,6 +12,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/keyboard.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -447,6 +448,17 @@ TEST_F(AttendanceDialogsTest, TheBatchDialogsPupilTapEmptiesThatPupilsFieldsOnly
     click(QStringLiteral("취소"));
     ASSERT_TRUE(dialogCloses());
     EXPECT_EQ(stored().personalNoteOf("s1", 3), QStringLiteral("감기"));
+}
+
+TEST_F(AttendanceDialogsTest, TheBatchDialogsPupilButtonIsDescribedInPlainWords) {
+    write(1, 3, 3, AttendanceMark::sickAbsent, QStringLiteral("감기"));
+    container.read(selectedAttendanceMonthProvider.notifier).setState(AttendanceMonthSelection(2026, 3));
+    startApp();
+    ASSERT_NE(openBatch(), nullptr);
+    QAbstractButton* reset = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (reset = button(QStringLiteral("김하늘 비고 초기화"))) != nullptr; }));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(reset)->text(QAccessible::Description),
+              QStringLiteral("김하늘 비고 초기화"));
 }
 
 TEST_F(AttendanceDialogsTest, TypedAndComposingTextSurviveALiveUpdate) {
