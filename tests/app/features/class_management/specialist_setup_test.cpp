@@ -1,5 +1,4 @@
 #include "app/core/theme/app_colors_extension.h"
-#include "app/core/theme/theme_transition.h"
 #include "app/core/utils/state_error.h"
 #include "app/data/models/school_settings.h"
 #include "app/features/class_management/providers/specialist_providers.h"
@@ -637,9 +636,7 @@ TEST_F(SpecialistSetupTest, ThePupilTableShowsItsRowsAndFollowsTheTheme) {
     QWidget* viewport = last->parentWidget()->parentWidget();
     EXPECT_LE(last->mapTo(viewport, QPoint(0, last->height())).y(), viewport->height());
 
-    test::await(container.read(themeModeProvider.notifier).setMode(AppThemeMode::dark));
-    ASSERT_TRUE(
-        waitUntil([&] { return ui::themeOf(app.get()).dark && !isThemeTransitionRunning(app.get()); }));
+    ASSERT_TRUE(switchTheme(AppThemeMode::dark));
     test::drainEvents();
     QLineEdit* name = cell(0, 1);
     const QImage field = name->grab().toImage();

@@ -1,5 +1,4 @@
 #include "app/core/theme/app_colors_extension.h"
-#include "app/core/theme/theme_transition.h"
 #include "app/core/utils/stored_fields.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "app/features/todo/widgets/todo_edit_dialog.h"
@@ -255,11 +254,7 @@ TEST_F(TodoCardTest, ATickedBoxIsMintInEitherTheme) {
     ASSERT_TRUE(waitUntil([&] { return row(QStringLiteral("끝난 일")) && row(QStringLiteral("남은 일")); }));
     for (const AppThemeMode mode : {AppThemeMode::dark, AppThemeMode::light}) {
         SCOPED_TRACE(mode == AppThemeMode::dark ? "dark" : "light");
-        test::await(container.read(themeModeProvider.notifier).setMode(mode));
-        ASSERT_TRUE(waitUntil([&] {
-            return ui::themeOf(app.get()).dark == (mode == AppThemeMode::dark) &&
-                   !isThemeTransitionRunning(app.get());
-        }));
+        ASSERT_TRUE(switchTheme(mode));
         test::drainEvents();
         QCheckBox* ticked = row(QStringLiteral("끝난 일"))->findChild<QCheckBox*>();
         QCheckBox* open = row(QStringLiteral("남은 일"))->findChild<QCheckBox*>();
