@@ -3,6 +3,7 @@
 #include "app/core/utils/error_text.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/utils/homeroom_subjects.h"
+#include "app/features/class_management/widgets/class_info_notices.h"
 #include "app/features/class_management/widgets/class_info_pieces.h"
 #include "app/features/class_management/widgets/custom_class_setup_dialog.h"
 #include "app/features/class_management/widgets/number_drop_down.h"
@@ -32,7 +33,6 @@ namespace quillory {
 namespace {
 
 const QString kStillLoading = QStringLiteral("학급 정보를 불러오는 중이에요. 잠시 후 다시 시도해 주세요");
-const QString kReadFailed = QStringLiteral("학급 정보를 불러오지 못했어요: ");
 
 // The compact controls of the card's row: 32 high.
 const QString kCompactControl = QStringLiteral("padding: 4px 10px; border-radius: 8px;");
@@ -165,7 +165,7 @@ void ClassInfoSection::refresh() {
     const bool failed = info.hasError();
     failureBox_->setVisible(failed);
     if (failed)
-        failure_->setText(kReadFailed + errorText(info.error()));
+        failure_->setText(classInfoReadFailedText(info.error()));
     const bool storedCustom = shown_ && shown_->isCustom();
     const bool showsSummary = storedCustom && !switchingToStandard_;
     standardBox_->setVisible(!failed && !showsSummary);
@@ -275,7 +275,7 @@ std::optional<std::optional<ClassInfo>> ClassInfoSection::readRecord() {
     // year's loads, or one kept from before a failed read, is no ground for a write.
     const state::AsyncValue<std::optional<ClassInfo>> info = container_.read(classInfoProvider);
     if (info.hasError()) {
-        showMessage(kReadFailed + errorText(info.error()), true);
+        showMessage(classInfoReadFailedText(info.error()), true);
         return std::nullopt;
     }
     if (!info.currentValue())

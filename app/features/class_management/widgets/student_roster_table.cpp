@@ -4,6 +4,7 @@
 #include "app/core/utils/error_text.h"
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
+#include "app/features/class_management/widgets/class_info_notices.h"
 #include "app/features/class_management/widgets/pastel_button.h"
 #include "app/features/class_management/widgets/roster_summary.h"
 #include "app/features/class_management/widgets/student_bulk_add_dialog.h"
@@ -84,9 +85,13 @@ void StudentRosterTable::refresh() {
     banner_->hide();
     spinner_->hide();
     summary_->hide();
-    if (!hasClass) {
-        banner_->show(ui::icons::info, &AppColorsExtension::pastelPeach,
-                      QStringLiteral("학급 정보(학년/반)를 먼저 저장해주세요"));
+    if (info.hasError()) {
+        banner_->show(ui::icons::error, &AppColorsExtension::pastelPink,
+                      classInfoReadFailedText(info.error()));
+    } else if (!info.hasValue()) {
+        spinner_->show();
+    } else if (!hasClass) {
+        banner_->show(ui::icons::info, &AppColorsExtension::pastelPeach, saveClassInfoFirstText());
     } else if (students.isLoading() && !students.hasValue()) {
         spinner_->show();
     } else if (students.hasError()) {

@@ -4,6 +4,7 @@
 #include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/class_info_providers.h"
 #include "app/features/class_management/utils/homeroom_subjects.h"
+#include "app/features/class_management/widgets/class_info_notices.h"
 #include "app/features/class_management/widgets/subject_sheet.h"
 #include "app/features/demo/services/demo_guard.h"
 #include "platform/state/consumer.h"
@@ -45,9 +46,16 @@ void TimetableEditor::refresh() {
     const state::AsyncValue<QList<TimetableEntry>> timetable =
         consumer_->watch(timetableForSemesterProvider(semester));
     cells_.clear();
-    if (!info.currentValue().value_or(std::nullopt)) {
-        showNotice(ui::icons::info, &AppColorsExtension::pastelPeach,
-                   QStringLiteral("학급 정보(학년/반)를 먼저 저장해주세요"));
+    if (info.hasError()) {
+        showNotice(ui::icons::error, &AppColorsExtension::pastelPink, classInfoReadFailedText(info.error()));
+        return;
+    }
+    if (!info.currentValue()) {
+        showLoading();
+        return;
+    }
+    if (!*info.currentValue()) {
+        showNotice(ui::icons::info, &AppColorsExtension::pastelPeach, saveClassInfoFirstText());
         return;
     }
     if (timetable.hasError()) {

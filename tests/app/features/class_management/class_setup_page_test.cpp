@@ -208,6 +208,15 @@ TEST_F(ClassSetupPageTest, ARecordThatFailedToLoadSaysSoWithARetry) {
     EXPECT_FALSE(badge()->isVisible());
     EXPECT_FALSE(section()->saveButton()->isVisible());
     EXPECT_EQ(button(QStringLiteral("커스텀 학급 생성")), nullptr);
+    // The pupils' and the timetable's sections say the class could not be read, not that none was saved.
+    const auto labelsStartingWith = [&](const QString& start) {
+        int count = 0;
+        for (QLabel* label : app->findChildren<QLabel*>())
+            count += label->text().startsWith(start) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(labelsStartingWith(QStringLiteral("학급 정보(학년/반)를 먼저 저장해주세요")), 0);
+    EXPECT_GE(labelsStartingWith(QStringLiteral("학급 정보를 불러오지 못했어요: ")), 3);
 
     cloud.faults().clear();
     click(QStringLiteral("다시 시도"));
