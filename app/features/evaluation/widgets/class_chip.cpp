@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QEvent>
@@ -24,8 +25,7 @@ constexpr double kRestingOutline = 0.8;
 }  // namespace
 
 ClassChip::ClassChip(const QString& label, QWidget* parent) : QAbstractButton(parent) {
-    setText(label);
-    setAccessibleName(label);
+    ui::setPaintedButtonText(this, label);  // a class named by the teacher: "&" in it is no shortcut
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

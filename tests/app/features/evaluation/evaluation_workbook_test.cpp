@@ -81,10 +81,11 @@ TEST(EvaluationWorkbook, OneStyledSheetPerSubjectWithAreasAndPupilsByNumber) {
         EXPECT_EQ(cell.borders.all(), "thin");
         EXPECT_FALSE(cell.bold);
     }
-    // An empty comment stays a blank cell that keeps its border; no fill, no alignment.
+    // An empty comment is a text cell holding the empty text, with its border; no fill, no alignment.
     for (const QString& reference : QStringList{"C2", "D2", "D3"}) {
         const test::WorkbookCell cell = korean.cell(reference);
-        EXPECT_TRUE(cell.value.isNull()) << reference.toStdString();
+        EXPECT_EQ(cell.kind, "text") << reference.toStdString();
+        EXPECT_EQ(cell.value, QVariant(QString())) << reference.toStdString();
         EXPECT_EQ(cell.borders.all(), "thin");
         EXPECT_EQ(cell.fill, "");
     }
@@ -98,7 +99,7 @@ TEST(EvaluationWorkbook, OneStyledSheetPerSubjectWithAreasAndPupilsByNumber) {
     const test::WorkbookSheet& life = contents.sheet("슬기로운생활");
     EXPECT_EQ(life.cell("C1").value.toString(), "탐구");
     EXPECT_EQ(life.cell("B3").value.toString(), "이바다");
-    EXPECT_TRUE(life.cell("C3").value.isNull());
+    EXPECT_EQ(life.cell("C3").value, QVariant(QString()));
 }
 
 TEST(EvaluationWorkbook, FileNameWithoutClassAndSheetsOfEqualFullNames) {
