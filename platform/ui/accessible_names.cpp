@@ -62,11 +62,7 @@ protected:
 }  // namespace
 
 void installAccessibleNames(QApplication& application) {
-    static AccessibleNamer* namer = nullptr;
-    if (namer)
-        return;
-    namer = new AccessibleNamer(&application);
-    application.installEventFilter(namer);
+    application.installEventFilter(new AccessibleNamer(&application));
 }
 
 }  // namespace quillory::ui

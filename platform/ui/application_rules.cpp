@@ -7,8 +7,13 @@
 namespace quillory::ui {
 
 void installApplicationRules(QApplication& application) {
-    installAccessibleNames(application);
-    installButtonKeys(application);
+    // The event filters once per application: every test fixture calls this again.
+    static bool filtersInstalled = false;
+    if (!filtersInstalled) {
+        installAccessibleNames(application);
+        installButtonKeys(application);
+        filtersInstalled = true;
+    }
     installThemeStyle(application);
 }
 

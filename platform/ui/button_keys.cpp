@@ -41,11 +41,7 @@ protected:
 }  // namespace
 
 void installButtonKeys(QApplication& application) {
-    static ButtonKeys* keys = nullptr;
-    if (keys)
-        return;
-    keys = new ButtonKeys(&application);
-    application.installEventFilter(keys);
+    application.installEventFilter(new ButtonKeys(&application));
 }
 
 }  // namespace quillory::ui
