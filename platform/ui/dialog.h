@@ -33,6 +33,11 @@ public:
     void setBarrierDismissible(bool dismissible) { barrierDismissible_ = dismissible; }
     // Whether Escape dismisses the dialog (on by default).
     void setEscapeDismisses(bool dismisses) { escapeDismisses_ = dismisses; }
+    // Both ways of closing without an answer at once: a tap beside the dialog and Escape.
+    void setDismissible(bool dismissible) {
+        barrierDismissible_ = dismissible;
+        escapeDismisses_ = dismissible;
+    }
     // The widest a centred dialog grows (560 by default); it still keeps its margin from the window.
     int maximumDialogWidth() const { return maximumDialogWidth_; }
     void setMaximumDialogWidth(int width) { maximumDialogWidth_ = width; }

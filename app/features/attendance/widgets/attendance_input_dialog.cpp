@@ -396,9 +396,7 @@ void AttendanceInputDialog::showState() {
     save_->setEnabled(loaded_ && !busy_);
     close_->setEnabled(!busy_);
     // A write in progress or a typed note is not given up by a stray click beside the dialog or Escape.
-    const bool dismissible = !busy_ && !holdsUnsavedNote();
-    setBarrierDismissible(dismissible);
-    setEscapeDismisses(dismissible);
+    setDismissible(!busy_ && !holdsUnsavedNote());
 }
 
 }  // namespace quillory

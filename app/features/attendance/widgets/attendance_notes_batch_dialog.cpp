@@ -300,9 +300,7 @@ void AttendanceNotesBatchDialog::showState() {
     save_->setEnabled(!saving_ && !groups_.isEmpty());
     for (MarkRunRow* row : std::as_const(shownRows_))
         row->setEnabled(!saving_);
-    const bool dismissible = !saving_ && !holdsUnsavedText();
-    setBarrierDismissible(dismissible);
-    setEscapeDismisses(dismissible);
+    setDismissible(!saving_ && !holdsUnsavedText());
 }
 
 }  // namespace quillory

@@ -195,8 +195,7 @@ void AddLocalScheduleDialog::updateDismissal() {
     const QString memo = existing_ ? existing_->memo.value_or(QString()) : QString();
     const bool dismissible = title_->shownText() == title && location_->shownText() == location &&
                              !description_->isComposing() && description_->text() == memo;
-    setBarrierDismissible(dismissible);
-    setEscapeDismisses(dismissible);
+    setDismissible(dismissible);
 }
 
 }  // namespace quillory

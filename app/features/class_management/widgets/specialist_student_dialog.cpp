@@ -383,8 +383,7 @@ void SpecialistStudentManagementDialog::markEdited() {
 void SpecialistStudentManagementDialog::setSaving(bool saving) {
     saving_ = saving;
     // An edited table or a save under way is not lost to a stray tap or key.
-    setBarrierDismissible(!saving && !edited_);
-    setEscapeDismisses(!saving && !edited_);
+    setDismissible(!saving && !edited_);
     cancel_->setEnabled(!saving);
     save_->setEnabled(!saving);
     addRow_->setEnabled(!saving);

@@ -189,9 +189,7 @@ void SemesterTaskFormDialog::showState() {
                                                             clearDeadline_, memo_, cancel_, submit_})
         control->setEnabled(!saving_);
     // Typed text or a save under way is not given up to a stray tap beside the dialog or Escape.
-    const bool dismissible = !saving_ && !holdsTypedText();
-    setBarrierDismissible(dismissible);
-    setEscapeDismisses(dismissible);
+    setDismissible(!saving_ && !holdsTypedText());
 }
 
 }  // namespace quillory

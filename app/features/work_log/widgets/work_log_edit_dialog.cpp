@@ -117,8 +117,7 @@ WorkLogEditDialog::WorkLogEditDialog(std::optional<WorkLogEntry> initial, state:
     : ui::Dialog(QString()), initial_(std::move(initial)), container_(container) {
     setAccessibleName(initial_ ? QStringLiteral("업무일지 수정") : QStringLiteral("업무일지 작성"));
     setMaximumDialogWidth(kMaxWidth);
-    setBarrierDismissible(false);
-    setEscapeDismisses(false);
+    setDismissible(false);
     if (initial_) {
         category_ = initial_->category;
         if (initial_->deadline)
@@ -264,8 +263,6 @@ void WorkLogEditDialog::buildBody() {
     holderLayout->addWidget(preview_);
     holderLayout->addStretch(1);
     previewArea_ = ui::scrollPage(previewHolder, previewPage);
-    // The preview is the tab stop; the keys it leaves scroll this area.
-    previewArea_->setFocusPolicy(Qt::NoFocus);
     previewLayout->addWidget(previewArea_, 1);
     bodyStack_->addWidget(previewPage);
     static_cast<QVBoxLayout*>(content_->layout())->addWidget(bodyBox_, 1);
