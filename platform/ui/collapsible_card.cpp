@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -140,14 +139,6 @@ void CollapsibleCardHeader::paintEvent(QPaintEvent*) {
     painter.setPen(theme.colors.textSecondary);
     painter.drawText(QRectF(-kChevronSize / 2.0, -kChevronSize / 2.0, kChevronSize, kChevronSize),
                      Qt::AlignCenter, QString(QChar(icons::expandMore)));
-}
-
-void CollapsibleCardHeader::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 CollapsibleCard::CollapsibleCard(const QString& title, QWidget* parent) : Card(parent) {

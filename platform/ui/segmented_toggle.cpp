@@ -117,8 +117,6 @@ void SegmentedToggle::setLook(Look look) {
     layout()->setContentsMargins(inside);
     layout()->setSpacing(look == Look::Filled ? 0 : 4);
     update();
-    for (QWidget* segment : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        segment->update();
 }
 
 void SegmentedToggle::paintEvent(QPaintEvent*) {

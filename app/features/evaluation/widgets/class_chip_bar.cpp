@@ -24,7 +24,6 @@ QString keyName(const EvalClassKey& key) {
 ClassChipBar::ClassChipBar(QWidget* parent) : QScrollArea(parent) {
     setFocusPolicy(Qt::NoFocus);  // the chips take the Tab stops
     setFixedHeight(36);
-    setFocusPolicy(Qt::NoFocus);  // Tab stops at what it holds, not at the scroller
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

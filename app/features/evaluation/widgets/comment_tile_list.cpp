@@ -7,7 +7,6 @@ namespace quillory {
 CommentTileList::CommentTileList(QWidget* parent) : QScrollArea(parent) {
     setFocusPolicy(Qt::NoFocus);  // the comment fields take the Tab stops
     setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::NoFocus);  // Tab stops at what it holds, not at the scroller
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);

@@ -17,7 +17,6 @@ namespace quillory {
 EvaluationAreaTabBar::EvaluationAreaTabBar(QWidget* parent) : QScrollArea(parent) {
     setFocusPolicy(Qt::NoFocus);  // the tabs take the Tab stops
     setFixedHeight(40);
-    setFocusPolicy(Qt::NoFocus);  // Tab stops at what it holds, not at the scroller
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,7 +6,6 @@
 #include "platform/ui/theme.h"
 
 #include <QContextMenuEvent>
-#include <QEvent>
 #include <QMouseEvent>
 
 namespace quillory {

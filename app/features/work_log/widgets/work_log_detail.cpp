@@ -67,8 +67,6 @@ WorkLogDetail::WorkLogDetail(QWidget* parent) : QWidget(parent) {
     holderLayout->addWidget(body_);
     holderLayout->addStretch(1);
     scroll_ = ui::scrollPage(holder, this);
-    // The body is the tab stop; the keys it leaves (arrows, pages) scroll this area.
-    scroll_->setFocusPolicy(Qt::NoFocus);
     column->addWidget(scroll_, 1);
 }
 
