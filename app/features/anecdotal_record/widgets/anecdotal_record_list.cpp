@@ -109,8 +109,7 @@ void AnecdotalRecordTileDelegate::paint(QPainter* painter, const QStyleOptionVie
     const QRectF tile = QRectF(option.rect.adjusted(0, 0, 0, -kGap)).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(tile, kRadius, kRadius);
-    const QColor tileFill = option.state & QStyle::State_MouseOver ? colors.surfaceAlt : colors.surface;
-    painter->fillPath(shape, tileFill);
+    painter->fillPath(shape, option.state & QStyle::State_MouseOver ? colors.surfaceAlt : colors.surface);
     painter->setPen(
         QPen(option.state & QStyle::State_HasFocus && view->hasFocus() ? colors.accent : colors.border, 1));
     painter->drawPath(shape);
@@ -136,7 +135,7 @@ void AnecdotalRecordTileDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->drawRoundedRect(badge, 6, 6);
     painter->setFont(fonts.badge);
     // The kind's hue, darkened or lightened as far as its own tint needs to be read.
-    painter->setPen(ui::readableOn(tone, ui::composite(badgeFill, tileFill)));
+    painter->setPen(ui::readableOnTint(tone, badgeFill.alphaF(), theme));
     painter->drawText(badge, Qt::AlignCenter, label);
 
     // The date at the far end, then the pupil in what is left.
