@@ -1,5 +1,6 @@
 #include "app/features/class_management/utils/student_row_data.h"
 
+#include "app/features/class_management/utils/pasted_rows.h"
 #include "app/features/class_management/utils/student_numbers.h"
 
 #include <QRegularExpression>
@@ -19,7 +20,7 @@ std::optional<QStringList> pupilLineCells(const QString& line, int column) {
     const QString text = line.trimmed();
     if (line.contains(QLatin1Char('\t')) || column != StudentRowData::number || text.isEmpty() ||
         parseStudentNumber(text))
-        return line.split(QLatin1Char('\t'));
+        return tabSeparatedCells(line, column);
     // Any run of blanks, no-break and ideographic spaces included, as one.
     const QStringList words = text.simplified().split(QLatin1Char(' '));
     if (words.size() < 3 || !parseStudentNumber(words.first()) || !parseGender(words.last()))

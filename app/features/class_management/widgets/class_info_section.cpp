@@ -7,6 +7,7 @@
 #include "app/features/class_management/widgets/class_info_pieces.h"
 #include "app/features/class_management/widgets/custom_class_setup_dialog.h"
 #include "app/features/class_management/widgets/number_drop_down.h"
+#include "app/features/class_management/widgets/read_failure_row.h"
 #include "app/features/class_management/widgets/reduce_max_periods.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/features/demo/services/demo_guard.h"
@@ -116,17 +117,8 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
     body()->addWidget(customBox_);
 
     // A record that could not be read shows in place of the inputs: nothing is saved over it unseen.
-    failureBox_ = new QWidget(this);
-    auto* failureRow = new QHBoxLayout(failureBox_);
-    failureRow->setContentsMargins(0, 0, 0, 0);
-    failureRow->setSpacing(8);
-    failure_ = setupLabel({}, ui::TextRole::BodySmall, ui::TextColor::Error, failureBox_);
-    failure_->setWordWrap(true);
-    failureRow->addWidget(failure_, 1);
-    QPushButton* retry = button(QStringLiteral("다시 시도"), "outlined", "class-info-retry", failureBox_);
-    setThemedGlyph(retry, ui::icons::refresh, &AppColorsExtension::textPrimary);
-    failureRow->addWidget(retry);
-    body()->addWidget(failureBox_);
+    failure_ = new ReadFailureRow([this] { container_.invalidate(classInfoProvider); }, this);
+    body()->addWidget(failure_);
 
     connect(grade_, &NumberDropDown::picked, this, [this](int grade) { form_.grade = grade; });
     connect(maxPeriods_, &NumberDropDown::picked, this, [this](int maximum) { form_.maxPeriods = maximum; });
@@ -141,7 +133,6 @@ ClassInfoSection::ClassInfoSection(QWidget* parent)
         switchingToStandard_ = false;
         refresh();
     });
-    connect(retry, &QPushButton::clicked, this, [this] { container_.invalidate(classInfoProvider); });
 
     grade_->setValue(form_.grade);
     maxPeriods_->setValue(form_.maxPeriods);
@@ -163,7 +154,7 @@ void ClassInfoSection::refresh() {
     shown_ = info.value().value_or(std::nullopt);
 
     const bool failed = info.hasError();
-    failureBox_->setVisible(failed);
+    failure_->setVisible(failed);
     if (failed)
         failure_->setText(classInfoReadFailedText(info.error()));
     const bool storedCustom = shown_ && shown_->isCustom();

@@ -21,6 +21,7 @@ namespace ui {
 class BusyIndicator;
 }
 class NumberDropDown;
+class ReadFailureRow;
 class SavedBadge;
 
 // "학급 정보": which class the homeroom teacher has this school year, as grade and class number or as a
@@ -68,8 +69,7 @@ private:
     QLabel* summary_;
     QPushButton* editCustom_;
     QPushButton* toStandard_;
-    QWidget* failureBox_;
-    QLabel* failure_;
+    ReadFailureRow* failure_;
 
     ClassInfoForm form_;
     std::optional<ClassInfo> lastSynced_;

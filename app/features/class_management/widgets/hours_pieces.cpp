@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/utils/error_text.h"
+#include "app/features/class_management/widgets/read_failure_row.h"
 #include "app/features/class_management/widgets/setup_card.h"
 #include "app/features/class_management/widgets/setup_labels.h"
 #include "app/shared/widgets/elided_label.h"
@@ -116,24 +117,14 @@ HoursCard::HoursCard(char16_t icon, const QString& title, const QString& explana
     column->addWidget(explain);
     column->addSpacing(12);
 
-    readFailure_ = new QWidget(this);
-    auto* failureRow = new QHBoxLayout(readFailure_);
-    failureRow->setContentsMargins(0, 0, 0, 0);
-    failureRow->setSpacing(8);
-    readFailureText_ = setupLabel({}, ui::TextRole::BodySmall, ui::TextColor::Error, readFailure_);
-    readFailureText_->setWordWrap(true);
-    failureRow->addWidget(readFailureText_, 1);
-    retry_ = new QPushButton(QStringLiteral("다시 시도"), readFailure_);
-    retry_->setProperty("variant", QStringLiteral("outlined"));
-    retry_->setCursor(Qt::PointingHandCursor);
-    setThemedGlyph(retry_, ui::icons::refresh, &AppColorsExtension::textPrimary);
-    failureRow->addWidget(retry_, 0, Qt::AlignVCenter);
+    readFailure_ = new ReadFailureRow(
+        [this] {
+            if (storedTargets_)
+                state::ProviderScope::container().invalidate(*storedTargets_);
+        },
+        this);
     readFailure_->hide();
     column->addWidget(readFailure_);
-    connect(retry_, &QPushButton::clicked, this, [this] {
-        if (storedTargets_)
-            state::ProviderScope::container().invalidate(*storedTargets_);
-    });
 
     content_ = new QWidget(this);
     body_ = new QVBoxLayout(content_);
@@ -143,16 +134,14 @@ HoursCard::HoursCard(char16_t icon, const QString& title, const QString& explana
 }
 
 void HoursCard::showReadFailure(std::exception_ptr failure) {
-    if (failure) {
-        readFailureText_->setText(QStringLiteral("기준 시수를 불러오지 못했어요: ") + errorText(failure));
-        retry_->setAccessibleDescription(readFailureText_->text());
-    }
+    if (failure)
+        readFailure_->setText(QStringLiteral("기준 시수를 불러오지 못했어요: ") + errorText(failure));
     readFailure_->setVisible(failure != nullptr);
     content_->setVisible(failure == nullptr);
 }
 
 QString HoursCard::readFailureText() const {
-    return readFailure_->isHidden() ? QString() : readFailureText_->text();
+    return readFailure_->isHidden() ? QString() : readFailure_->text();
 }
 
 void HoursCard::setDemo(bool demo) {

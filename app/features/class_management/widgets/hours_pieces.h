@@ -20,6 +20,7 @@ class ProviderBase;
 namespace ui {
 class BusyIndicator;
 }
+class ReadFailureRow;
 
 // A label on a rounded tint of a theme colour, painted (many are made at once; style sheets would be slow).
 class TintLabel : public QLabel {
@@ -105,9 +106,7 @@ private:
     QHBoxLayout* buttonRow_;
     GlyphLabel* lock_;
     ReflectButton* reflect_;
-    QWidget* readFailure_;
-    QLabel* readFailureText_;
-    QPushButton* retry_;
+    ReadFailureRow* readFailure_;
     const state::ProviderBase* storedTargets_ = nullptr;
     QWidget* content_;
     QVBoxLayout* body_;
