@@ -4,30 +4,35 @@
 
 namespace quillory {
 
-void UnreadableRecords::add(const cloud::DocumentSnapshot& document, const QString& why) {
-    qDebug().noquote() << QStringLiteral("[Records] left out %1, which cannot be read: %2")
-                              .arg(document.reference().path(), why);
-    documents_.append(document.reference());
-}
+namespace {
 
-void UnreadableRecords::announce() const {
-    if (documents_.isEmpty())
-        return;
-    QStringList paths;
-    for (const cloud::DocumentReference& document : documents_)
-        paths.append(document.path());
-    if (cloud::CloudDatabase* database = documents_.first().database())
+void reportUnreadable(cloud::CloudDatabase* database, const QStringList& paths) {
+    if (database && !paths.isEmpty())
         database->unreadableDocuments().report(paths);
 }
 
+}  // namespace
+
+void UnreadableRecords::add(const cloud::DocumentSnapshot& document, const QString& why) {
+    const QString path = document.reference().path();
+    qDebug().noquote() << QStringLiteral("[Records] left out %1, which cannot be read: %2").arg(path, why);
+    paths_.append(path);
+    if (!database_)
+        database_ = document.reference().database();
+}
+
+void UnreadableRecords::announce() const {
+    reportUnreadable(database_, paths_);
+}
+
 void announceUnreadableEntries(const cloud::DocumentReference& document, const QStringList& fieldPaths) {
-    if (fieldPaths.isEmpty() || !document.database())
+    if (fieldPaths.isEmpty())
         return;
     QStringList paths;
     for (const QString& fieldPath : fieldPaths)
         paths.append(document.path() + QLatin1Char(':') + fieldPath);
     qDebug().noquote() << QStringLiteral("[Records] left out entries that cannot be read:") << paths;
-    document.database()->unreadableDocuments().report(paths);
+    reportUnreadable(document.database(), paths);
 }
 
 }  // namespace quillory

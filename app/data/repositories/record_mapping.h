@@ -18,7 +18,8 @@ public:
     void announce() const;
 
 private:
-    QList<cloud::DocumentReference> documents_;
+    QStringList paths_;
+    cloud::CloudDatabase* database_ = nullptr;
 };
 
 // Announces entries of a document that its reader left out because they cannot be read, by field path
