@@ -33,11 +33,15 @@ QSize Spinner::sizeHint() const {
     return {diameter_, diameter_};
 }
 
+QColor Spinner::arcColor() const {
+    return color_.value_or(themeOf(this).colors.primary);
+}
+
 void Spinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal stroke = qMax(2.0, diameter_ / 9.0);
-    QPen pen(color_.value_or(themeOf(this).colors.primary), stroke);
+    QPen pen(arcColor(), stroke);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     const QRectF circle = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);

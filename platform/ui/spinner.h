@@ -20,6 +20,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // The colour the arc is drawn in, asked at every paint.
+    virtual QColor arcColor() const;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -15,11 +15,10 @@ public:
     PastelSpinner(int diameter, ColorPick color, QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QColor arcColor() const override;
 
 private:
     ColorPick color_;
-    QColor shown_;
 };
 
 }  // namespace quillory
