@@ -1,6 +1,7 @@
 #include "platform/cloud_native/store_check.h"
 
 #include "platform/cloud_native/sqlite_database.h"
+#include "platform/core/owner_only.h"
 
 #include <QFile>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
         for (const QString& path : {storeFile + "-wal", sharedMemoryFile_}) {
             QFile file(path);
             if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                restrictToOwner(path);
                 made_ << path;
             }
         }

@@ -12,8 +12,9 @@ RouterErrorPage::RouterErrorPage(const RouterState& state, QWidget* parent) : QW
     headingFont.setBold(true);
     heading->setFont(headingFont);
 
-    auto* detail = new QLabel(state.error, this);
+    auto* detail = new QLabel(this);
     detail->setTextFormat(Qt::PlainText);  // the address may carry anything
+    detail->setText(state.error);
     detail->setWordWrap(true);
     detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

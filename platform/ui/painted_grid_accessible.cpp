@@ -117,12 +117,15 @@ public:
 
     int childCount() const override { return cellCount() + int(placedWidgets().size()); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount())
+        const int cells = cellCount();
+        if (index < 0)
             return nullptr;
-        if (index >= cellCount())
-            return QAccessible::queryAccessibleInterface(placedWidgets().at(index - cellCount()));
-        const int columns = columnCount();
-        return cellAt(index / columns, index % columns);
+        if (index < cells)
+            return cellAt(index / columnCount(), index % columnCount());
+        // Only past the cells: a reader walking the grid asks for every cell.
+        const QList<QWidget*> placed = placedWidgets();
+        return index - cells < placed.size() ? QAccessible::queryAccessibleInterface(placed.at(index - cells))
+                                             : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child)

@@ -27,8 +27,8 @@ void dressLikeThePage(QFileDialog* dialog, QWidget* window) {
         for (QWidget* w = focused; w && !themed; w = w->parentWidget())
             themed = carriesTheme(w) ? w : nullptr;
     }
-    const QList<QWidget*> inWindow = window->findChildren<QWidget*>();
     if (!themed) {
+        const QList<QWidget*> inWindow = window->findChildren<QWidget*>();
         const auto outermost = std::find_if(inWindow.cbegin(), inWindow.cend(), carriesTheme);
         themed = outermost == inWindow.cend() ? nullptr : *outermost;
     }
