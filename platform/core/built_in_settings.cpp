@@ -1,5 +1,7 @@
 #include "platform/core/built_in_settings.h"
 
+#include "platform/core/owner_only.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,20 @@ QString randomSecret() {
     return secret;
 }
 
+// The file may hold secrets (the Google client secret, the NEIS key): only its owner may read it, an
+// older, looser file included. Its folder too when it is the program's own, or the program made it; a
+// folder that QUILLORY_SETTINGS_FILE names may be shared and is left as it is.
+void keepPrivate(const QString& path, bool madeFolder) {
+    const QFileInfo file(path);
+    if ((madeFolder || qEnvironmentVariableIsEmpty("QUILLORY_SETTINGS_FILE")) && file.dir().exists())
+        restrictToOwner(file.path());
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (file.exists() && (file.permissions() & others))
+        restrictToOwner(path);
+}
+
 }  // namespace
 
 QString BuiltInSettings::settingsFilePath() {
@@ -41,6 +57,7 @@ QString BuiltInSettings::value(const QString& key, const QString& defaultValue) 
         return qEnvironmentVariable(name.constData());
     const QString path = settingsFilePath();
     if (QFileInfo::exists(path)) {
+        keepPrivate(path, false);
         QSettings file(path, QSettings::IniFormat);
         if (file.contains(key))
             return file.value(key).toString();
@@ -53,14 +70,15 @@ QString BuiltInSettings::generatedSecret(const QString& key) {
     if (!existing.isEmpty())
         return existing;
     const QString path = settingsFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool madeFolder = !QFileInfo::exists(folder) && QDir().mkpath(folder);
+    // Owner-only before the secret goes in: the rewrite keeps the permissions of the file it replaces.
+    QFile(path).open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    keepPrivate(path, madeFolder);
     const QString secret = randomSecret();
-    {
-        QSettings file(path, QSettings::IniFormat);
-        file.setValue(key, secret);
-        file.sync();
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(key, secret);
+    file.sync();
     return secret;
 }
 
