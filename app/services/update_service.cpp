@@ -1,6 +1,7 @@
 #include "app/services/update_service.h"
 
 #include "app/core/constants/app_config.h"
+#include "platform/core/file_error_text.h"
 #include "platform/http/http_client.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace quillory {
@@ -233,9 +235,10 @@ QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std:
         throw UpdateException(noChecksum);
 
     // A folder of its own (owner-only), so no other program can swap the file before it starts.
+    errno = 0;
     QTemporaryDir folder(settings_.downloadRoot + QStringLiteral("/quillory-update-XXXXXX"));
     if (!folder.isValid())
-        throw std::runtime_error(folder.errorString().toStdString());
+        throw UpdateException(QStringLiteral("다운로드할 폴더를 만들지 못했어요: ") + fileErrorText(errno));
     const QString path = folder.filePath(installerFileName);
 
     const qint64 maxBytes =

@@ -1,5 +1,9 @@
 #include "platform/http/download_sink.h"
 
+#include "platform/core/file_error_text.h"
+
+#include <cerrno>
+
 namespace quillory::http {
 
 DownloadSink::DownloadSink(QNetworkReply* reply, const QString& filePath, DownloadProgress onProgress,
@@ -18,7 +22,7 @@ bool DownloadSink::withinLimit(qint64 bytes) {
     if (!maxBytes_ || bytes <= *maxBytes_)
         return true;
     tooLarge_ = true;
-    fail(QStringLiteral("the body is larger than %1 bytes").arg(*maxBytes_));
+    stop();
     return false;
 }
 
@@ -29,17 +33,15 @@ bool DownloadSink::successStatus() const {
 
 void DownloadSink::copyAvailable() {
     // An error status keeps its body in the reply for the error report.
-    if (writeError_ || !successStatus())
+    if (writeError_ || tooLarge_ || !successStatus())
         return;
     const QByteArray chunk = reply_->readAll();
     if (chunk.isEmpty() || !withinLimit(received_ + chunk.size()))
         return;
-    if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly)) {
-        fail(file_.errorString());
-        return;
-    }
-    if (file_.write(chunk) != chunk.size()) {
-        fail(file_.errorString());
+    errno = 0;  // so that a failed step below leaves its own error number
+    if (!openFile() || file_.write(chunk) != chunk.size()) {
+        writeError_ = fileErrorText(errno);
+        stop();
         return;
     }
     received_ += chunk.size();
@@ -51,21 +53,24 @@ void DownloadSink::copyAvailable() {
 
 bool DownloadSink::commit() {
     copyAvailable();
-    if (writeError_)
+    if (writeError_ || tooLarge_)
         return false;
-    if (!file_.isOpen() && !file_.open(QIODevice::WriteOnly)) {  // an empty body still makes a file
-        writeError_ = file_.errorString();
-        return false;
-    }
-    if (!file_.commit()) {
-        writeError_ = file_.errorString();
+    errno = 0;
+    // An empty body still makes a file.
+    if (!openFile() || !file_.commit()) {
+        writeError_ = fileErrorText(errno);
         return false;
     }
     return true;
 }
 
-void DownloadSink::fail(const QString& why) {
-    writeError_ = why;
+bool DownloadSink::openFile() {
+    // Unbuffered, so that a failed write (a full disk) is seen when it happens: a buffered one fails only
+    // while commit() flushes, and commit() then moved the cut file into place as if it were whole.
+    return file_.isOpen() || file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+void DownloadSink::stop() {
     file_.cancelWriting();
     QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
 }

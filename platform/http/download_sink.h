@@ -20,17 +20,21 @@ public:
     DownloadSink(QNetworkReply* reply, const QString& filePath, DownloadProgress onProgress,
                  std::optional<qint64> maxBytes);
 
-    // Why writing failed, if it did; the reply is then aborted.
+    // Why writing the file failed, if it did, as a Korean sentence (fileErrorText); the reply is then
+    // aborted.
     const std::optional<QString>& writeError() const { return writeError_; }
     // Whether the body passed maxBytes; the reply is then aborted.
     bool tooLarge() const { return tooLarge_; }
-    // Writes what is left and moves the file into place; false with writeError() set on failure.
+    // Writes what is left and moves the file into place; false on failure, with writeError() set unless the
+    // body was too large.
     bool commit();
 
 private:
     bool successStatus() const;
     void copyAvailable();
-    void fail(const QString& why);
+    bool openFile();
+    // Drops what was written and aborts the reply.
+    void stop();
     bool withinLimit(qint64 bytes);
 
     QNetworkReply* reply_;

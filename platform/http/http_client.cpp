@@ -67,10 +67,13 @@ QCoro::Task<> downloadExchange([[maybe_unused]] std::shared_ptr<QNetworkAccessMa
     if (sink.tooLarge())
         throw SizeLimitError(reply->request().url(), *maxBytes);
     if (sink.writeError())
-        throw NetworkError(reply->request().url(), *sink.writeError());
+        throw FileWriteError(reply->request().url(), *sink.writeError());
     throwIfFailed(*reply, watch);
-    if (!sink.commit())
-        throw NetworkError(reply->request().url(), *sink.writeError());
+    if (!sink.commit()) {
+        if (sink.tooLarge())
+            throw SizeLimitError(reply->request().url(), *maxBytes);
+        throw FileWriteError(reply->request().url(), *sink.writeError());
+    }
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ NetworkError::NetworkError(QUrl url, QString detail)
     : HttpError(std::move(url), QStringLiteral("network"), QStringLiteral("네트워크 연결을 확인해주세요"),
                 detail) {}
 
+FileWriteError::FileWriteError(QUrl url, const QString& reason)
+    : HttpError(std::move(url), QStringLiteral("file-write"), reason) {}
+
 TimeoutError::TimeoutError(QUrl url, Limit limit)
     : HttpError(std::move(url), QStringLiteral("timeout"), timeoutMessage(limit)), limit_(limit) {}
 

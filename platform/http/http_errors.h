@@ -23,10 +23,17 @@ private:
     QString message_;
 };
 
-// The transfer itself failed: no connection, refused, reset, TLS failure, a file that cannot be written.
+// The transfer itself failed: no connection, refused, reset, TLS failure.
 class NetworkError : public HttpError {
 public:
     NetworkError(QUrl url, QString detail);
+};
+
+// A download's body could not be written to its file (a full disk, a folder that cannot be written);
+// userMessage() is the Korean reason.
+class FileWriteError : public HttpError {
+public:
+    FileWriteError(QUrl url, const QString& reason);
 };
 
 // A time limit of the client ran out; the request was aborted.

@@ -1,10 +1,14 @@
 #include "app/services/auto_start/desktop_autostart_backend.h"
 
+#include "platform/core/file_error_text.h"
+#include "platform/core/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace quillory {
 namespace {
@@ -43,21 +47,24 @@ QCoro::Task<bool> DesktopAutostartBackend::isEnabled() {
 
 QCoro::Task<> DesktopAutostartBackend::enable(QString programPath) {
     const QString path = entryPath();
-    QSaveFile file(path);
-    const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                         file.write(entryContents(programPath)) >= 0 && file.commit();
-    if (!written) {
+    errno = 0;
+    const std::optional<QString> failure = QDir().mkpath(QFileInfo(path).absolutePath())
+                                               ? writeWholeFile(path, entryContents(programPath))
+                                               : fileErrorText(errno);
+    if (failure) {
         throw AutoStartException("reg-add-failed",
-                                 QStringLiteral("자동 실행 등록에 실패했어요 (%1)").arg(file.errorString()));
+                                 QStringLiteral("자동 실행 등록에 실패했어요 (%1)").arg(*failure));
     }
     co_return;
 }
 
 QCoro::Task<> DesktopAutostartBackend::disable() {
     QFile file(entryPath());
+    errno = 0;
     if (file.exists() && !file.remove()) {
-        throw AutoStartException("reg-delete-failed",
-                                 QStringLiteral("자동 실행 해제에 실패했어요 (%1)").arg(file.errorString()));
+        throw AutoStartException(
+            "reg-delete-failed",
+            QStringLiteral("자동 실행 해제에 실패했어요 (%1)").arg(fileErrorText(errno)));
     }
     co_return;
 }

@@ -3,6 +3,7 @@
 #include "app/services/auto_start/process_end.h"
 #include "app/services/auto_start/registry_run_key_backend.h"
 
+#include "tests/support/isolated_settings.h"
 #include "tests/support/wait.h"
 
 #include <QFile>
@@ -184,6 +185,15 @@ TEST(AutoStartDesktop, WritesAndRemovesTheAutostartEntry) {
     } else {
         qunsetenv("XDG_CONFIG_HOME");
     }
+}
+
+// A folder that refuses new files (as /sys does, even to root) is named in Korean.
+TEST(AutoStartDesktop, AnUnwritableConfigFolderSaysWhyInKorean) {
+    const test::ScopedEnv config("XDG_CONFIG_HOME", "/sys/quillory-config");
+    AutoStartService service(std::make_unique<DesktopAutostartBackend>(), "/opt/quillory");
+    const AutoStartException on = failureOf(service.enable());
+    EXPECT_EQ(on.code(), "reg-add-failed");
+    EXPECT_EQ(on.userMessage(), "자동 실행 등록에 실패했어요 (이 폴더에 저장할 권한이 없어요)");
 }
 
 // The Exec value is unescaped as a string first (\\ to \), then as a quoted argument (\$ to $).

@@ -90,14 +90,28 @@ TEST_F(ExportServiceSaveTest, ACancelledDialogWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(ExportServiceSaveTest, AFailedWriteReachesTheCaller) {
-    answer = folder.filePath("없는 폴더/일지.pdf");
-    try {
-        test::await(service.saveFile("data", "application/pdf", "일지.pdf"));
-        ADD_FAILURE() << "no failure";
-    } catch (const ExportError& error) {
-        EXPECT_EQ(error.code(), "write-failed");
-        EXPECT_TRUE(error.userMessage().startsWith("파일을 저장하지 못했어요: "));
+// The teacher reads why in Korean, never the system's English words ("Read-only file system").
+TEST_F(ExportServiceSaveTest, AFailedWriteReachesTheCallerInKorean) {
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {folder.filePath("없는 폴더/일지.pdf"), "파일을 저장하지 못했어요: 저장할 폴더를 찾을 수 없어요"},
+        {folder.path(), "파일을 저장하지 못했어요: 같은 이름의 폴더가 있어 저장할 수 없어요"},
+#ifndef Q_OS_WIN
+        {"/sys/일지.pdf", "파일을 저장하지 못했어요: 이 폴더에 저장할 권한이 없어요"},  // even for root
+#endif
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path.toStdString());
+        answer = each.path;
+        try {
+            test::await(service.saveFile("data", "application/pdf", "일지.pdf"));
+            ADD_FAILURE() << "no failure";
+        } catch (const ExportError& error) {
+            EXPECT_EQ(error.code(), "write-failed");
+            EXPECT_EQ(error.userMessage(), each.message);
+        }
     }
 }
 
@@ -115,6 +129,8 @@ TEST_F(ExportServiceSaveTest, AFullDiskLeavesTheOlderFileWholeAndReachesTheCalle
         ADD_FAILURE() << "saved on a full disk";
     } catch (const ExportError& error) {
         EXPECT_EQ(error.code(), "write-failed");
+        EXPECT_EQ(error.userMessage(),
+                  "파일을 저장하지 못했어요: 파일이 너무 커서 이 위치에 저장할 수 없어요");
     }
     EXPECT_EQ(bytesOf(path), QByteArray("the workbook saved last week"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"평가.xlsx"});

@@ -2,6 +2,7 @@
 #include "app/services/update_service.h"
 #include "platform/http/http_errors.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/wait.h"
 
@@ -166,6 +167,35 @@ TEST_F(UpdateFlowTest, ReportsAnErrorStatusAndAStalledDownload) {
     EXPECT_THROW(await(service.downloadInstaller(server.url("/stall").toString(), sha256Of("x"), {})),
                  http::TimeoutError);
 }
+
+#ifndef Q_OS_WIN
+// A download folder that refuses new folders (as /sys does, even to root) and a disk that fills up while the
+// installer arrives: the teacher reads why in Korean, and no part of the installer stays.
+TEST_F(UpdateFlowTest, AFolderOrDiskThatRefusesTheInstallerSaysWhyInKorean) {
+    const QByteArray installer(8000, 'x');
+    server.setReply("/setup", CannedReply::text(installer));
+    {
+        settings.downloadRoot = "/sys";
+        UpdateService service(settings);
+        try {
+            await(service.downloadInstaller(server.url("/setup").toString(), sha256Of(installer), {}));
+            ADD_FAILURE() << "downloaded into /sys";
+        } catch (const UpdateException& e) {
+            EXPECT_EQ(e.userMessage(), "다운로드할 폴더를 만들지 못했어요: 이 폴더에 저장할 권한이 없어요");
+        }
+    }
+    settings.downloadRoot = downloads.path();
+    UpdateService service(settings);
+    try {
+        const test::FileSizeLimit fullDisk(1024);
+        await(service.downloadInstaller(server.url("/setup").toString(), sha256Of(installer), {}));
+        ADD_FAILURE() << "downloaded onto a full disk";
+    } catch (const http::FileWriteError& e) {
+        EXPECT_EQ(e.userMessage(), "파일이 너무 커서 이 위치에 저장할 수 없어요");
+    }
+    EXPECT_TRUE(QDir(downloads.path()).isEmpty());
+}
+#endif
 
 // Found by a probe: a 512 MiB body was written in full before the checksum refused it. A download stops as
 // soon as it passes the manifest's size, or the fixed cap when the manifest gives none, whether the server

@@ -31,7 +31,9 @@ TEST(FileErrorTextTest, EachSystemErrorHasItsKoreanSentence) {
         {EACCES, "이 폴더에 저장할 권한이 없어요"},
         {EPERM, "이 폴더에 저장할 권한이 없어요"},
         {ENOSPC, "저장 공간이 부족해요"},
+#ifdef EDQUOT
         {EDQUOT, "저장 공간이 부족해요"},
+#endif
         {EFBIG, "파일이 너무 커서 이 위치에 저장할 수 없어요"},
         {ENOENT, "저장할 폴더를 찾을 수 없어요"},
         {ENOTDIR, "저장할 폴더를 찾을 수 없어요"},

@@ -1,5 +1,6 @@
 #include "platform/http/http_client.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
@@ -130,13 +131,43 @@ TEST_F(DownloadTest, ErrorStatusThrowsWithTheBodyAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(path("setup.exe")));
 }
 
-TEST_F(DownloadTest, UnwritableTargetIsANetworkError) {
+#ifndef Q_OS_WIN
+// The teacher hears why the file could not be written, in Korean, not that the network failed; a disk that
+// fills up during the download (used to be found only by the final flush, and the cut file took the
+// older one's place as if whole) keeps the older file.
+TEST_F(DownloadTest, AnUnwritableTargetSaysWhyInKoreanAndKeepsTheOlderFile) {
     server.setReply("/setup.exe", installer(payload));
-
-    EXPECT_THROW(
-        await(client.download(server.url("/setup.exe").toString(), path("no-such-folder/setup.exe"))),
-        NetworkError);
+    // Small enough for one write that a buffer would hold back until the end.
+    server.setReply("/small.exe", CannedReply::text(QByteArray(8000, 'x')));
+    writeFile(path("setup.exe"), "older installer");
+    const struct {
+        QString target;
+        QString reason;
+        rlim_t sizeLimit = 0;  // a disk that fills up after these bytes; 0 for none
+        const char* url = "/setup.exe";
+    } cases[] = {
+        {path("no-such-folder/setup.exe"), "저장할 폴더를 찾을 수 없어요"},
+        {"/sys/setup.exe", "이 폴더에 저장할 권한이 없어요"},  // refused even to root
+        {path("setup.exe"), "파일이 너무 커서 이 위치에 저장할 수 없어요", 1024},
+        {path("setup.exe"), "파일이 너무 커서 이 위치에 저장할 수 없어요", 1024, "/small.exe"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.target.toStdString());
+        try {
+            std::optional<test::FileSizeLimit> fullDisk;
+            if (each.sizeLimit > 0)
+                fullDisk.emplace(each.sizeLimit);
+            await(client.download(server.url(each.url).toString(), each.target));
+            ADD_FAILURE() << "downloaded into an unwritable place";
+        } catch (const FileWriteError& error) {
+            EXPECT_EQ(error.code(), "file-write");
+            EXPECT_EQ(error.userMessage(), each.reason);
+        }
+    }
+    EXPECT_EQ(contentsOf(path("setup.exe")), "older installer");
+    EXPECT_EQ(QDir(path()).entryList(QDir::Files | QDir::Hidden), QStringList{"setup.exe"});
 }
+#endif
 
 }  // namespace
 }  // namespace quillory::http

@@ -740,7 +740,8 @@ TEST_F(RosterExportTest, AFailedSaveSaysSoInKorean) {
     });
     click(QStringLiteral("xlsx 내보내기"));
     EXPECT_TRUE(waitUntil([&] {
-        return messageBarText().startsWith(QStringLiteral("내보내기 실패: 파일을 저장하지 못했어요"));
+        return messageBarText() ==
+               QStringLiteral("내보내기 실패: 파일을 저장하지 못했어요: 저장할 폴더를 찾을 수 없어요");
     }));
 
     answerSaveDialog([](const engine::MethodReply& reply) { reply.error("busy", "dialog failed"); });
