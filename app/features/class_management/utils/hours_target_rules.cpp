@@ -128,8 +128,9 @@ QString teacherHoursFieldKey(const QString& classKey, int semester, const QStrin
     return classKey + QLatin1Char('|') + QString::number(semester) + QLatin1Char('|') + subject;
 }
 
-SpecialistTeacherHoursTarget teacherHoursTargetFromFields(const SpecialistTeacherHoursTarget& stored,
-                                                          const QMap<QString, QString>& fieldTexts) {
+SpecialistTeacherHoursTarget teacherHoursTargetFromFields(
+    const SpecialistTeacherHoursTarget& stored, const QMap<QString, QString>& fieldTexts,
+    const std::optional<QMap<QString, QStringList>>& taughtSubjects) {
     // Per semester, the classes that have fields and each field's hours.
     QMap<QString, SubjectHours> entered[2];
     for (auto field = fieldTexts.cbegin(); field != fieldTexts.cend(); ++field) {
@@ -150,8 +151,13 @@ SpecialistTeacherHoursTarget teacherHoursTargetFromFields(const SpecialistTeache
         SpecialistTeacherHoursTarget::ByClass& byClass = semester == 1 ? target.semester1 : target.semester2;
         const QMap<QString, SubjectHours>& classes = entered[semester - 1];
         for (auto each = classes.cbegin(); each != classes.cend(); ++each) {
-            // A stored subject without a field (taught only in periods hidden for now) keeps its target.
+            // A stored subject without a field keeps its target while it is taught only in periods hidden
+            // for now; one the timetable no longer assigns to the class goes.
             SubjectHours hours = byClass.value(each.key());
+            if (taughtSubjects) {
+                const QStringList taught = taughtSubjects->value(each.key());
+                hours.removeIf([&taught](const auto& target) { return !taught.contains(target.key()); });
+            }
             for (auto field = each.value().cbegin(); field != each.value().cend(); ++field) {
                 if (field.value() > 0)
                     hours.insert(field.key(), field.value());

@@ -59,10 +59,13 @@ QMap<QString, QStringList> subjectsPerClass(const QList<SpecialistClass>& classe
 QString teacherHoursFieldKey(const QString& classKey, int semester, const QString& subject);
 
 // The stored targets with the fields of each class and semester laid over them: a positive field sets
-// its subject, any other removes it, and a class left without targets goes. Subjects and classes without
-// fields keep what they have.
-SpecialistTeacherHoursTarget teacherHoursTargetFromFields(const SpecialistTeacherHoursTarget& stored,
-                                                          const QMap<QString, QString>& fieldTexts);
+// its subject, any other removes it, and a class left without targets goes. A stored subject without a
+// field stays only while the timetable still assigns it to the class (`taughtSubjects` by class key,
+// periods beyond the day's maximum included), or while that is not known (none: the timetable has not
+// been read). Classes without fields keep what they have.
+SpecialistTeacherHoursTarget teacherHoursTargetFromFields(
+    const SpecialistTeacherHoursTarget& stored, const QMap<QString, QString>& fieldTexts,
+    const std::optional<QMap<QString, QStringList>>& taughtSubjects);
 
 // A semester's hours from its fields by subject: the positive ones, and the subjects that lose their
 // target.

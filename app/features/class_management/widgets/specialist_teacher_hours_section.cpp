@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace quillory {
 
@@ -48,14 +49,15 @@ std::optional<int> storedFor(const SpecialistTeacherHoursTarget& stored, const Q
 
 // The whole table over the stored record, once that record has arrived: a record still loading is
 // waited for, a failed one fails the save, so no save starts from an empty record.
-QCoro::Task<> writeTable(state::ProviderContainer* container, QMap<QString, QString> texts) {
+QCoro::Task<> writeTable(state::ProviderContainer* container, QMap<QString, QString> texts,
+                         std::optional<QMap<QString, QStringList>> taught) {
     if (container->read(isDemoUserProvider))
         co_return;
     // Taken before a wait for the record: the container is not touched after it.
     const auto repository = container->read(specialistTeacherHoursRepoProvider);
     auto reading = storedHoursTargets(*container, specialistTeacherHoursProvider);
     const SpecialistTeacherHoursTarget stored = co_await reading;
-    auto saving = repository->save(teacherHoursTargetFromFields(stored, texts));
+    auto saving = repository->save(teacherHoursTargetFromFields(stored, texts, taught));
     co_await saving;
 }
 
@@ -69,11 +71,13 @@ SpecialistTeacherHoursSection::SpecialistTeacherHoursSection(QWidget* parent)
                     "우측 사이드바의 분모로 표시됩니다."),
                 parent),
       container_(state::ProviderScope::container()),
-      texts_(std::make_shared<QMap<QString, QString>>()) {
+      texts_(std::make_shared<QMap<QString, QString>>()),
+      taught_(std::make_shared<std::optional<QMap<QString, QStringList>>>()) {
     state::ProviderContainer* container = &container_;
     const std::shared_ptr<const QMap<QString, QString>> texts = texts_;
+    const std::shared_ptr<const std::optional<QMap<QString, QStringList>>> taught = taught_;
     autosave_ = std::make_shared<HoursAutosave>(
-        [container, texts](HoursAutosave::Edits) { return writeTable(container, *texts); },
+        [container, texts, taught](HoursAutosave::Edits) { return writeTable(container, *texts, *taught); },
         HoursAutosave::Pause::shared, container_.read(hoursSaveDelayProvider), this);
     autosave_->setOnSaved([this](const QStringList& keys) { refillSaved(keys); });
 
@@ -115,6 +119,11 @@ void SpecialistTeacherHoursSection::refresh() {
     });
     const QMap<QString, QStringList> subjects =
         subjectsPerClass(classes, cells.value().value_or(QList<SpecialistTimetableEntry>()), maxPeriods);
+    // Which subjects are taught is known only from a timetable read for the current inputs.
+    const std::optional<QList<SpecialistTimetableEntry>> currentCells = cells.currentValue();
+    *taught_ = currentCells
+                   ? std::optional(subjectsPerClass(classes, *currentCells, std::numeric_limits<int>::max()))
+                   : std::nullopt;
 
     setDemo(demo_);
     // Tiles follow their class, so an open one stays open.
@@ -243,8 +252,9 @@ QCoro::Task<> SpecialistTeacherHoursSection::applyToClassLog() {
     showApplying();
     state::ProviderContainer* container = &container_;
     const QMap<QString, QString> texts = *texts_;
+    const std::optional<QMap<QString, QStringList>> taught = *taught_;
     auto reflecting = autosave_->reflectAndReport(
-        [container, texts] { return writeTable(container, texts); }, texts.keys(),
+        [container, texts, taught] { return writeTable(container, texts, taught); }, texts.keys(),
         [container] { container->invalidate(specialistTeacherHoursSummaryProvider); },
         QStringLiteral("수업일지에 반영했어요"));
     co_await reflecting;

@@ -48,6 +48,10 @@ private:
     std::shared_ptr<HoursAutosave> autosave_;
     // Every field's text by field key, as the saves read it (they may outlive the section).
     std::shared_ptr<QMap<QString, QString>> texts_;
+    // Per class key, the subjects the timetable assigns it in any period, hidden ones included, once the
+    // timetable has been read: a save keeps the stored targets of these alone among the subjects without
+    // a field.
+    std::shared_ptr<std::optional<QMap<QString, QStringList>>> taught_;
     QLabel* hint_;
     QWidget* tileColumn_;
     QMap<QString, TeacherHoursClassTile*> tiles_;

@@ -663,6 +663,38 @@ TEST_F(HoursSectionsTest, APerClassSaveKeepsTheTargetsOfSubjectsInHiddenPeriods)
         storedBecomes("specialistTeacherHours", 1, {{"3_1", QVariantMap{{"음악", 11}, {"미술", 5}}}}));
 }
 
+// 미술 leaves the timetable of 3-1; 체육 stays on it, beyond the periods of the day.
+TEST_F(HoursSectionsTest, ASubjectGoneFromTheTimetableLosesItsTargetAtTheNextSave) {
+    signIn(TeacherMode::specialist);
+    cloud.seed(docPath("specialistTeacherHours"),
+               {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 10}, {"미술", 5}, {"체육", 3}}}}}});
+    test::await(container.read(specialistClassRepositoryProvider)->addClass(3, 1));
+    teach(1, "음악", 3, 1);
+    teach(2, "미술", 3, 1);
+    teach(7, "체육", 3, 1);
+    seedSemesterDates();
+    showTalliesOf(1);
+    auto tally = container.listen(specialistTeacherHoursSummaryProvider, [](const auto&, const auto&) {});
+    startApp(QStringLiteral("/class-management"));
+    ASSERT_TRUE(reaches("/class-management"));
+    ASSERT_TRUE(waitUntil([&] { return perClass() && tile("3학년 1반"); }));
+    ASSERT_TRUE(waitUntil([&] { return tile("3학년 1반")->subjects() == QStringList({"미술", "음악"}); }));
+    ASSERT_TRUE(waitUntil([&] { return perClassTallyTarget(3, 1, "미술") == 5; }));
+
+    test::await(container.read(specialistTimetableRepositoryProvider)->deleteCell(1, 2, 1));
+    ASSERT_TRUE(waitUntil([&] { return tile("3학년 1반")->subjects() == QStringList({"음악"}); }));
+    tile("3학년 1반")->setExpanded(true);
+    typeInto(tile("3학년 1반")->field(1, "음악"), "11");
+    EXPECT_TRUE(
+        storedBecomes("specialistTeacherHours", 1, {{"3_1", QVariantMap{{"음악", 11}, {"체육", 3}}}}));
+
+    perClass()->reflectButton()->click();
+    EXPECT_TRUE(showsMessage("수업일지에 반영했어요"));
+    EXPECT_TRUE(waitUntil([&] { return perClassTallyTarget(3, 1, "음악") == 11; }));
+    EXPECT_EQ(perClassTallyTarget(3, 1, "미술"), std::nullopt);
+    EXPECT_EQ(perClassTallyTarget(3, 1, "체육"), 3);
+}
+
 TEST_F(HoursSectionsTest, ARenamedClassRenamesItsTileAndFields) {
     signIn(TeacherMode::specialist);
     const SpecialistClass custom =

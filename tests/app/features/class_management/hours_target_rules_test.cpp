@@ -144,7 +144,43 @@ TEST(HoursTargetRulesTest, TeacherTargetFromFields) {
                           {"7_1", {{"국어", 5}}},
                           {"3_1", {{"음악", 11}, {"미술", 5}}}};  // a subject without a field: kept
     expected.semester2 = {{"5_3", {{"체육", 1}}}, {"3_1", {{"미술", 5}}}};
-    EXPECT_EQ(teacherHoursTargetFromFields(stored, fields), expected);
+    const QMap<QString, QStringList> taught{{"3_1", {"미술", "음악"}}};
+    EXPECT_EQ(teacherHoursTargetFromFields(stored, fields, taught), expected);
+}
+
+// Class 3-1 has a field for 음악 only; what becomes of its stored targets of the other subjects depends
+// on whether the timetable still assigns them to the class.
+TEST(HoursTargetRulesTest, ASubjectWithoutAFieldKeepsItsTargetOnlyWhileTheClassIsTaughtIt) {
+    const struct {
+        const char* why;
+        QString musicField;
+        std::optional<QStringList> taught;  // by the whole timetable, hidden periods included; none unread
+        SubjectHours expected;
+    } cases[] = {
+        {"미술 taught only in hidden periods",
+         "11",
+         QStringList{"미술", "음악"},
+         {{"음악", 11}, {"미술", 5}}},
+        {"미술 gone from the timetable", "11", QStringList{"음악"}, {{"음악", 11}}},
+        {"미술 gone, 음악 typed as \"007\"", "007", QStringList{"음악"}, {{"음악", 7}}},
+        {"미술 still taught, 음악 cleared", "", QStringList{"미술", "음악"}, {{"미술", 5}}},
+        {"미술 gone, 음악 cleared", "", QStringList{"음악"}, {}},
+        {"the timetable not read for now", "11", std::nullopt, {{"음악", 11}, {"미술", 5}}},
+    };
+    SpecialistTeacherHoursTarget stored;
+    stored.semester1 = {{"3_1", {{"음악", 10}, {"미술", 5}}}, {"5_3", {{"체육", 4}}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.why);
+        std::optional<QMap<QString, QStringList>> taught;
+        if (each.taught)
+            taught = QMap<QString, QStringList>{{"3_1", *each.taught}, {"5_3", {}}};
+        const SpecialistTeacherHoursTarget target =
+            teacherHoursTargetFromFields(stored, {{"3_1|1|음악", each.musicField}}, taught);
+        EXPECT_EQ(target.semester1.value("3_1"), each.expected);
+        EXPECT_EQ(target.semester1.contains("3_1"), !each.expected.isEmpty());
+        // A class without fields keeps its targets, whatever its timetable.
+        EXPECT_EQ(target.semester1.value("5_3"), (SubjectHours{{"체육", 4}}));
+    }
 }
 
 TEST(HoursTargetRulesTest, ReflectedSemesterFromFields) {
