@@ -191,6 +191,8 @@ QString styleSheetFor(const Theme& theme) {
             "QScrollBar::handle { background: %1; border-radius: 3px; min-height: 24px; min-width: 24px; }\n"
             "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
             "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n"
+            // Where two bars meet, the area beneath shows, as it does beside each bar.
+            "QAbstractScrollArea::corner { background: transparent; border: none; }\n"
             "QScrollArea { background: transparent; border: none; }\n")
             .arg(css(c.surfaceAlt.lighter(theme.dark ? 140 : 95)));
 

@@ -1,5 +1,7 @@
 #include "platform/ui/switch_button.h"
 
+#include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
@@ -45,25 +47,31 @@ void SwitchButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
-    QColor off = theme.colors.border;
+    // Off: an outlined track on the card with the thumb in the outline's colour, both standing out from
+    // the card (or the page); on: the track filled with the primary colour and the thumb in its ink.
+    QColor outline = theme.colors.border;
+    for (const QColor& under : {theme.colors.surface, theme.colors.background})
+        outline = readableOn(outline, under, kLargeTextContrast);
+    QColor offFill = theme.colors.surface;
     QColor on = theme.colors.primary;
+    QColor offThumb = outline;
+    QColor onThumb = theme.colors.onPrimary;
     if (!isEnabled()) {
-        off.setAlphaF(0.4);
-        on.setAlphaF(0.4);
+        for (QColor* faded : {&outline, &offFill, &on, &offThumb, &onThumb})
+            faded->setAlphaF(0.4);
     }
-    const QColor fill = QColor::fromRgbF(off.redF() + (on.redF() - off.redF()) * position_,
-                                         off.greenF() + (on.greenF() - off.greenF()) * position_,
-                                         off.blueF() + (on.blueF() - off.blueF()) * position_,
-                                         off.alphaF() + (on.alphaF() - off.alphaF()) * position_);
-    painter.setPen(hasFocus() ? QPen(theme.colors.text, 1.5) : QPen(Qt::NoPen));
+    const QColor fill = mixColours(offFill, on, position_);
+    const double ring = hasFocus() ? 2 : 1.5;
+    painter.setPen(QPen(hasFocus() ? theme.colors.text : mixColours(outline, on, position_), ring));
     painter.setBrush(fill);
-    painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+    const QRectF inset = track.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2);
+    painter.drawRoundedRect(inset, inset.height() / 2, inset.height() / 2);
 
-    const double thumb = track.height() - 6;
-    const double x = track.left() + 3 + (track.width() - thumb - 6) * position_;
+    const double thumb = track.height() - 8;
+    const double x = track.left() + 4 + (track.width() - thumb - 8) * position_;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(x, track.top() + 3, thumb, thumb));
+    painter.setBrush(mixColours(offThumb, onThumb, position_));
+    painter.drawEllipse(QRectF(x, track.top() + 4, thumb, thumb));
 }
 
 }  // namespace quillory::ui

@@ -5,6 +5,7 @@
 #include "app/features/class_log/utils/text_lines.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 
 #include <QFontMetricsF>
@@ -72,12 +73,18 @@ void drawElided(QPainter& painter, const QRectF& rect, const QString& text, cons
     painter.drawText(rect, alignment | Qt::TextSingleLine, shown);
 }
 
+// A quieter line of a cell in `ink` faded to `opacity`, then made just dark (or light) enough to be read
+// on the cell's opaque `backdrop`.
+QColor quieterInk(const QColor& ink, double opacity, const QColor& backdrop) {
+    return ui::readableOn(ui::composite(ui::withAlpha(ink, opacity), backdrop), backdrop);
+}
+
 bool unitNeedsTwoLines(const QString& unit, const QFont& font, double width) {
     return QFontMetricsF(font).horizontalAdvance(unit) > width;
 }
 
 void paintLessonContent(QPainter& painter, const QRectF& inner, const WeekGridCell& cell,
-                        const QColor& foreground, const QWidget* view) {
+                        const QColor& foreground, const QColor& backdrop, const QWidget* view) {
     const QFont subjectFont = pixelFont(view, 15, QFont::Bold);
     const double h = inner.height();
     const double w = inner.width();
@@ -106,18 +113,19 @@ void paintLessonContent(QPainter& painter, const QRectF& inner, const WeekGridCe
     double y = inner.top() + subjectHeight;
     if (unitLines > 0) {
         y += 4;
-        y += drawLines(painter, cell.unit, unitFont, ui::withAlpha(foreground, 0.88),
+        y += drawLines(painter, cell.unit, unitFont, quieterInk(foreground, 0.88, backdrop),
                        QRectF(inner.left(), y, w, inner.bottom() - y), unitLines, 1.25);
     }
     if (showActivity) {
         y += 3;
-        drawLines(painter, cell.activity, activityFont, ui::withAlpha(foreground, 0.72),
+        drawLines(painter, cell.activity, activityFont, quieterInk(foreground, 0.72, backdrop),
                   QRectF(inner.left(), y, w, inner.bottom() - y), 4, 1.3);
     }
 }
 
 void paintEventContent(QPainter& painter, const QRectF& inner, const WeekGridCell& cell,
-                       const QColor& foreground, const QColor& accent, const QWidget* view) {
+                       const QColor& foreground, const QColor& accent, const QColor& backdrop,
+                       const QWidget* view) {
     const QFont subjectFont = pixelFont(view, 14, QFont::Bold);
     double y = inner.top();
     const double subjectHeight = QFontMetricsF(subjectFont).height() * 1.2;
@@ -128,13 +136,14 @@ void paintEventContent(QPainter& painter, const QRectF& inner, const WeekGridCel
         const QFont titleFont = pixelFont(view, 12, QFont::Bold);
         const double height = QFontMetricsF(titleFont).height();
         drawElided(painter, QRectF(inner.left(), y + 2, inner.width(), height), cell.eventTitle, titleFont,
-                   accent, Qt::AlignLeft | Qt::AlignVCenter);
+                   ui::readableOn(accent, backdrop), Qt::AlignLeft | Qt::AlignVCenter);
         y += 2 + height;
     }
     if (inner.height() >= 50 && !cell.unit.isEmpty()) {
         const QFont unitFont = pixelFont(view, 10);
         drawElided(painter, QRectF(inner.left(), y + 1, inner.width(), QFontMetricsF(unitFont).height()),
-                   cell.unit, unitFont, ui::withAlpha(foreground, 0.72), Qt::AlignLeft | Qt::AlignVCenter);
+                   cell.unit, unitFont, quieterInk(foreground, 0.72, backdrop),
+                   Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -153,8 +162,10 @@ void paintSpecialistMark(QPainter& painter, const QRectF& cellRect, const QColor
     painter.drawText(badge, Qt::AlignCenter, mark);
 }
 
-void paintCenteredNote(QPainter& painter, const QRectF& rect, const QString& text, const QColor& color,
-                       std::optional<char16_t> glyph, const QWidget* view) {
+// `tone` is made readable on the cell's opaque `backdrop`.
+void paintCenteredNote(QPainter& painter, const QRectF& rect, const QString& text, const QColor& tone,
+                       const QColor& backdrop, std::optional<char16_t> glyph, const QWidget* view) {
+    const QColor color = ui::readableOn(tone, backdrop);
     const QRectF inner = rect.adjusted(4, 4, -4, -4);
     QFont font = pixelFont(view, 13);
     const QFontMetricsF metrics(font);
@@ -226,15 +237,17 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
         painter.setPen(QPen(colors.border, 1));
         painter.setBrush(colors.surface);
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCellRadius, kCellRadius);
-        paintCenteredNote(painter, box, QStringLiteral("수업 안 함"), colors.textSecondary, ui::icons::block,
-                          view);
+        paintCenteredNote(painter, box, QStringLiteral("수업 안 함"), colors.textSecondary, colors.surface,
+                          ui::icons::block, view);
         return;
     }
     if (cell.kind == WeekCellKind::adhocEmpty) {
+        const QColor fill = ui::withAlpha(colors.surface, 0.5);
         painter.setPen(QPen(ui::withAlpha(colors.border, 0.5), 1));
-        painter.setBrush(ui::withAlpha(colors.surface, 0.5));
+        painter.setBrush(fill);
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kCellRadius, kCellRadius);
-        paintCenteredNote(painter, box, QStringLiteral("추가"), colors.textTertiary, ui::icons::add, view);
+        paintCenteredNote(painter, box, QStringLiteral("추가"), colors.textTertiary,
+                          ui::composite(fill, colors.background), ui::icons::add, view);
         return;
     }
 
@@ -248,8 +261,12 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
         cellShape(box, cell.joinsUp ? 0 : kCellRadius, cell.joinsDown ? 0 : kCellRadius);
     painter.setPen(Qt::NoPen);
     painter.fillPath(shape, fill);
+    // What the cell's texts are read against: its fill over the page.
+    QColor backdrop = ui::composite(fill, colors.background);
     if (cell.eventPeriod) {
-        painter.fillPath(shape, ui::withAlpha(colors.accent, 0.08));
+        const QColor eventTint = ui::withAlpha(colors.accent, 0.08);
+        backdrop = ui::composite(eventTint, backdrop);
+        painter.fillPath(shape, eventTint);
         painter.save();
         painter.setClipPath(shape);
         painter.fillRect(QRectF(box.left(), box.top(), 4, box.height()), ui::withAlpha(colors.accent, 0.8));
@@ -261,18 +278,20 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
     const QRectF inner = box.adjusted(side, vertical, -side, -vertical);
     if (cell.subject.isEmpty()) {
         if (!cell.joinsUp)
-            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt,
-                              view);
+            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, backdrop,
+                              std::nullopt, view);
         return;
     }
     if (!cell.showsContent)
         return;
-    const QColor foreground = cell.plannedText ? ui::withAlpha(colors.textPrimary, 0.72) : subject.foreground;
+    const QColor foreground = cell.plannedText ? quieterInk(colors.textPrimary, 0.72, backdrop)
+                                               : ui::readableOn(subject.foreground, backdrop);
     // A block's texts use the height of its first cell only.
     if (cell.eventPeriod)
-        paintEventContent(painter, inner, cell, subject.foreground, colors.accent, view);
+        paintEventContent(painter, inner, cell, ui::readableOn(subject.foreground, backdrop), colors.accent,
+                          backdrop, view);
     else
-        paintLessonContent(painter, inner, cell, foreground, view);
+        paintLessonContent(painter, inner, cell, foreground, backdrop, view);
     if (cell.specialistMark)
         paintSpecialistMark(painter, box, colors.accent, view);
 }
@@ -280,10 +299,11 @@ void paintWeekCell(QPainter& painter, const QRectF& rect, const WeekGridCell& ce
 namespace {
 
 void paintSpecialistContent(QPainter& painter, const QRectF& box, const SpecialistWeekCell& cell,
-                            const QColor& subjectColor, const QColor& foreground, const QWidget* view) {
+                            const QColor& subjectColor, const QColor& foreground, const QColor& backdrop,
+                            const QWidget* view) {
     const SpecialistCellLayout layout =
         specialistCellLayout(box.height(), !cell.unit.isEmpty(), !cell.content.isEmpty());
-    const QColor labelColor = ui::withAlpha(foreground, 0.72);
+    const QColor labelColor = quieterInk(foreground, 0.72, backdrop);
     const QFont labelFont = pixelFont(view, 12);
     const auto middleElided = [](const QString& text, const QFont& font, double width) {
         return QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, width);
@@ -328,7 +348,7 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
     if (layout.showsUnit) {
         y += Lines::gap;
         drawElided(painter, QRectF(inner.left(), y, inner.width(), Lines::unit), cell.unit,
-                   pixelFont(view, 12, QFont::DemiBold), ui::withAlpha(foreground, 0.88),
+                   pixelFont(view, 12, QFont::DemiBold), quieterInk(foreground, 0.88, backdrop),
                    Qt::AlignLeft | Qt::AlignVCenter);
         y += Lines::unit;
     }
@@ -336,7 +356,7 @@ void paintSpecialistContent(QPainter& painter, const QRectF& box, const Speciali
         y += Lines::gap;
         // Lines as high as the layout counted them.
         const QFont contentFont = pixelFont(view, 12);
-        drawLines(painter, cell.content, contentFont, ui::withAlpha(foreground, 0.72),
+        drawLines(painter, cell.content, contentFont, quieterInk(foreground, 0.72, backdrop),
                   QRectF(inner.left(), y, inner.width(), inner.bottom() - y), layout.contentLines,
                   Lines::content / QFontMetricsF(contentFont).height());
     }
@@ -356,20 +376,25 @@ void paintSpecialistWeekCell(QPainter& painter, const QRectF& rect, const Specia
     const QRectF box = rect.adjusted(kSideMargin, 0, -kSideMargin, 0);
     painter.setPen(Qt::NoPen);
     if (cell.kind == SpecialistCellKind::empty) {
-        painter.setBrush(ui::withAlpha(colors.surface, 0.5));
+        const QColor fill = ui::withAlpha(colors.surface, 0.5);
+        painter.setBrush(fill);
         painter.drawRoundedRect(box, kCellRadius, kCellRadius);
         if (box.width() >= 44)
-            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary, std::nullopt,
-                              view);
+            paintCenteredNote(painter, box, QStringLiteral("(빈 교시)"), colors.textTertiary,
+                              ui::composite(fill, colors.background), std::nullopt, view);
         return;
     }
     const SubjectColorSet set = SubjectColors::of(view, cell.colorSubject);
-    painter.setBrush(ui::withAlpha(set.background, cell.isRecorded() ? 0.9 : 0.32));
+    const QColor fill = ui::withAlpha(set.background, cell.isRecorded() ? 0.9 : 0.32);
+    painter.setBrush(fill);
     painter.drawRoundedRect(box, kCellRadius, kCellRadius);
-    const QColor subjectColor = cell.isRecorded() ? set.foreground : ui::withAlpha(colors.textPrimary, 0.72);
+    const QColor backdrop = ui::composite(fill, colors.background);
+    const QColor foreground = ui::readableOn(set.foreground, backdrop);
+    const QColor subjectColor =
+        cell.isRecorded() ? foreground : quieterInk(colors.textPrimary, 0.72, backdrop);
     painter.save();
     painter.setClipRect(box);
-    paintSpecialistContent(painter, box, cell, subjectColor, set.foreground, view);
+    paintSpecialistContent(painter, box, cell, subjectColor, foreground, backdrop, view);
     painter.restore();
 }
 

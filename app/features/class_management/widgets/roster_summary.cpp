@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/features/class_management/widgets/setup_labels.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -87,6 +88,8 @@ void SummaryGrid::paintEvent(QPaintEvent*) {
     QColor fill = colors.surfaceAlt;
     if (!underMouse() && !hasFocus())
         fill.setAlphaF(0.6f);
+    // The strip lies on its card; the counts keep their hues, made just dark or light enough to be read.
+    const QColor under = ui::composite(fill, colors.surface);
     painter.setBrush(fill);
     painter.setPen(QPen(hasFocus() ? colors.pastelMint : colors.border, 1));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
@@ -101,7 +104,7 @@ void SummaryGrid::paintEvent(QPaintEvent*) {
         painter.setPen(colors.textSecondary);
         painter.drawText(QRect(x, 10, 80, 18), Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
         painter.setFont(numberFont);
-        painter.setPen(tones[i]);
+        painter.setPen(ui::readableOn(tones[i], under));
         painter.drawText(QRect(x, 28, 80, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::number(counts_[i]));
         x += 88;
     }

@@ -12,6 +12,7 @@
 #include "platform/state/consumer.h"
 #include "platform/state/provider_scope.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
@@ -22,7 +23,6 @@ namespace quillory {
 
 namespace {
 
-const QColor kDarkOnPastel(0xFF202124);
 constexpr int kWeekdayRowHeight = 22;
 constexpr double kWeekdayRuleOpacity = 0.5;
 
@@ -33,93 +33,92 @@ QList<T> currentList(const state::AsyncValue<QList<T>>& value) {
                                                                    : QList<T>();
 }
 
+const QColor kInkOnSelectedDay(0xFF202124);
+constexpr double kTodayFillOpacity = 0.25;
+constexpr double kOutsideOpacity = 0.4;
+
+QColor stateTone(const MiniDayCell& cell, const AppColorsExtension& colors) {
+    switch (miniNumberColor(cell)) {
+        case MiniNumberColor::outside:
+            return ui::withAlpha(colors.textSecondary, kOutsideOpacity);
+        case MiniNumberColor::selected:
+            return kInkOnSelectedDay;
+        case MiniNumberColor::holiday:
+        case MiniNumberColor::sunday:
+            return colors.pastelPink;
+        case MiniNumberColor::schoolEvent:
+            return colors.pastelPeach;
+        case MiniNumberColor::saturday:
+            return colors.pastelBlue;
+        case MiniNumberColor::ordinary:
+            break;
+    }
+    return colors.textPrimary;
+}
+
 }  // namespace
 
-// Draws a day as a square: its number in the colour of its state, a fill when selected or today, and
-// under it a dot for local events and one for own schedules.
-class MiniCalendarCellPainter : public MonthCellPainter {
-public:
-    void setData(MiniMonthData data) { data_ = std::move(data); }
-    MiniDayCell cellFor(const QDate& day) const { return miniDayCell(day, data_); }
-
-    void paintDay(QPainter& painter, const QRectF& rect, const MonthGridDay& day, bool, int,
-                  const QWidget* view) const override {
-        const AppColorsExtension& colors = AppColorsContext::colors(view);
-        const MiniDayCell cell = cellFor(day.date);
-        const double side = std::min({rect.width(), rect.height(), 34.0}) - 2;
-        const QRectF square(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (cell.isSelected || cell.isToday) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(cell.isSelected ? colors.pastelMint : ui::withAlpha(colors.pastelMint, 0.25));
-            painter.drawRoundedRect(square, 8, 8);
-        }
-        QFont number = ui::themeOf(view).font(ui::TextRole::Label);
-        number.setBold(cell.isSelected || cell.isToday);
-        painter.setFont(number);
-        painter.setPen(numberColor(cell, colors));
-        const double dotRow = 4;
-        const QRectF numberRect = square.adjusted(0, 0, 0, -dotRow - 2);
-        painter.drawText(numberRect, Qt::AlignCenter, QString::number(day.date.day()));
-        if (!cell.isOutside) {
-            QList<QColor> dots;
-            if (cell.counts.localEvents > 0)
-                dots.append(cell.isSelected ? kDarkOnPastel : colors.pastelBlue);
-            if (cell.counts.schedules > 0)
-                dots.append(cell.isSelected ? kDarkOnPastel : colors.pastelLavender);
-            const double dot = 3;
-            const double gap = 3;
-            double x = square.center().x() - (dots.size() * dot + (dots.size() - 1) * gap) / 2;
-            const double y = numberRect.bottom();
-            painter.setPen(Qt::NoPen);
-            for (const QColor& color : dots) {
-                painter.setBrush(color);
-                painter.drawEllipse(QRectF(x, y, dot, dot));
-                x += dot + gap;
-            }
-        }
-        painter.restore();
+void MiniCalendarCellPainter::paintDay(QPainter& painter, const QRectF& rect, const MonthGridDay& day, bool,
+                                       int, const QWidget* view) const {
+    const AppColorsExtension& colors = AppColorsContext::colors(view);
+    const MiniDayCell cell = cellFor(day.date);
+    const double side = std::min({rect.width(), rect.height(), 34.0}) - 2;
+    const QRectF square(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    // The card's surface, or the day's fill over it.
+    QColor under = colors.surface;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (cell.isSelected || cell.isToday) {
+        const QColor fill =
+            cell.isSelected ? colors.pastelMint : ui::withAlpha(colors.pastelMint, kTodayFillOpacity);
+        under = ui::composite(fill, under);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(square, 8, 8);
     }
-
-    int overflow(const MonthGridDay&, const QRectF&, const QWidget*) const override { return 0; }
-
-    QString describeDay(const MonthGridDay& day) const override {
-        const MiniDayCell cell = cellFor(day.date);
-        QStringList parts;
-        if (cell.isHoliday)
-            parts.append(QStringLiteral("휴일"));
-        if (cell.hasSchoolEvent)
-            parts.append(QStringLiteral("학교 행사"));
+    QFont number = ui::themeOf(view).font(ui::TextRole::Label);
+    number.setBold(cell.isSelected || cell.isToday);
+    painter.setFont(number);
+    // A neighbouring month's day stays faint: it takes no tap. The month's own days keep their state's hue,
+    // darkened or lightened just enough to be read.
+    const QColor tone = stateTone(cell, colors);
+    painter.setPen(cell.isOutside ? tone : ui::readableOn(tone, under));
+    const double dotRow = 4;
+    const QRectF numberRect = square.adjusted(0, 0, 0, -dotRow - 2);
+    painter.drawText(numberRect, Qt::AlignCenter, QString::number(day.date.day()));
+    if (!cell.isOutside) {
+        QList<QColor> dots;
         if (cell.counts.localEvents > 0)
-            parts.append(QStringLiteral("일정"));
+            dots.append(cell.isSelected ? kInkOnSelectedDay : colors.pastelBlue);
         if (cell.counts.schedules > 0)
-            parts.append(QStringLiteral("내 일정"));
-        return parts.join(QStringLiteral(", "));
-    }
-
-private:
-    static QColor numberColor(const MiniDayCell& cell, const AppColorsExtension& colors) {
-        switch (miniNumberColor(cell)) {
-            case MiniNumberColor::outside:
-                return ui::withAlpha(colors.textSecondary, 0.4);
-            case MiniNumberColor::selected:
-                return kDarkOnPastel;
-            case MiniNumberColor::holiday:
-            case MiniNumberColor::sunday:
-                return colors.pastelPink;
-            case MiniNumberColor::schoolEvent:
-                return colors.pastelPeach;
-            case MiniNumberColor::saturday:
-                return colors.pastelBlue;
-            case MiniNumberColor::ordinary:
-                break;
+            dots.append(cell.isSelected ? kInkOnSelectedDay : colors.pastelLavender);
+        const double dot = 3;
+        const double gap = 3;
+        double x = square.center().x() - (dots.size() * dot + (dots.size() - 1) * gap) / 2;
+        const double y = numberRect.bottom();
+        painter.setPen(Qt::NoPen);
+        for (const QColor& color : dots) {
+            painter.setBrush(color);
+            painter.drawEllipse(QRectF(x, y, dot, dot));
+            x += dot + gap;
         }
-        return colors.textPrimary;
     }
+    painter.restore();
+}
 
-    MiniMonthData data_;
-};
+QString MiniCalendarCellPainter::describeDay(const MonthGridDay& day) const {
+    const MiniDayCell cell = cellFor(day.date);
+    QStringList parts;
+    if (cell.isHoliday)
+        parts.append(QStringLiteral("휴일"));
+    if (cell.hasSchoolEvent)
+        parts.append(QStringLiteral("학교 행사"));
+    if (cell.counts.localEvents > 0)
+        parts.append(QStringLiteral("일정"));
+    if (cell.counts.schedules > 0)
+        parts.append(QStringLiteral("내 일정"));
+    return parts.join(QStringLiteral(", "));
+}
 
 MiniCalendarCard::MiniCalendarCard(QWidget* parent) : MiniCalendarCard(new MonthGridView, parent) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/calendar/widgets/month_grid_view.h"
 #include "app/features/dashboard/utils/mini_calendar_cells.h"
 #include "app/features/dashboard/widgets/dashboard_card.h"
 
@@ -9,12 +10,25 @@
 
 namespace quillory {
 
-class MonthGridView;
-class MiniCalendarCellPainter;
-
 namespace state {
 class Consumer;
 }
+
+// The mini calendar's day: a square with the number in the colour of its state, a fill when selected or
+// today, and under it a dot for local events and one for own schedules.
+class MiniCalendarCellPainter : public MonthCellPainter {
+public:
+    void setData(MiniMonthData data) { data_ = std::move(data); }
+    MiniDayCell cellFor(const QDate& day) const { return miniDayCell(day, data_); }
+
+    void paintDay(QPainter& painter, const QRectF& rect, const MonthGridDay& day, bool selected, int scroll,
+                  const QWidget* view) const override;
+    int overflow(const MonthGridDay&, const QRectF&, const QWidget*) const override { return 0; }
+    QString describeDay(const MonthGridDay& day) const override;
+
+private:
+    MiniMonthData data_;
+};
 
 // "캘린더": the month shared with the calendar page, its holidays, school events and dots for local
 // events and own schedules. A day of the month is selected and opens its day dialog; the chevrons page

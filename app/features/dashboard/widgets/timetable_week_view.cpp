@@ -2,12 +2,16 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/subject_colors.h"
+#include "app/features/class_log/utils/text_lines.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/theme.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -15,6 +19,7 @@ namespace {
 
 constexpr double kLead = 22;  // the period column and the header row
 constexpr double kRadius = 6;
+constexpr int kEventLines = 2;
 const QStringList kDays{QStringLiteral("월"), QStringLiteral("화"), QStringLiteral("수"),
                         QStringLiteral("목"), QStringLiteral("금")};
 
@@ -103,17 +108,19 @@ void TimetableWeekView::paintEvent(QPaintEvent*) {
 void TimetableWeekView::paintHeader(QPainter& painter) const {
     const AppColorsExtension& colors = AppColorsContext::colors(this);
     QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
+    const QColor todayTint = ui::withAlpha(colors.pastelBlue, 0.18);
     for (int column = 0; column < 5; ++column) {
         const QRectF rect(columnRect(column).left(), 0, columnRect(column).width(), kLead);
         const bool today = column + 1 == content_.todayColumn;
         if (today) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ui::withAlpha(colors.pastelBlue, 0.18));
+            painter.setBrush(todayTint);
             painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 6, 6);
         }
         font.setBold(today);
         painter.setFont(font);
-        painter.setPen(today ? colors.pastelBlue : colors.textSecondary);
+        painter.setPen(today ? ui::readableOn(colors.pastelBlue, ui::composite(todayTint, colors.surface))
+                             : colors.textSecondary);
         painter.drawText(rect, Qt::AlignCenter, kDays[column]);
     }
     font.setBold(false);
@@ -128,14 +135,16 @@ void TimetableWeekView::paintHeader(QPainter& painter) const {
 
 void TimetableWeekView::paintBlock(QPainter& painter, const QRectF& area,
                                    const TimetableWeekBlock& block) const {
-    const QColor color = AppColorsContext::colors(this).*block.color;
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    const QColor color = colors.*block.color;
+    const QColor fill = ui::withAlpha(color, 0.18);
     painter.setPen(QPen(ui::withAlpha(color, 0.45), 1));
-    painter.setBrush(ui::withAlpha(color, 0.18));
+    painter.setBrush(fill);
     painter.drawRoundedRect(area, kRadius, kRadius);
     QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(color);
+    painter.setPen(ui::readableOn(color, ui::composite(fill, colors.surface)));
     const QFontMetricsF metrics(font);
     const QRectF text = area.adjusted(3, 3, -3, -3);
     // Up to six lines, the last cut with "…".
@@ -176,22 +185,23 @@ void TimetableWeekView::paintCell(QPainter& painter, const QRectF& rect, const T
     }
     if (cell.sameAsAbove)
         return;
-    QFont font = ui::themeOf(this).font(ui::TextRole::Caption);
+    // The label sits in the middle of its run's first cell, in the cell's hue made readable on its fill.
+    const ui::Theme& theme = ui::themeOf(this);
+    QFont font =
+        theme.font(content.kind == TimetableCellKind::event ? ui::TextRole::Caption : ui::TextRole::Label);
     font.setBold(true);
-    font.setPixelSize(content.kind == TimetableCellKind::event ? 9 : 10);
     painter.setFont(font);
-    painter.setPen(text);
+    painter.setPen(ui::readableOn(text, ui::composite(fill, colors.surface)));
     const QFontMetricsF metrics(font);
     const QRectF area = box.adjusted(2, 1, -2, -1);
     if (content.kind == TimetableCellKind::event) {
-        const double height = std::min(area.height(), metrics.lineSpacing() * 2);
-        painter.drawText(
-            QRectF(area.left(), area.top(), area.width(), std::max(height, metrics.lineSpacing())),
-            Qt::AlignCenter | Qt::TextWordWrap, content.text);
+        const int fitting = std::max(1, static_cast<int>(area.height() / metrics.lineSpacing()));
+        const QStringList lines = layOutTextLines(content.text, font, painter.device(), area.width(),
+                                                  std::min(kEventLines, fitting), TextOverflow::elide);
+        painter.drawText(area, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
     } else {
-        painter.drawText(QRectF(area.left(), area.top(), area.width(),
-                                std::min(area.height(), metrics.lineSpacing() * 1.4)),
-                         Qt::AlignCenter, metrics.elidedText(content.text, Qt::ElideRight, area.width()));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine,
+                         metrics.elidedText(content.text, Qt::ElideRight, area.width()));
     }
 }
 

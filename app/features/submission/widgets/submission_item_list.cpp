@@ -4,6 +4,8 @@
 #include "app/shared/widgets/elided_label.h"
 #include "app/shared/widgets/glyph_label.h"
 #include "platform/intl/korean_date_format.h"
+#include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
@@ -89,8 +91,29 @@ void SubmissionItemTile::changeEvent(QEvent* event) {
 }
 
 void SubmissionItemTile::restyle() {
-    if (delete_)
-        delete_->setGlyphColor(AppColorsContext::colors(this).pastelPink);
+    if (!delete_)
+        return;
+    // The trash keeps its pink, made just dark (or light) enough to stand out on every fill the tile shows.
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    QColor trash = colors.pastelPink;
+    for (const bool selected : {false, true}) {
+        for (const bool hovered : {false, true})
+            trash = ui::readableOn(trash, ui::composite(fillFor(selected, hovered), colors.surface),
+                                   ui::kLargeTextContrast);
+    }
+    delete_->setGlyphColor(trash);
+}
+
+QColor SubmissionItemTile::fillFor(bool selected, bool hovered) const {
+    const AppColorsExtension& colors = AppColorsContext::colors(this);
+    QColor fill = colors.surfaceAlt;
+    if (style_ == Style::narrow)
+        fill = colors.surface;
+    else if (selected)
+        fill = ui::withAlpha(colors.pastelMint, kSelectedTint);
+    else
+        fill.setAlphaF(0.5);
+    return hovered ? fill.lighter(colors.surface.lightness() < 128 ? 115 : 97) : fill;
 }
 
 void SubmissionItemTile::paintEvent(QPaintEvent*) {
@@ -99,21 +122,12 @@ void SubmissionItemTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
-    QColor fill = colors.surfaceAlt;
     QColor outline;
-    if (style_ == Style::narrow) {
-        fill = colors.surface;
+    if (style_ == Style::narrow)
         outline = colors.border;
-    } else if (selected_) {
-        fill = colors.pastelMint;
-        fill.setAlphaF(kSelectedTint);
+    else if (selected_)
         outline = colors.pastelMint;
-    } else {
-        fill.setAlphaF(0.5);
-    }
-    if (underMouse())
-        fill = fill.lighter(colors.surface.lightness() < 128 ? 115 : 97);
-    painter.fillPath(shape, fill);
+    painter.fillPath(shape, fillFor(selected_, underMouse()));
     if (ui::showsFocusRing(this))
         outline = colors.accent;
     if (outline.isValid()) {

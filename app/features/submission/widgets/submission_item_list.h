@@ -46,6 +46,8 @@ protected:
 
 private:
     void restyle();
+    // The tile's fill in a state, over its card.
+    QColor fillFor(bool selected, bool hovered) const;
 
     SubmissionItem item_;
     Style style_;

@@ -17,7 +17,7 @@ constexpr double kSelectedFillOpacity = 0.22;
 
 WorkLogChip::WorkLogChip(const QString& text, ColorPick color, QWidget* parent)
     : ui::Chip(text, parent), color_(color) {
-    // Never squeezed below its text: a row too narrow for its chips scrolls instead.
+    // Never squeezed below its text: a row too narrow for its chips wraps them instead.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     longPress_.setSingleShot(true);
     longPress_.setInterval(kLongPressMs);

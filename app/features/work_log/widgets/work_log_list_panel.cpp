@@ -8,12 +8,12 @@
 #include "app/features/work_log/widgets/work_log_panel_frame.h"
 #include "app/shared/widgets/debounced_search_field.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,18 +41,10 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
         this);
     column->addWidget(search_);
 
-    auto* chipScroll = new QScrollArea(this);
-    chipScroll->setFocusPolicy(Qt::NoFocus);  // the chips take the Tab stops
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setFixedHeight(34);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    chipScroll->setWidgetResizable(true);
-    auto* chips = new QWidget(chipScroll);
-    chipScroll->viewport()->setAutoFillBackground(false);
-    chipRow_ = new QHBoxLayout(chips);
+    // The chips wrap onto more lines rather than run out of the panel's width, so every one stays in view.
+    auto* chips = new QWidget(this);
+    chipRow_ = new ui::FlowLayout(chips, 6, 6);
     chipRow_->setContentsMargins(0, 0, 0, 0);
-    chipRow_->setSpacing(6);
     all_ = makeWorkLogChip(QStringLiteral("전체"), &AppColorsExtension::pastelPink, chips);
     connect(all_, &QAbstractButton::clicked, this, [this] {
         consumer_->read(workLogCategoryFilterProvider.notifier).setState(std::nullopt);
@@ -66,10 +58,7 @@ WorkLogListPanel::WorkLogListPanel(QWidget* parent) : QWidget(parent) {
     add_->setAccessibleName(QStringLiteral("카테고리 추가"));
     connect(add_, &QAbstractButton::clicked, this, [this] { promptAddWorkLogCategory(this); });
     chipRow_->addWidget(add_);
-    chipRow_->addStretch(1);
-    chipScroll->setWidget(chips);
-    chips->setAutoFillBackground(false);  // on the panel's own background
-    column->addWidget(chipScroll);
+    column->addWidget(chips);
 
     auto* switchRow = new QHBoxLayout;
     switchRow->addStretch(1);
@@ -116,7 +105,8 @@ void WorkLogListPanel::showCategoryChips(const QStringList& names) {
         chip->deleteLater();
     }
     userChips_.clear();
-    int position = chipRow_->indexOf(add_);
+    chipRow_->removeWidget(add_);
+    QWidget* before = uncategorised_;
     for (const QString& name : names) {
         WorkLogChip* chip = makeWorkLogChip(name, &AppColorsExtension::pastelLavender, add_->parentWidget());
         chip->setRemovable(true);
@@ -124,10 +114,15 @@ void WorkLogListPanel::showCategoryChips(const QStringList& names) {
         connect(chip, &QAbstractButton::clicked, this, [this, name] { tapChip(name); });
         connect(chip, &WorkLogChip::removalRequested, this,
                 [this, name] { confirmDeleteWorkLogCategory(this, name); });
-        chipRow_->insertWidget(position++, chip);
+        chipRow_->addWidget(chip);
         chip->show();
         userChips_.append(chip);
+        // Tab goes through the chips in the order they are shown.
+        QWidget::setTabOrder(before, chip);
+        before = chip;
     }
+    chipRow_->addWidget(add_);
+    QWidget::setTabOrder(before, add_);
 }
 
 void WorkLogListPanel::refresh() {

@@ -5,10 +5,13 @@
 
 #include <optional>
 
-class QHBoxLayout;
 class QToolButton;
 
 namespace quillory {
+
+namespace ui {
+class FlowLayout;
+}
 
 namespace state {
 class Consumer;
@@ -41,7 +44,7 @@ private:
 
     state::Consumer* consumer_;
     DebouncedSearchField* search_;
-    QHBoxLayout* chipRow_;
+    ui::FlowLayout* chipRow_;
     WorkLogChip* all_;
     WorkLogChip* uncategorised_;
     QList<WorkLogChip*> userChips_;

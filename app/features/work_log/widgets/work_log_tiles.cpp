@@ -5,12 +5,15 @@
 #include "app/features/work_log/widgets/simple_markdown.h"
 #include "platform/intl/korean_date_format.h"
 #include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+
+#include <initializer_list>
 
 namespace quillory {
 
@@ -68,6 +71,19 @@ QStringList previewLines(const QString& text, const QFont& font, int width) {
     }
     layout.endLayout();
     return lines;
+}
+
+// `tone` as ink on the tile's `layers` (bottom first): readable whether the list lies on the wide layout's
+// panel or on the narrow layout's page, its hue kept.
+QColor inkOnTile(const QColor& tone, std::initializer_list<QColor> layers, const AppColorsExtension& colors) {
+    QColor ink = tone;
+    for (const QColor& backdrop : {colors.background, colors.surface}) {
+        QColor seen = backdrop;
+        for (const QColor& layer : layers)
+            seen = ui::composite(layer, seen);
+        ink = ui::readableOn(ink, seen);
+    }
+    return ink;
 }
 
 }  // namespace
@@ -152,8 +168,9 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRectF box = QRectF(option.rect).adjusted(0.6, 0.6, -0.6, -kGap - 0.6);
     QPainterPath outline;
     outline.addRoundedRect(box, kRadius, kRadius);
-    painter->fillPath(
-        outline, selected ? ui::withAlpha(colors.pastelPink, 0.15) : ui::withAlpha(colors.surfaceAlt, 0.35));
+    const QColor tile =
+        selected ? ui::withAlpha(colors.pastelPink, 0.15) : ui::withAlpha(colors.surfaceAlt, 0.35);
+    painter->fillPath(outline, tile);
     if (selected) {
         painter->setPen(QPen(colors.pastelPink, 1.2));
         painter->drawPath(outline);
@@ -171,9 +188,10 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const QRect badgeBox(inner.left(), y, metrics.horizontalAdvance(badge) + 12, kMetaHeight);
         QPainterPath pill;
         pill.addRoundedRect(badgeBox, 6, 6);
-        painter->fillPath(pill, ui::withAlpha(colors.pastelLavender, 0.22));
+        const QColor badgeFill = ui::withAlpha(colors.pastelLavender, 0.22);
+        painter->fillPath(pill, badgeFill);
         painter->setFont(fonts.badge);
-        painter->setPen(colors.pastelLavender);
+        painter->setPen(inkOnTile(colors.pastelLavender, {tile, badgeFill}, colors));
         painter->drawText(badgeBox, Qt::AlignCenter, badge);
     }
     painter->setFont(fonts.meta);

@@ -2,10 +2,12 @@
 #include "app/core/theme/app_theme.h"
 #include "platform/ui/application_rules.h"
 #include "platform/ui/contrast.h"
+#include "platform/ui/switch_button.h"
 #include "tests/support/drawn_contrast.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -64,6 +66,49 @@ TEST_F(ThemedControlsTest, ADisabledFilledButtonLooksDisabledInBothThemes) {
         button->setEnabled(false);
         const QImage disabled = drawn(button, background);
         EXPECT_EQ(test::mostCommonColour(disabled), theme->colors.surfaceAlt);
+    }
+}
+
+// 자동 실행 and the subject sheet's switch: off, its track's outline and its thumb stand out from the card;
+// on, the filled track does, and the thumb stands out from the track.
+TEST_F(ThemedControlsTest, ASwitchShowsItsTrackAndThumbOnItsCardInBothThemes) {
+    for (const ui::ThemePtr& theme : {AppTheme::darkTheme(), AppTheme::lightTheme()}) {
+        SCOPED_TRACE(theme->dark ? "dark" : "light");
+        QWidget page;
+        ui::applyTheme(&page, theme);
+        const QColor card = theme->colors.surface;
+        auto* toggle = new ui::SwitchButton(&page);
+
+        const QImage off = drawn(toggle, card);
+        EXPECT_GE(ui::contrastRatio(off.pixelColor(22, 1), card), ui::kLargeTextContrast);   // the outline
+        EXPECT_GE(ui::contrastRatio(off.pixelColor(12, 12), card), ui::kLargeTextContrast);  // the thumb
+        toggle->setChecked(true);
+        const QImage on = drawn(toggle, card);
+        const QColor track = on.pixelColor(8, 12);
+        EXPECT_GE(ui::contrastRatio(track, card), ui::kLargeTextContrast);
+        EXPECT_GE(ui::contrastRatio(on.pixelColor(32, 12), track), ui::kLargeTextContrast);
+    }
+}
+
+// The attendance grid scrolled both ways: where its two bars meet, the page shows as it does beside each
+// bar, not a square of another colour.
+TEST_F(ThemedControlsTest, TheCornerWhereTwoScrollBarsMeetShowsThePage) {
+    for (const ui::ThemePtr& theme : {AppTheme::darkTheme(), AppTheme::lightTheme()}) {
+        SCOPED_TRACE(theme->dark ? "dark" : "light");
+        QWidget page;
+        ui::applyTheme(&page, theme);
+        const QColor background = theme->colors.background;
+        auto* area = new QAbstractScrollArea(&page);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->viewport()->setAutoFillBackground(false);
+        area->resize(200, 150);
+        page.show();
+        QImage image(area->size(), QImage::Format_ARGB32);
+        image.fill(background);
+        area->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(image.pixelColor(area->width() - 2, area->height() - 2), background);
     }
 }
 

@@ -388,6 +388,33 @@ TEST_F(WorkLogPageTest, CategoriesAreAddedRemovedAndTheFilterFollows) {
     EXPECT_EQ(storedEntries().size(), 2);
 }
 
+// At 1024 wide the list panel keeps its width: the category chips wrap onto a second line, so every chip,
+// "+ 추가" last, shows whole with no sideways scroll bar over them, and Tab takes them in the order they
+// stand.
+TEST_F(WorkLogPageTest, EveryCategoryChipShowsWholeAndTabTakesThemInOrder) {
+    openPage({1024, 700});
+    seedCategories({"행정", "수업 준비", "학부모 상담", "연수", "생활 지도"});
+    ASSERT_TRUE(waitUntil([&] { return chip(QStringLiteral("생활 지도")) != nullptr; }));
+    const auto showsWhole = [](const QWidget* widget) {
+        return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+    };
+    for (WorkLogChip* shown : wide()->listPanel()->chips())
+        EXPECT_TRUE(waitUntil([&] { return showsWhole(shown); })) << shown->text().toStdString();
+    EXPECT_TRUE(wide()->listPanel()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly).isEmpty());
+
+    ASSERT_TRUE(test::tabTo(QStringLiteral("전체")));
+    const QStringList order = test::tabRound();
+    QStringList chipsReached;
+    for (const QString& name : order) {
+        if (chip(name) != nullptr || name == QStringLiteral("카테고리 추가"))
+            chipsReached.append(name);
+    }
+    EXPECT_EQ(chipsReached, (QStringList{"전체", "미지정", "행정", "수업 준비", "학부모 상담", "연수",
+                                         "생활 지도", "카테고리 추가"}));
+    ASSERT_TRUE(test::tabTo(QStringLiteral("카테고리 추가")));
+    EXPECT_TRUE(showsWhole(QApplication::focusWidget()));
+}
+
 TEST_F(WorkLogPageTest, SearchWaitsForTheLastCommittedChangeAndClearsAtOnce) {
     openPage();
     seedEntry("a", {{"title", "Monthly report"}});
