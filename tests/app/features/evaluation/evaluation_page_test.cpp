@@ -395,10 +395,11 @@ TEST_F(EvaluationPageTest, ASubjectNamedLikeStyleSheetSyntaxKeepsItsTilesLook) {
     signIn();
     seedPupils({"김하늘"});
     openPage();
-    const QStringList names{QStringLiteral("국어#1 {x}"), QStringLiteral("a\"b"), QStringLiteral("수학")};
+    const QStringList names{QStringLiteral("국어#1 {x}"), QStringLiteral("a\"b"),
+                            QStringLiteral("<img src=\"/dev/zero\">체육"), QStringLiteral("수학")};
     teach(names);
     choose(names[1]);
-    ASSERT_TRUE(waitUntil([&] { return subjectList()->list()->count() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return subjectList()->list()->count() == names.size(); }));
     ASSERT_TRUE(waitUntil([&] { return detail() && !detail()->noAreasText().isEmpty(); }));
     test::drainEvents();
 
