@@ -2,6 +2,7 @@
 
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/button_keys.h"
+#include "platform/ui/plain_tool_tips.h"
 #include "platform/ui/theme_style.h"
 
 namespace quillory::ui {
@@ -12,6 +13,7 @@ void installApplicationRules(QApplication& application) {
     if (!filtersInstalled) {
         installAccessibleNames(application);
         installButtonKeys(application);
+        installPlainToolTips(application);
         filtersInstalled = true;
     }
     installThemeStyle(application);

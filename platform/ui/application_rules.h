@@ -5,7 +5,7 @@ class QApplication;
 namespace quillory::ui {
 
 // The kit's rules for every widget of the application, installed once: screen-reader names, Enter on
-// buttons and the themed style of Qt's own controls.
+// buttons, tooltips shown as typed and the themed style of Qt's own controls.
 void installApplicationRules(QApplication& application);
 
 }  // namespace quillory::ui

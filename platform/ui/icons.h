@@ -110,7 +110,7 @@ QString iconFontFamily();
 QFont iconFont(double pixelSize);
 QIcon glyphIcon(char16_t glyph, const QColor& color, int pixelSize);
 
-// A button showing one glyph; its tooltip is its accessible name.
+// A button showing one glyph; its tooltip, shown as typed like every tooltip, is its accessible name.
 class IconButton : public QToolButton {
     Q_OBJECT
 public:

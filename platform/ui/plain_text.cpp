@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace quillory::ui {
 
@@ -25,16 +26,12 @@ void setPaintedButtonText(QAbstractButton* button, const QString& text) {
     button->setAccessibleName(text);
 }
 
-QString plainToolTip(const QString& text) {
-    // Text Qt would not take for markup stays as it is, so its accessible description reads the same.
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-}
-
-void setPlainToolTip(QWidget* widget, const QString& text) {
-    widget->setToolTip(plainToolTip(text));
-    widget->setAccessibleDescription(text);
+void showPlainToolTip(QPoint globalPosition, const QString& text, QWidget* widget, int msecDisplayTime) {
+    // Qt's tooltip label guesses the format: text it would take for markup goes to it escaped, as markup
+    // that shows the text as typed; any other text it shows as it is.
+    const QString shown =
+        Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+    QToolTip::showText(globalPosition, shown, widget, QRect(), msecDisplayTime);
 }
 
 }  // namespace quillory::ui

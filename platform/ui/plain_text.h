@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QAbstractButton;
@@ -21,11 +22,9 @@ QString mnemonicEscaped(const QString& text);
 // Sets the text of a button that draws its text itself: drawn and read as typed, no Alt-key mnemonic.
 void setPaintedButtonText(QAbstractButton* button, const QString& text);
 
-// A tooltip that shows `text` as typed; empty stays empty (no tooltip).
-QString plainToolTip(const QString& text);
-
-// Sets `text` as the widget's tooltip, shown as typed, and as its accessible description (Qt would
-// otherwise read the tooltip's markup to screen readers).
-void setPlainToolTip(QWidget* widget, const QString& text);
+// Shows `text` as typed in Qt's tooltip at `globalPosition` for `widget` (Qt's own would lay markup out);
+// empty text hides the tooltip. A widget's own tooltip (setToolTip) is shown this way by the application's
+// rules; this is for a widget that shows tooltips itself, a painted grid's per cell, say.
+void showPlainToolTip(QPoint globalPosition, const QString& text, QWidget* widget, int msecDisplayTime = -1);
 
 }  // namespace quillory::ui

@@ -3,6 +3,7 @@
 #include "app/core/utils/user_year_doc.h"
 #include "app/data/models/school_settings.h"
 #include "app/data/models/specialist_class.h"
+#include "app/data/providers/shared_data_providers.h"
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "app/features/demo/data/demo_year_builder.h"
 #include "app/features/evaluation/view/evaluation_detail_panel.h"
@@ -14,21 +15,22 @@
 #include "app/features/work_log/widgets/work_log_detail.h"
 #include "app/features/work_log/widgets/work_log_tiles.h"
 #include "platform/ui/collapsible_card.h"
+#include "platform/ui/painted_grid.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/memory_ceiling.h"
 #include "tests/support/semester_dates.h"
+#include "tests/support/tool_tips.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include <functional>
@@ -48,14 +50,16 @@ struct Typed {
     qsizetype offset;
 };
 
-// Markup Qt would lay out, a link, and an "&" a button would take for an Alt-key shortcut.
-const Typed kMarkup{QStringLiteral("<b>굵은</b><h1>큰제목</h1><a href=\"x\">R&D 링크</a>"),
-                    QStringLiteral("굵은"), 3};
+// Markup Qt would lay out, a link, and an "&" a button would take for an Alt-key shortcut; each text also
+// names a picture in an endless file, which Qt would read into memory until the program died.
+const QList<Typed> kTyped{
+    {QStringLiteral("<b>굵은</b><h1>큰제목</h1><a href=\"x\">R&D 링크</a><img src=\"/dev/zero\">"),
+     QStringLiteral("굵은"), 3},
+    {QStringLiteral("그림파일 <img src=\"/dev/zero\"> <b>R&D</b>"), QStringLiteral("그림파일"), 0}};
 
-// A picture on disk that Qt would load into the label.
-Typed picture(const QString& path) {
-    return {QStringLiteral("그림파일 <img src=\"%1\"> R&D").arg(path), QStringLiteral("그림파일"), 0};
-}
+// Resting on one control grows the program by less than this, in MiB; past the ceiling it is ended.
+constexpr qint64 kRestingGrowthMiB = 32;
+constexpr qint64 kMemoryCeilingMiB = 512;
 
 // The free texts of the demo year: names, titles, notes, memos, places, comments, categories.
 bool isFreeText(const QString& section, const QString& key) {
@@ -106,12 +110,6 @@ QByteArray typedYear(const QList<Typed>& typed) {
     return QJsonDocument(year).toJson();
 }
 
-// What a reader gets of a text Qt shows in `format`: text taken for markup is laid out.
-QString seen(const QString& text, Qt::TextFormat format) {
-    const bool markup = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
-    return markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-}
-
 // A style draws a button's "&x" as an underlined x and "&&" as "&".
 QString drawnButtonText(const QAbstractButton* button) {
     const bool styleDraws =
@@ -146,18 +144,40 @@ QString misshown(const QString& shown, const QList<Typed>& typed) {
     return {};
 }
 
+// Where a mouse rests on `widget` to see its tooltips: its middle, and on a painted grid's viewport each
+// cell shown and the start of its row (the row's header).
+QList<QPoint> restingPoints(QWidget* widget) {
+    QList<QPoint> points{widget->rect().center()};
+    auto* grid = widget->parentWidget() ? qobject_cast<ui::PaintedGrid*>(widget->parentWidget()) : nullptr;
+    if (!grid || grid->viewport() != widget || !grid->cells())
+        return points;
+    const ui::GridCells& cells = *grid->cells();
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            const QRect cell = cells.cellRect({row, column});
+            if (widget->rect().contains(cell.center()))
+                points << cell.center();
+            if (column == 0 && widget->rect().contains(QPoint(1, cell.center().y())))
+                points << QPoint(1, cell.center().y());
+        }
+    }
+    return points;
+}
+
 class UserTextTest : public test::AppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        QImage picture(400, 400, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        ASSERT_TRUE(picture.save(picturePath));
+    // The own subjects a teacher added, as typed: chips with a button to delete each, timetable choices.
+    void seedCustomSubjects() {
+        QVariantList subjects;
+        for (const Typed& t : typed)
+            subjects << t.text;
+        cloud.seed("users/" + uid + "/settings/customSubjects", {{"subjects", subjects}});
     }
 
     void seedYear(const QList<Typed>& typed) {
         uid = cloud.signInNewUser().uid;
         skipLegacyMigration(uid);
+        seedCustomSubjects();
         const DemoYear year = DemoYearBuilder::build(typedYear(typed), kNow.date());
         // The demo account keeps its year's records on the user document; a teacher's are below the year.
         const QString yearPath = userYearDocPath(uid, year.schoolYear) + QLatin1Char('/');
@@ -169,9 +189,11 @@ protected:
         }
     }
 
-    // Every shown label, button, tooltip and screen-reader text inside `root` that holds a typed text and
-    // does not show it as typed, named by its widget; and how many hold one.
-    QStringList misshownTexts(QWidget* root, int* holding) {
+    enum class Hover { no, yes };
+    // Every shown label, button, screen-reader text and, when `hover` says so, the tooltip a mouse resting on
+    // a control shows, inside `root`, that holds a typed text and does not show it as typed, named by its
+    // widget; and how many hold one.
+    QStringList misshownTexts(QWidget* root, int* holding, Hover hover = Hover::no) {
         QStringList wrong;
         *holding = 0;
         const auto check = [&](const QWidget* widget, const char* what, const QString& shown) {
@@ -189,14 +211,23 @@ protected:
             if (!widget->isVisible())
                 continue;
             if (auto* label = qobject_cast<QLabel*>(widget))
-                check(widget, "label", seen(label->text(), label->textFormat()));
+                check(widget, "label", test::laidOutText(label->text(), label->textFormat()));
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 check(widget, "button", drawnButtonText(button));
                 if (button->text().contains(QLatin1Char('&')) && !button->shortcut().isEmpty())
                     wrong << QStringLiteral("%1 takes %2 for a shortcut")
                                  .arg(widget->metaObject()->className(), button->text());
             }
-            check(widget, "tooltip", seen(widget->toolTip(), Qt::AutoText));
+            for (const QPoint& point : hover == Hover::yes ? restingPoints(widget) : QList<QPoint>()) {
+                const QString resting = QStringLiteral("Resting on a %1 at %2,%3")
+                                            .arg(widget->metaObject()->className())
+                                            .arg(point.x())
+                                            .arg(point.y());
+                memory.step(resting);
+                if (test::hover(widget, point))
+                    check(widget, "tooltip", test::shownToolTip());
+                EXPECT_LT(memory.growth(), kRestingGrowthMiB) << resting.toStdString();
+            }
             if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget)) {
                 check(widget, "accessible name", reader->text(QAccessible::Name));
                 check(widget, "accessible description", reader->text(QAccessible::Description));
@@ -218,6 +249,7 @@ protected:
     void visit(const QStringList& paths, const std::multimap<QString, Step>& details) {
         for (const QString& path : paths) {
             SCOPED_TRACE(path.toStdString());
+            memory.step(QStringLiteral("Opening ") + path);
             go(path);
             ASSERT_TRUE(reaches(path));
             if (!details.contains(path))
@@ -285,21 +317,24 @@ protected:
             return shownPart && (misshownTexts(shownPart, &holding), holding > 0);
         }));
         test::drainEvents();
-        QStringList wrong = misshownTexts(app.get(), &holding);
+        QStringList wrong = misshownTexts(app.get(), &holding, Hover::yes);
         wrong.removeDuplicates();
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     }
 
     test::FakeClock clock{kNow};
-    QTemporaryDir pictures;
-    const QString picturePath = pictures.filePath(QStringLiteral("picture.png"));
-    const QList<Typed> typed{kMarkup, picture(picturePath)};
+    const QList<Typed> typed = kTyped;
     QString uid;
+    test::MemoryCeiling memory{kMemoryCeilingMiB};
 };
 
 TEST_F(UserTextTest, EveryPageShowsTypedNamesTitlesAndNotesAsTyped) {
     seedYear(typed);
     startApp();
+    ASSERT_TRUE(waitUntil([&] { return container.read(activeSchoolYearProvider) == kNow.date().year(); }));
+    // A lesson of an own subject: the evaluation page lists it.
+    test::await(container.read(timetableRepositoryProvider)
+                    ->upsertEntry(TimetableEntry{.weekday = 1, .period = 1, .subject = typed[1].text}, 1));
     visit({page_paths::dashboard, page_paths::classManagement, page_paths::attendance, page_paths::classLog,
            page_paths::evaluation, page_paths::anecdotalRecord, page_paths::workLog, page_paths::submission,
            page_paths::semesterTasks, page_paths::calendar, page_paths::settings},
@@ -317,6 +352,7 @@ TEST_F(UserTextTest, ASpecialistTeachersPagesShowTypedClassAndPupilNamesAsTyped)
     skipLegacyMigration(uid);
     const int year = kNow.date().year();
     const QString yearPath = userYearDocPath(uid, year);
+    seedCustomSubjects();
     cloud.seed("users/" + uid + "/settings/school",
                SchoolSettings{year, std::nullopt, TeacherMode::specialist}.toJson());
     cloud.seed(yearPath + "/semesterSettings/current", test::semesterDates(year).toFirestore());

@@ -1,6 +1,7 @@
 #include "app/shared/widgets/sidebar_entry.h"
 
 #include "platform/ui/icons.h"
+#include "platform/ui/plain_text.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -40,7 +41,7 @@ SidebarEntry::SidebarEntry(const QString& path, char16_t icon, const QString& la
     tooltipDelay_.setSingleShot(true);
     tooltipDelay_.setInterval(kTooltipDelayMs);
     connect(&tooltipDelay_, &QTimer::timeout, this,
-            [this] { QToolTip::showText(mapToGlobal(QPoint(width(), height() / 2)), text(), this); });
+            [this] { ui::showPlainToolTip(mapToGlobal(QPoint(width(), height() / 2)), text(), this); });
 }
 
 void SidebarEntry::setSelected(bool selected) {

@@ -2,12 +2,16 @@
 
 #include "platform/ui/chip.h"
 #include "platform/ui/collapsible_card.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/segmented_toggle.h"
 #include "tests/platform/ui/window_fixture.h"
+#include "tests/support/memory_ceiling.h"
+#include "tests/support/tool_tips.h"
 #include "tests/support/wait.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 
 #include <functional>
 
@@ -98,29 +101,74 @@ TEST_F(PlainTextTest, AMenuEntryWithAnAmpersandIsChosenOnlyAsAWhole) {
     EXPECT_FALSE(chosen->isValid());
 }
 
+// A widget that shows its tooltip itself, as a painted grid shows one per cell.
+class OwnToolTip : public QWidget {
+public:
+    OwnToolTip(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        showPlainToolTip(static_cast<QHelpEvent*>(event)->globalPos(), text_, this);
+        return true;
+    }
+
+private:
+    QString text_;
+};
+
+// Qt's tooltip guesses markup in its text; in this application a mouse resting on any widget shows its
+// tooltip as typed, and a screen reader reads it as typed, escaped nowhere.
 TEST_F(PlainTextTest, ATooltipShowsAndDescribesItsTextAsTyped) {
+    const QString texts[] = {
+        QStringLiteral("정하준 비고 초기화"),
+        QStringLiteral("<b>굵은</b> & <h1>큰제목</h1>"),
+        QStringLiteral("a & b"),
+        QStringLiteral("<b>"),
+        QStringLiteral("&lt;b&gt; 그대로"),
+        QStringLiteral("첫 줄\n<b>둘째 줄</b>"),
+        QStringLiteral("그림 <img src=\"/dev/zero\">"),
+    };
     const struct {
         const char* name;
-        QString text;
-    } cases[] = {
-        {"plain words", QStringLiteral("정하준 비고 초기화")},
-        {"markup", QStringLiteral("<b>굵은</b> & <h1>큰제목</h1>")},
-        {"an escape", QStringLiteral("&lt;b&gt; 그대로")},
-        {"markup on a later line", QStringLiteral("첫 줄\n<b>둘째 줄</b>")},
+        std::function<QWidget*(QWidget*, const QString&)> make;  // the widget to rest on
+    } holders[] = {
+        {"a label",
+         [](QWidget* box, const QString& text) {
+             auto* label = new QLabel(QStringLiteral("항목"), box);
+             label->setToolTip(text);
+             return label;
+         }},
+        {"an icon button",
+         [](QWidget* box, const QString& text) { return new IconButton(icons::close, text, box); }},
+        {"a part without one of its own",
+         [](QWidget* box, const QString& text) {
+             box->setToolTip(text);
+             return new QLabel(QStringLiteral("항목"), box);
+         }},
+        {"a widget showing its own",
+         [](QWidget* box, const QString& text) { return new OwnToolTip(text, box); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* label = new QLabel(QStringLiteral("항목"), page);
-        setPlainToolTip(label, c.text);
-        const QString tip = label->toolTip();
-        const QString shown =
-            Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
-        EXPECT_EQ(shown.simplified(), c.text.simplified());
-        EXPECT_EQ(spoken(label, QAccessible::Description), c.text);
+    test::MemoryCeiling memory(512);  // Qt's own tooltip would read the endless file until the program died
+    for (const QString& text : texts) {
+        for (const auto& holder : holders) {
+            SCOPED_TRACE(text.toStdString() + " on " + holder.name);
+            memory.step(QStringLiteral("Resting on %1 with %2").arg(QString::fromUtf8(holder.name), text));
+            auto* box = new QWidget(page);
+            QWidget* widget = holder.make(box, text);
+            box->show();
+            ASSERT_TRUE(test::hover(widget));
+            EXPECT_EQ(test::shownToolTip().simplified(), text.simplified());
+            if (widget->toolTip() == text) {  // a screen reader describes the widget by it
+                EXPECT_EQ(spoken(widget, QAccessible::Description), text);
+            }
+            delete box;
+        }
     }
-    auto* bare = new QLabel(QStringLiteral("항목"), page);
-    setPlainToolTip(bare, QString());
-    EXPECT_TRUE(bare->toolTip().isEmpty());
+    // An icon button is named by its tooltip.
+    auto* button = new IconButton(icons::close, texts[1], page);
+    EXPECT_EQ(spoken(button, QAccessible::Name), texts[1]);
 }
 
 TEST_F(PlainTextTest, APlainLabelNeverLoadsAPictureNamedInItsText) {

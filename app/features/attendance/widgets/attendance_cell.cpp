@@ -4,7 +4,6 @@
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/features/attendance/utils/proof_papers.h"
 #include "platform/ui/contrast.h"
-#include "platform/ui/plain_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -66,10 +65,6 @@ void AttendanceCell::paint(QPainter& painter, const QRectF& rect, const AppColor
 
     if (mark)
         paintSymbol(painter, rect, *mark, backdrop);
-}
-
-QString AttendanceCell::toolTip() const {
-    return ui::plainToolTip(tooltip);
 }
 
 }  // namespace quillory

@@ -29,8 +29,6 @@ struct AttendanceCell {
     // Back to front: the paper background, else today's tint; the borders (right and bottom, left at a
     // week start); the mark's symbol, centred, scaled down to fit.
     void paint(QPainter& painter, const QRectF& rect, const AppColorsExtension& colors) const;
-    // The hover text as a plain-text tooltip, empty for none.
-    QString toolTip() const;
 };
 
 }  // namespace quillory

@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -274,11 +273,7 @@ void AttendanceGrid::paintBody(QPainter& painter, const QRect& exposed) const {
 bool AttendanceGrid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString text = toolTipAt(help->pos());
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, viewport());
+        ui::showPlainToolTip(help->globalPos(), toolTipAt(help->pos()), viewport());
         return true;
     }
     return ui::PaintedGrid::viewportEvent(event);
@@ -290,9 +285,9 @@ QString AttendanceGrid::toolTipAt(QPoint point) const {
     const auto hit = layout_->hitAt(point, horizontalOffset(), verticalOffset(), viewport()->height());
     switch (hit.part) {
         case Layout::Part::name:
-            return ui::plainToolTip(layout_->students().at(hit.row).name + QStringLiteral(" 출결 입력"));
+            return layout_->students().at(hit.row).name + QStringLiteral(" 출결 입력");
         case Layout::Part::day:
-            return layout_->cell(hit.row, hit.column).toolTip();
+            return layout_->cell(hit.row, hit.column).tooltip;
         case Layout::Part::none:
             break;
     }

@@ -3,7 +3,6 @@
 #include "app/features/attendance/utils/attendance_mark_style.h"
 #include "app/shared/widgets/elided_label.h"
 #include "platform/intl/korean_date_format.h"
-#include "platform/ui/plain_text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/theme.h"
 
@@ -126,7 +125,7 @@ void MarkRunRow::showPupil(const Student& student, bool firstOfPupil) {
     pupilName_->setFullText(numberAndName);
     const QString reset = student.name + QStringLiteral(" 비고 초기화");
     pupil_->setAccessibleName(reset);
-    ui::setPlainToolTip(pupil_, reset);
+    pupil_->setToolTip(reset);
     pupil_->setVisible(firstOfPupil);
     field_->edit()->setAccessibleName(
         QStringLiteral("%1번 %2 %3 비고").arg(student.number).arg(student.name, dates_));

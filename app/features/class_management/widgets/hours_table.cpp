@@ -4,7 +4,6 @@
 #include "app/features/class_management/widgets/hours_pieces.h"
 #include "app/shared/widgets/elided_label.h"
 #include "platform/ui/flow_layout.h"
-#include "platform/ui/plain_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -118,7 +117,7 @@ QWidget* HoursTable::makeColumn(const QString& subject, bool bandRoom) {
     QVBoxLayout* layout = columnLayout(column, bandRoom);
     auto* header = new ElidedLabel(subject, column);
     if (groupRow_)  // the homeroom table names cut subjects in full
-        ui::setPlainToolTip(header, subject);
+        header->setToolTip(subject);
     header->setAlignment(Qt::AlignCenter);
     header->setFixedSize(kColumnWidth, kHeaderHeight);
     layout->addWidget(header);

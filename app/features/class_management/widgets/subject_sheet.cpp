@@ -3,7 +3,6 @@
 #include "app/core/constants/subject_catalog.h"
 #include "app/features/class_management/widgets/choice_chip.h"
 #include "app/features/class_management/widgets/setup_labels.h"
-#include "platform/ui/plain_text.h"
 #include "platform/ui/switch_button.h"
 
 #include <QHBoxLayout>
@@ -22,7 +21,7 @@ SubjectSheet::SubjectSheet(int weekday, int period, const QStringList& subjects,
       isSpecialist_(isSpecialist) {
     chips_ = addChipGroup({}, subjects, [this](int index) { select(subjects_[index]); });
     for (ChoiceChip* chip : chips_)
-        ui::setPlainToolTip(chip, SubjectCatalog::displayFull(chip->text()));
+        chip->setToolTip(SubjectCatalog::displayFull(chip->text()));
 
     auto* row = new QWidget(this);
     auto* line = new QHBoxLayout(row);

@@ -172,16 +172,19 @@ QWidget* SubjectListPanel::makeTile(const QString& subject, bool chosen, bool ha
     auto* tile = new QFrame;
     tile->setObjectName(QStringLiteral("subject_") + subject);
     tile->setAccessibleName(SubjectCatalog::displayFull(subject));
+    // The sheet selects the tile by a fixed property, never by its name: a subject's name is text a
+    // teacher typed, which a style sheet would read as syntax. (Its labels are frames too.)
+    tile->setProperty("subjectTile", true);
     QColor tint = colors.pastelYellow;
     tint.setAlphaF(0.3);
     tile->setStyleSheet(
-        (chosen ? QStringLiteral("QFrame#%1 { background: %2; border: 1.2px solid %3; border-radius: "
-                                 "10px; }")
-                      .arg(tile->objectName(), tint.name(QColor::HexArgb), colors.pastelYellow.name())
-                : QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
-                      .arg(tile->objectName(), colors.surfaceAlt.name())) +
-        QStringLiteral("QFrame#%1[keyboardPlace=\"true\"] { border: 2px solid %2; }")
-            .arg(tile->objectName(), ui::themeOf(this).colors.primary.name()));
+        (chosen ? QStringLiteral("QFrame[subjectTile=\"true\"] { background: %1; border: 1.2px solid %2; "
+                                 "border-radius: 10px; }")
+                      .arg(tint.name(QColor::HexArgb), colors.pastelYellow.name())
+                : QStringLiteral("QFrame[subjectTile=\"true\"] { background: %1; border-radius: 10px; }")
+                      .arg(colors.surfaceAlt.name())) +
+        QStringLiteral("QFrame[subjectTile=\"true\"][keyboardPlace=\"true\"] { border: 2px solid %1; }")
+            .arg(ui::themeOf(this).colors.primary.name()));
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(6);

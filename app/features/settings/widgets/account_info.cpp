@@ -51,7 +51,7 @@ void AccountInfo::changeEvent(QEvent* event) {
 void AccountInfo::setAccount(const QString& name, const QString& loginId) {
     name_->setText(name);
     loginId_ = loginId;
-    ui::setPlainToolTip(id_, loginId);
+    id_->setToolTip(loginId);
     id_->setAccessibleName(loginId);
     elideId();
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/flow_layout.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/segmented_toggle.h"
 #include "platform/ui/text_area.h"
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -221,7 +221,7 @@ void WorkLogEditDialog::buildModeRow() {
     help->setAccessibleName(QStringLiteral("꾸미기 도움말"));
     help->setGlyphSize(20);
     connect(help, &QToolButton::clicked, this, [help] {
-        QToolTip::showText(help->mapToGlobal(QPoint(0, help->height())), kHelp, help, {}, kHelpTooltipMs);
+        ui::showPlainToolTip(help->mapToGlobal(QPoint(0, help->height())), kHelp, help, kHelpTooltipMs);
     });
     row->addWidget(help);
     static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);

@@ -9,7 +9,6 @@
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_bar.h"
-#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -37,7 +36,7 @@ QPushButton* rangeRow(const MissingDocRange& range, QWidget* parent) {
     auto* label = new ElidedLabel(text, row);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui::setTextRole(label, ui::TextRole::BodySmall);
-    ui::setPlainToolTip(label, text);
+    label->setToolTip(text);
     layout->addWidget(label, 1);
     row->setMinimumHeight(label->sizeHint().height() + 10);
     return row;

@@ -9,7 +9,6 @@
 #include "platform/core/clock.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
@@ -63,7 +62,7 @@ QWidget* itemRow(const UpcomingItem& item, QWidget* parent) {
     layout->addWidget(when);
     auto* title = new ElidedLabel(item.title, row);
     ui::setTextRole(title, ui::TextRole::BodySmall);
-    ui::setPlainToolTip(title, item.title);
+    title->setToolTip(item.title);
     layout->addWidget(title, 1);
     row->setAccessibleName(date + QLatin1Char(' ') + item.title);
     return row;

@@ -7,7 +7,6 @@
 #include "app/shared/widgets/right_sidebar/sidebar_parts.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/plain_text.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -56,7 +55,7 @@ QWidget* entryRow(const WorkLogEntry& entry, QWidget* parent) {
     const QString title = entry.title.isEmpty() ? QStringLiteral("(제목 없음)") : entry.title;
     auto* text = new ElidedLabel(title, row);
     ui::setTextRole(text, ui::TextRole::BodySmall);
-    ui::setPlainToolTip(text, title);
+    text->setToolTip(title);
     if (entry.isCompleted) {
         ui::setTextColor(text, ui::TextColor::Tertiary);
         QFont struck = text->font();

@@ -131,11 +131,5 @@ TEST(AttendanceCellTest, EverySymbolStandsOutOnEveryFillInBothThemes) {
     }
 }
 
-TEST(AttendanceCellTest, TheHoverTextIsPlainAndAbsentWhenEmpty) {
-    EXPECT_TRUE(AttendanceCell{}.toolTip().isEmpty());
-    const QString tip = AttendanceCell{.tooltip = QStringLiteral("질병결석 · <b>병원</b>")}.toolTip();
-    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;b&gt;병원&lt;/b&gt;")));
-}
-
 }  // namespace
 }  // namespace quillory

@@ -21,6 +21,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/stream_controller.h"
+#include "tests/support/tool_tips.h"
 #include "tests/support/workbook_reader.h"
 
 #include <QAccessible>
@@ -410,6 +411,30 @@ TEST_F(AttendancePageTest, TheGridIsAnAccessibleTableOfNamedCells) {
     EXPECT_EQ(name->text(QAccessible::Name), QStringLiteral("김하늘 출결 입력"));
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_NE(entryDialog(1), nullptr);
+}
+
+// Resting the mouse on a day shows its mark and note as typed, on a day with neither nothing, and on a
+// name where a click leads.
+TEST_F(AttendancePageTest, TheGridsHoverTextsShowAsTyped) {
+    openPage();
+    ASSERT_TRUE(gridReady());
+    write(2, QDate(kYear, 9, 16), AttendanceMark::sickAbsent, "<b>감기</b>");
+    ASSERT_TRUE(waitUntil([&] { return gridMark(1, 16) == AttendanceMark::sickAbsent; }));
+    const auto nameCentre = [&](int row) {
+        return grid()->layout()->nameRect(row, grid()->verticalOffset()).center();
+    };
+    const struct {
+        const char* where;
+        QPoint point;
+        QString shown;
+    } rests[] = {{"a noted day", dayCellCentre(1, 16), QStringLiteral("질병결석 · <b>감기</b>")},
+                 {"an empty day", dayCellCentre(0, 16), QString()},
+                 {"a name", nameCentre(0), QStringLiteral("김하늘 출결 입력")}};
+    for (const auto& rest : rests) {
+        SCOPED_TRACE(rest.where);
+        EXPECT_TRUE(test::hover(grid()->viewport(), rest.point));
+        EXPECT_EQ(test::shownToolTip(), rest.shown);
+    }
 }
 
 // The page from the keyboard alone, keys sent where the focus is: Tab reaches every control, the bar's

@@ -21,6 +21,8 @@
 #include "platform/plugins/channel_names.h"
 #include "platform/state/first_value.h"
 #include "platform/ui/chip.h"
+#include "platform/ui/color_math.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/message_bar.h"
 #include "platform/ui/text_area.h"
 #include "platform/ui/text_field.h"
@@ -363,6 +365,65 @@ TEST_F(EvaluationPageTest, TheShownPageFollowsASwitchToTheDarkTheme) {
         const QColor colour = piece->grab().toImage().pixelColor(point(piece));
         EXPECT_LT(colour.lightness(), 128) << colour.name().toStdString();
     }
+}
+
+// Collects Qt's warnings about style sheets it could not read while it lives.
+class StyleSheetWarnings {
+public:
+    StyleSheetWarnings() {
+        lines_ = &lines;
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            if (message.contains(QLatin1String("Could not parse stylesheet")))
+                lines_->append(message);
+        });
+    }
+    ~StyleSheetWarnings() {
+        qInstallMessageHandler(previous_);
+        lines_ = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static inline QStringList* lines_ = nullptr;
+    QtMessageHandler previous_;
+};
+
+// A subject's name is text a teacher typed: one that a style sheet would read as syntax still gets its
+// tile's fill, and the chosen one its tint and outline.
+TEST_F(EvaluationPageTest, ASubjectNamedLikeStyleSheetSyntaxKeepsItsTilesLook) {
+    StyleSheetWarnings warnings;
+    signIn();
+    seedPupils({"김하늘"});
+    openPage();
+    const QStringList names{QStringLiteral("국어#1 {x}"), QStringLiteral("a\"b"),
+                            QStringLiteral("<img src=\"/dev/zero\">체육"), QStringLiteral("수학")};
+    teach(names);
+    choose(names[1]);
+    ASSERT_TRUE(waitUntil([&] { return subjectList()->list()->count() == names.size(); }));
+    ASSERT_TRUE(waitUntil([&] { return detail() && !detail()->noAreasText().isEmpty(); }));
+    test::drainEvents();
+
+    const AppColorsExtension& colors = AppColorsContext::colors(app.get());
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const bool chosen = name == names[1];
+        auto* tile = visibleChild<QFrame>(app.get(), QStringLiteral("subject_") + name);
+        ASSERT_NE(tile, nullptr);
+        QImage image(tile->size(), QImage::Format_ARGB32);
+        image.fill(colors.surface);
+        tile->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QColor fill = chosen ? ui::composite(ui::withAlpha(colors.pastelYellow, 0.3), colors.surface)
+                                   : colors.surfaceAlt;
+        const int middle = tile->width() / 2;
+        EXPECT_TRUE(near(image.pixelColor(middle, 4), fill))
+            << image.pixelColor(middle, 4).name().toStdString() << " " << fill.name().toStdString();
+        EXPECT_EQ(!near(image.pixelColor(middle, 0), fill), chosen);  // the outline
+    }
+    EXPECT_TRUE(warnings.lines.isEmpty()) << warnings.lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(EvaluationPageTest, TheDemoAccountStoresNothing) {
