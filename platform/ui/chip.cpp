@@ -27,7 +27,7 @@ QColor withOpacity(QColor color, double opacity) {
 ChipColors chipColors(const Theme& theme, const std::optional<ChipTint>& tint, bool selected, bool enabled) {
     ChipColors colors;
     if (!tint) {
-        colors.fill = selected ? theme.colors.primary : theme.colors.surfaceAlt;
+        colors.fill = selected ? theme.colors.primaryFill : theme.colors.surfaceAlt;
         colors.text = selected ? theme.colors.onPrimary : theme.colors.text;
     } else if (!selected) {
         colors = {theme.colors.surfaceAlt, theme.colors.border, theme.colors.text};

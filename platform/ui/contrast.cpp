@@ -58,7 +58,8 @@ QColor readableOn(const QColor& tone, const QColor& backdrop, double minimum) {
         const QColor candidate = QColor::fromHslF(hue, saturation, middle, tone.alphaF());
         (contrastRatio(candidate, backdrop) >= minimum + kRoundingMargin ? enough : tooWeak) = middle;
     }
-    return QColor::fromHslF(hue, saturation, enough, tone.alphaF()).toRgb();
+    // In eight bits a channel, as it is drawn, so that a tone compares equal to the pixels it paints.
+    return QColor::fromRgba(QColor::fromHslF(hue, saturation, enough, tone.alphaF()).rgba());
 }
 
 QColor readableOnTint(const QColor& tone, double opacity, const Theme& theme) {

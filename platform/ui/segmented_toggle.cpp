@@ -47,7 +47,7 @@ protected:
         const qreal radius = filled ? box.height() / 2 : 8;
         shape.addRoundedRect(box, radius, radius);
         if (isChecked() && filled) {
-            painter.fillPath(shape, theme.colors.primary);
+            painter.fillPath(shape, theme.colors.primaryFill);
         } else if (isChecked()) {
             QColor fill = theme.colors.secondary;
             fill.setAlphaF(0.22);

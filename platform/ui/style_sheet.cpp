@@ -1,5 +1,6 @@
 #include "platform/ui/style_sheet.h"
 
+#include "platform/ui/contrast.h"
 #include "platform/ui/text_size.h"
 
 #include <QStringList>
@@ -30,8 +31,12 @@ constexpr TextRole kAllRoles[] = {
     TextRole::Body,    TextRole::BodySmall, TextRole::Label,       TextRole::LabelStrong,
     TextRole::Caption, TextRole::Number,    TextRole::NumberSmall,
 };
-constexpr TextColor kAllColors[] = {TextColor::Primary, TextColor::Secondary, TextColor::Tertiary,
-                                    TextColor::Accent, TextColor::Error};
+
+// A filled button's fill under the pointer: a shade further from its label, so the label reads at least as
+// well as at rest.
+QColor hoverFill(const QColor& fill, const QColor& label) {
+    return relativeLuminance(label) > relativeLuminance(fill) ? fill.darker(110) : fill.lighter(110);
+}
 
 }  // namespace
 
@@ -89,12 +94,12 @@ QPalette paletteFor(const Theme& theme) {
     palette.setColor(QPalette::Text, c.text);
     palette.setColor(QPalette::Button, c.surfaceAlt);
     palette.setColor(QPalette::ButtonText, c.text);
-    palette.setColor(QPalette::Highlight, c.primary);
+    palette.setColor(QPalette::Highlight, c.primaryFill);
     palette.setColor(QPalette::HighlightedText, c.onPrimary);
     palette.setColor(QPalette::PlaceholderText, c.textTertiary);
     palette.setColor(QPalette::ToolTipBase, c.surfaceAlt);
     palette.setColor(QPalette::ToolTipText, c.text);
-    palette.setColor(QPalette::Link, c.primary);
+    palette.setColor(QPalette::Link, c.primaryText);
     palette.setColor(QPalette::Mid, c.border);
     palette.setColor(QPalette::Dark, c.border);
     palette.setColor(QPalette::Disabled, QPalette::Text, c.textTertiary);
@@ -114,7 +119,7 @@ QString styleSheetFor(const Theme& theme) {
     for (TextRole role : kAllRoles) {
         sheet += QStringLiteral("*[textRole=\"%1\"] { %2 }\n").arg(styleSheetName(role), font(role));
     }
-    for (TextColor color : kAllColors) {
+    for (TextColor color : kTextColors) {
         sheet += QStringLiteral("*[textColor=\"%1\"] { color: %2; }\n")
                      .arg(styleSheetName(color), css(theme.textColor(color)));
     }
@@ -132,19 +137,21 @@ QString styleSheetFor(const Theme& theme) {
             .arg(css(c.text), css(c.border), font(TextRole::Label), css(c.surfaceAlt))
             .arg(qRound(12 * s))
             .arg(qRound(24 * s));
-    sheet += QStringLiteral(
-                 "QPushButton[variant=\"filled\"] { background: %1; color: %2; border: none; }\n"
-                 "QPushButton[variant=\"filled\"]:hover { background: %3; }\n"
-                 "QPushButton[variant=\"danger\"] { background: %4; color: %5; border: none; }\n"
-                 "QPushButton[variant=\"danger\"]:hover { background: %6; }\n"
-                 "QPushButton[variant=\"text\"] { color: %1; background: transparent; border: none;"
-                 " padding: %7px %8px; }\n"
-                 "QPushButton[variant=\"text\"]:hover { background: %9; }\n")
-                 .arg(css(c.primary), css(c.onFilledButton), css(c.primary.lighter(110)), css(c.error),
-                      css(c.onError), css(c.error.lighter(110)))
-                 .arg(qRound(8 * s))
-                 .arg(qRound(12 * s))
-                 .arg(css(c.surfaceAlt));
+    sheet +=
+        QStringLiteral(
+            "QPushButton[variant=\"filled\"] { background: %1; color: %2; border: none; }\n"
+            "QPushButton[variant=\"filled\"]:hover { background: %3; }\n"
+            "QPushButton[variant=\"danger\"] { background: %4; color: %5; border: none; }\n"
+            "QPushButton[variant=\"danger\"]:hover { background: %6; }\n"
+            "QPushButton[variant=\"text\"] { color: %10; background: transparent; border: none;"
+            " padding: %7px %8px; }\n"
+            "QPushButton[variant=\"text\"]:hover { background: %9; }\n")
+            .arg(css(c.primaryFill), css(c.onFilledButton), css(hoverFill(c.primaryFill, c.onFilledButton)),
+                 css(c.error), css(c.onError), css(hoverFill(c.error, c.onError)))
+            .arg(qRound(8 * s))
+            .arg(qRound(12 * s))
+            .arg(css(c.surfaceAlt))
+            .arg(css(c.primaryText));
     // A button that cannot be pressed looks it, whatever its variant: faint text, a filled one greyed.
     sheet += QStringLiteral(
                  "QPushButton:disabled, QPushButton[variant=\"text\"]:disabled { color: %1; }\n"
@@ -163,7 +170,7 @@ QString styleSheetFor(const Theme& theme) {
         QStringLiteral(
             "QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {"
             " background: %1; border: 1px solid %2; border-radius: 16px; padding: %6px %7px;"
-            " selection-background-color: %3; selection-color: %4; %5 }\n"
+            " selection-background-color: %9; selection-color: %4; %5 }\n"
             "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus,"
             " QComboBox:focus { border: 1.5px solid %3; }\n"
             "QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"] { border: 1.5px solid %8; }\n"
@@ -172,7 +179,7 @@ QString styleSheetFor(const Theme& theme) {
             .arg(css(c.surfaceAlt), restingOutline, css(c.primary), css(c.onPrimary), font(TextRole::Body))
             .arg(qRound(10 * s))
             .arg(qRound(16 * s))
-            .arg(css(c.error));
+            .arg(css(c.error), css(c.primaryFill));
     // A drop-down's list opens below its field as a scrolling list (not a menu of every item at once).
     sheet += QStringLiteral(
                  "QComboBox { combobox-popup: 0; }\n"
@@ -223,8 +230,8 @@ QString styleSheetFor(const Theme& theme) {
             " selection-color: %5; alternate-background-color: %7; outline: none; }\n"
             "QCalendarWidget QAbstractItemView:disabled { color: %6; }\n"
             "QHeaderView::section { background: %7; color: %8; border: none; padding: 6px; }\n")
-            .arg(css(c.surface), css(c.text), font(TextRole::LabelStrong), css(c.primary), css(c.onPrimary),
-                 css(c.textTertiary), css(c.surfaceAlt), css(c.textSecondary));
+            .arg(css(c.surface), css(c.text), font(TextRole::LabelStrong), css(c.primaryFill),
+                 css(c.onPrimary), css(c.textTertiary), css(c.surfaceAlt), css(c.textSecondary));
     return sheet;
 }
 

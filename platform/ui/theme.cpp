@@ -34,7 +34,8 @@ ThemePtr paletteTheme() {
     c.text = palette.color(QPalette::WindowText);
     c.textSecondary = palette.color(QPalette::PlaceholderText);
     c.textTertiary = palette.color(QPalette::PlaceholderText);
-    c.primary = palette.color(QPalette::Highlight);
+    c.primary = c.primaryFill = palette.color(QPalette::Highlight);
+    c.primaryText = palette.color(QPalette::Link);
     c.onPrimary = c.onFilledButton = palette.color(QPalette::HighlightedText);
     c.secondary = palette.color(QPalette::Highlight);
     c.error = c.errorFg = QColor(0xDC2626);
@@ -77,7 +78,7 @@ QColor Theme::textColor(TextColor color) const {
         case TextColor::Tertiary:
             return colors.textTertiary;
         case TextColor::Accent:
-            return colors.primary;
+            return colors.primaryText;
         case TextColor::Error:
             return colors.error;
     }

@@ -39,6 +39,8 @@ inline constexpr int kTextRoleCount = 11;
 
 // The text colours a label can take from the theme.
 enum class TextColor { Primary, Secondary, Tertiary, Accent, Error };
+inline constexpr TextColor kTextColors[] = {TextColor::Primary, TextColor::Secondary, TextColor::Tertiary,
+                                            TextColor::Accent, TextColor::Error};
 
 struct TextStyle {
     QStringList families;
@@ -58,9 +60,11 @@ struct ThemeColors {
     QColor text;
     QColor textSecondary;
     QColor textTertiary;
-    QColor primary;  // filled buttons, selection, focus
-    QColor onPrimary;
-    QColor onFilledButton;  // label and icon of a filled button (drawn on `primary`)
+    QColor primary;         // the accent where it carries no text: focus rings, outlines, tracks, ticks
+    QColor primaryText;     // the accent as text on background, surface and surfaceAlt: text buttons, links
+    QColor primaryFill;     // the accent under a label: filled buttons, a selected chip, segment or day
+    QColor onPrimary;       // text and marks drawn on the accent
+    QColor onFilledButton;  // label and icon of a filled button (drawn on `primaryFill`)
     QColor secondary;       // selected segments
     QColor error;
     QColor onError;

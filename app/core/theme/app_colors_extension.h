@@ -44,6 +44,14 @@ struct AppColorsExtension : ui::ThemeExtension {
     AppColorsExtension lerp(const ui::ThemeExtension& other, double t) const;
 };
 
+// The named colours that text is written in: each reads at 4.5:1 on the page, on cards and on the
+// alternate fill (the design's tone, deepened or lightened only as far as that asks).
+inline constexpr QColor AppColorsExtension::*kTextTones[] = {
+    &AppColorsExtension::textPrimary, &AppColorsExtension::textSecondary, &AppColorsExtension::textTertiary,
+    &AppColorsExtension::error,       &AppColorsExtension::successFg,     &AppColorsExtension::warningFg,
+    &AppColorsExtension::errorFg,     &AppColorsExtension::infoFg,
+};
+
 struct AppColorsContext {
     // The colour set of the theme that `context` is drawn with; the dark set when that theme has none.
     static const AppColorsExtension& colors(const QWidget* context);

@@ -1,6 +1,7 @@
 #include "app/core/theme/app_theme.h"
 
 #include "app/core/theme/app_typography.h"
+#include "platform/ui/contrast.h"
 
 namespace quillory {
 
@@ -24,10 +25,16 @@ ui::ThemePtr AppTheme::build(const AppColorsExtension& colors, bool dark) {
     c.textSecondary = colors.textSecondary;
     c.textTertiary = colors.textTertiary;
     c.primary = colors.accent;
-    // What is drawn on the accent and error colours: the page colour in the dark theme, white in the light.
+    // What is drawn on the accent and error colours: the page colour in the dark theme, white in the light;
+    // filled buttons too, so that their labels read on the bright accent of the dark theme.
     c.onPrimary = dark ? colors.background : QColor(Qt::white);
-    // Filled buttons are the exception: white in both themes.
-    c.onFilledButton = Qt::white;
+    c.onFilledButton = c.onPrimary;
+    // The accent as text and as a fill under text: the same hue, deepened in the light theme as far as
+    // reading asks, while focus rings and other marks keep the accent itself.
+    c.primaryText = colors.accent;
+    for (const QColor& fill : {colors.background, colors.surface, colors.surfaceAlt})
+        c.primaryText = ui::readableOn(c.primaryText, fill);
+    c.primaryFill = ui::readableOn(colors.accent, c.onPrimary);
     c.secondary = colors.pastelLavender;
     c.error = colors.error;
     c.onError = dark ? colors.background : QColor(Qt::white);

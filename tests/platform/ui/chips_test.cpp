@@ -15,6 +15,7 @@ Theme plainTheme() {
     theme.colors.text = QColor("#eeeeee");
     theme.colors.textTertiary = QColor("#777777");
     theme.colors.primary = QColor("#4f7cff");
+    theme.colors.primaryFill = QColor("#3a5fd0");
     theme.colors.onPrimary = QColor("#ffffff");
     return theme;
 }
@@ -36,7 +37,7 @@ TEST(ChipColorsTest, ATintColoursOnlyTheSelectedChip) {
         bool enabled;
         ChipColors expected;
     } cases[] = {
-        {"plain, selected", std::nullopt, true, true, {QColor("#4f7cff"), none, QColor("#ffffff")}},
+        {"plain, selected", std::nullopt, true, true, {QColor("#3a5fd0"), none, QColor("#ffffff")}},
         {"plain", std::nullopt, false, true, {QColor("#2a2a2a"), none, QColor("#eeeeee")}},
         {"filled tint, selected", filled, true, true, {lavender, lavender, darkText}},
         {"soft tint, selected", soft, true, true, {lavenderAt30, lavender, lavender, QFont::Bold}},

@@ -165,7 +165,7 @@ StudentDetailSheet::StudentDetailSheet(Student student, QWidget* parent)
 
     add_ = new QPushButton(QStringLiteral("출결 추가"), this);
     add_->setProperty("variant", QStringLiteral("filled"));
-    add_->setIcon(ui::glyphIcon(ui::icons::add, Qt::white, 18));
+    add_->setIcon(ui::glyphIcon(ui::icons::add, ui::themeOf(this).colors.onFilledButton, 18));
     add_->setCursor(Qt::PointingHandCursor);
     connect(add_, &QPushButton::clicked, this, [this] {
         openEntry(

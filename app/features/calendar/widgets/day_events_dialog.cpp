@@ -44,11 +44,12 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(ui::showsFocusRing(this) ? QPen(ui::themeOf(this).colors.primary, 2) : Qt::NoPen);
-        painter.setBrush(AppColorsContext::colors(this).accent);
+        const ui::ThemeColors& colors = ui::themeOf(this).colors;
+        painter.setPen(ui::showsFocusRing(this) ? QPen(colors.primary, 2) : Qt::NoPen);
+        painter.setBrush(colors.primaryFill);
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
         painter.setFont(ui::iconFont(24));
-        painter.setPen(Qt::white);
+        painter.setPen(colors.onFilledButton);
         painter.drawText(rect(), Qt::AlignCenter, QString(QChar(ui::icons::add)));
     }
 };

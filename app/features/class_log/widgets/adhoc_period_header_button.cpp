@@ -11,6 +11,7 @@
 #include "app/features/class_management/providers/specialist_providers.h"
 #include "platform/state/consumer.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
 
 namespace quillory {
 
@@ -82,7 +83,8 @@ void AdhocPeriodHeaderButton::refresh() {
         setIcon(QIcon());
         setText(QStringLiteral("+ %1교시").arg(*next_));
     }
-    setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(accent.name()));
+    setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(ui::themeOf(this).colors.primaryText.name()));
 }
 
 void AdhocPeriodHeaderButton::addRow() {

@@ -181,6 +181,12 @@ AutoHoursAdjustDialog::AutoHoursAdjustDialog(QWidget* parent) : ui::Dialog(QStri
     refresh();
 }
 
+void AutoHoursAdjustDialog::changeEvent(QEvent* event) {
+    ui::Dialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && apply_)
+        refresh();
+}
+
 QSize AutoHoursAdjustDialog::sizeHint() const {
     return {kMaxWidth, ui::Dialog::sizeHint().height()};
 }
@@ -343,7 +349,6 @@ QWidget* AutoHoursAdjustDialog::buildFooter() {
     row->addWidget(cancel_);
     apply_ = new QPushButton(QStringLiteral("적용"), footer);
     apply_->setProperty("variant", QStringLiteral("filled"));
-    apply_->setIcon(ui::glyphIcon(ui::icons::check, QColor(0x20, 0x21, 0x24), 16));
     applyBusy_ = new ui::BusyIndicator(apply_, 16);
     connect(apply_, &QPushButton::clicked, this, [this] { onApply(); });
     row->addWidget(apply_);
@@ -427,10 +432,13 @@ void AutoHoursAdjustDialog::refresh() {
 
     refreshSubjects(candidates, state.lockedSubjects, busy);
 
+    // The glyphs on the filled buttons in their labels' colour, also after the theme changed.
+    const QColor onFilled = ui::themeOf(this).colors.onFilledButton;
+    apply_->setIcon(ui::glyphIcon(ui::icons::check, onFilled, 16));
     if (!state.generating) {
         generate_->setText(state.preview ? QStringLiteral("미리보기 다시 생성")
                                          : QStringLiteral("미리보기 생성"));
-        generate_->setIcon(ui::glyphIcon(hours_icons::preview, QColor(0x20, 0x21, 0x24), 16));
+        generate_->setIcon(ui::glyphIcon(hours_icons::preview, onFilled, 16));
     } else {
         generate_->setIcon(QIcon());
     }

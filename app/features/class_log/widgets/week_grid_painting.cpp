@@ -7,6 +7,7 @@
 #include "platform/ui/color_math.h"
 #include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,6 +21,8 @@ namespace quillory {
 namespace {
 
 constexpr double kCellRadius = 12;
+// Today's day header: the accent at this opacity under its letter in the accent.
+constexpr double kTodayTint = 0.12;
 constexpr double kSideMargin = 2;
 const QColor kDarkOnPastel(0xFF202124);
 
@@ -194,7 +197,7 @@ void paintDayHeader(QPainter& painter, const QRectF& rect, const QDate& date, bo
                     const QWidget* view) {
     const AppColorsExtension& colors = AppColorsContext::colors(view);
     painter.setPen(today ? QPen(colors.accent, 1.2) : Qt::NoPen);
-    painter.setBrush(today ? ui::withAlpha(colors.accent, 0.12) : colors.surfaceAlt);
+    painter.setBrush(today ? ui::withAlpha(colors.accent, kTodayTint) : colors.surfaceAlt);
     painter.drawRoundedRect(rect.adjusted(0.6, 0.6, -0.6, -0.6), 8, 8);
     const QFont letterFont = pixelFont(view, 15, QFont::Bold);
     const QFont dateFont = pixelFont(view, 12);
@@ -202,7 +205,8 @@ void paintDayHeader(QPainter& painter, const QRectF& rect, const QDate& date, bo
     const double dateHeight = QFontMetricsF(dateFont).height();
     const double top = rect.center().y() - (letterHeight + dateHeight) / 2;
     painter.setFont(letterFont);
-    painter.setPen(today ? colors.accent : colors.textPrimary);
+    painter.setPen(today ? ui::readableOnTint(colors.accent, kTodayTint, ui::themeOf(view))
+                         : colors.textPrimary);
     painter.drawText(QRectF(rect.left(), top, rect.width(), letterHeight), Qt::AlignCenter,
                      intl::weekdayLetter(date.dayOfWeek()));
     drawElided(painter, QRectF(rect.left() + 2, top + letterHeight, rect.width() - 4, dateHeight),

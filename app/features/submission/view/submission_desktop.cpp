@@ -53,12 +53,11 @@ DesktopSubmission::DesktopSubmission(QWidget* parent) : QWidget(parent) {
     auto* heading = new QLabel(QStringLiteral("항목 목록"), listPanel);
     ui::setTextRole(heading, ui::TextRole::LabelStrong);
     head->addWidget(heading, 1);
-    auto* add = new QPushButton(QStringLiteral("항목 추가"), listPanel);
-    add->setProperty("variant", QStringLiteral("filled"));
-    add->setCursor(Qt::PointingHandCursor);
-    add->setIcon(ui::glyphIcon(ui::icons::add, ui::themeOf(this).colors.onFilledButton, 18));
-    connect(add, &QPushButton::clicked, this, [this] { openCreateDialog(); });
-    head->addWidget(add);
+    add_ = new QPushButton(QStringLiteral("항목 추가"), listPanel);
+    add_->setProperty("variant", QStringLiteral("filled"));
+    add_->setCursor(Qt::PointingHandCursor);
+    connect(add_, &QPushButton::clicked, this, [this] { openCreateDialog(); });
+    head->addWidget(add_);
     static_cast<QVBoxLayout*>(listPanel->layout())->addLayout(head);
     listPanel->layout()->addWidget(new ui::Divider(listPanel));
     items_ = new SubmissionItemList(SubmissionItemTile::Style::wide);
@@ -80,8 +79,20 @@ DesktopSubmission::DesktopSubmission(QWidget* parent) : QWidget(parent) {
     row->addWidget(detailPanel, 1);
     column->addLayout(row, 1);
 
+    restyle();
     consumer_ = new state::Consumer(this, [this] { refresh(); });
     refresh();
+}
+
+void DesktopSubmission::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        restyle();
+}
+
+// The glyph on the filled button takes the colour its label has in the current theme.
+void DesktopSubmission::restyle() {
+    add_->setIcon(ui::glyphIcon(ui::icons::add, ui::themeOf(this).colors.onFilledButton, 18));
 }
 
 void DesktopSubmission::refresh() {

@@ -5,6 +5,8 @@
 #include <QCoroTask>
 #include <QWidget>
 
+class QPushButton;
+
 namespace quillory {
 
 namespace state {
@@ -26,12 +28,17 @@ public:
     AsyncBody* detailBody() const { return detailBody_; }
     StudentCheckGrid* checkGrid() const { return grid_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
+    void restyle();
     QCoro::Task<> openCreateDialog();
     QCoro::Task<> confirmDelete(SubmissionItem item);
 
     state::Consumer* consumer_;
+    QPushButton* add_;
     AsyncBody* itemBody_;
     SubmissionItemList* items_;
     AsyncBody* detailBody_;

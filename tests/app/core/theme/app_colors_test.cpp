@@ -16,7 +16,7 @@ TEST(AppColorsTest, BothSetsCarryTheirNamedColours) {
     EXPECT_EQ(dark.infoFg.rgba(), 0xFF93C5FDu);
     EXPECT_EQ(dark.accent.rgba(), 0xFF34D399u);
     EXPECT_EQ(light.background.rgba(), 0xFFFAFAF7u);
-    EXPECT_EQ(light.textTertiary.rgba(), 0xFF9CA3AFu);
+    EXPECT_EQ(light.surfaceAlt.rgba(), 0xFFF3F1ECu);
     EXPECT_EQ(light.infoFg.rgba(), 0xFF1D4ED8u);
     // The dark status colours are pastels, except the error colour.
     EXPECT_EQ(dark.success, dark.pastelMint);
@@ -57,16 +57,26 @@ TEST(AppThemeTest, OnlyTheLightThemeOutlinesRestingTextFields) {
     EXPECT_FALSE(AppTheme::lightTheme()->dark);
 }
 
-TEST(AppThemeTest, FilledButtonsDrawTheirLabelWhiteInBothThemes) {
-    for (const ui::ThemePtr& theme : {AppTheme::darkTheme(), AppTheme::lightTheme()}) {
-        SCOPED_TRACE(theme->dark ? "dark" : "light");
+// White on the bright accent of the dark theme would not read: there a filled button is lettered in the
+// page colour, in the light theme in white on a deepened accent.
+TEST(AppThemeTest, FilledButtonsLetterInTheColourThatReadsOnTheirFill) {
+    const struct {
+        ui::ThemePtr theme;
+        QColor label;
+    } cases[] = {{AppTheme::darkTheme(), AppColorsExtension::dark().background},
+                 {AppTheme::lightTheme(), QColor(Qt::white)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.theme->dark ? "dark" : "light");
         QWidget page;
         auto* filled = new QPushButton(QStringLiteral("저장"), &page);
         filled->setProperty("variant", QStringLiteral("filled"));
-        ui::applyTheme(&page, theme);
+        ui::applyTheme(&page, c.theme);
         filled->ensurePolished();
-        EXPECT_EQ(filled->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        EXPECT_EQ(filled->palette().color(QPalette::ButtonText), c.label);
+        EXPECT_EQ(c.theme->colors.onFilledButton, c.label);
     }
+    EXPECT_EQ(AppTheme::darkTheme()->colors.primaryFill, AppColorsExtension::dark().accent);
+    EXPECT_NE(AppTheme::lightTheme()->colors.primaryFill, AppColorsExtension::light().accent);
 }
 
 }  // namespace

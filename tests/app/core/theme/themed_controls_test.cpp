@@ -62,7 +62,7 @@ TEST_F(ThemedControlsTest, ADisabledFilledButtonLooksDisabledInBothThemes) {
         const QColor background = AppColorsContext::colors(&page).background;
         auto* button = new QPushButton(QStringLiteral("적용"), &page);
         button->setProperty("variant", QStringLiteral("filled"));
-        EXPECT_EQ(test::mostCommonColour(drawn(button, background)), theme->colors.primary);
+        EXPECT_EQ(test::mostCommonColour(drawn(button, background)), theme->colors.primaryFill);
         button->setEnabled(false);
         const QImage disabled = drawn(button, background);
         EXPECT_EQ(test::mostCommonColour(disabled), theme->colors.surfaceAlt);

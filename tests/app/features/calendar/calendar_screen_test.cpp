@@ -10,6 +10,7 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/time_picker_dialog.h"
 #include "tests/support/input_method.h"
+#include "tests/support/drawn_contrast.h"
 #include "tests/support/neis_replies.h"
 
 #include <QAccessible>
@@ -179,6 +180,30 @@ TEST_F(CalendarScreenTest, ALongEventLabelsItsDaysAndIsListedByBothDayDialogs) {
     ASSERT_TRUE(dialogOpens(QStringLiteral("4월 28일 (화)")));
     auto* dialog = qobject_cast<DayEventsDialog*>(topDialog());
     EXPECT_TRUE(waitUntil([&] { return dialog->rowTitles() == QStringList{"교생 실습"}; }));
+}
+
+// The round "내 일정 추가" button of a day's list: its glyph stands out from the accent fill in both themes,
+// also after the theme changes under the open list.
+TEST_F(CalendarScreenTest, TheDaysAddButtonShowsItsGlyphOnTheAccentInBothThemes) {
+    openPage();
+    DayEventsDialog::show(app.get(), QDate(2026, 4, 28));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("4월 28일 (화)")));
+    QAbstractButton* add = nullptr;
+    for (auto* button : topDialog()->findChildren<QAbstractButton*>()) {
+        if (button->accessibleName() == QStringLiteral("내 일정 추가"))
+            add = button;
+    }
+    ASSERT_NE(add, nullptr);
+    for (const AppThemeMode mode : {AppThemeMode::dark, AppThemeMode::light}) {
+        ASSERT_TRUE(switchTheme(mode));
+        const QImage picture = add->grab().toImage();
+        // The middle of the round button: its fill with the glyph on it.
+        const QRect middle = picture.rect().adjusted(add->width() / 4, add->height() / 4, -add->width() / 4,
+                                                     -add->height() / 4);
+        const QColor fill = test::mostCommonColour(picture.copy(middle));
+        EXPECT_GE(test::strongestContrast(picture, middle, fill), ui::kLargeTextContrast)
+            << themeModeName(mode).toStdString();
+    }
 }
 
 TEST_F(CalendarScreenTest, NeighbourDaysIgnoreTapsAndTheChevronsPage) {

@@ -45,8 +45,8 @@ TEST(SemesterToggleTest, FilledTheChosenSemesterIsAPillOfTheAccentColour) {
             const QRect box = segment->geometry();
             return picture.pixelColor(box.left() + box.height() / 2, box.center().y());
         };
-        EXPECT_EQ(fillOf(segments[1]), theme->colors.primary);
-        EXPECT_NE(fillOf(segments[0]), theme->colors.primary);
+        EXPECT_EQ(fillOf(segments[1]), theme->colors.primaryFill);
+        EXPECT_NE(fillOf(segments[0]), theme->colors.primaryFill);
     }
 }
 
