@@ -180,13 +180,13 @@ void collectBlocks(const QLayout* layout, const QWidget* content, QList<QRect>& 
     }
 }
 
-// The first place at or below `y` that cuts none of `blocks`.
-int topBetweenBlocks(const QList<QRect>& blocks, int y) {
+// The nearest place above (`up`) or below `y` that cuts none of `blocks`.
+int topBetweenBlocks(const QList<QRect>& blocks, int y, bool up) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const QRect& block : blocks) {
             if (block.top() < y && y <= block.bottom()) {
-                y = block.bottom() + 1;
+                y = up ? block.top() : block.bottom() + 1;
                 moved = true;
             }
         }
@@ -574,12 +574,17 @@ void AutoHoursAdjustDialog::revealInBody(QWidget* target) {
     content->resize(width, std::max(height, body_->viewport()->height()));
     body_->ensureWidgetVisible(target, 0, 12);
 
-    // The body's top edge falls between two blocks rather than through a heading or a row: below the one
-    // it would cut, with room left under the body's end when the body would not scroll that far.
+    // The body's top edge falls between two blocks rather than through a heading or a row: above the one
+    // it would cut while the target stays in view, else below it, with room left under the body's end when
+    // the body would not scroll that far.
     QList<QRect> blocks;
     collectBlocks(content->layout(), content, blocks);
     QScrollBar* scroll = body_->verticalScrollBar();
-    const int top = topBetweenBlocks(blocks, scroll->value());
+    const int above = topBetweenBlocks(blocks, scroll->value(), true);
+    const int targetBottom = target->mapTo(content, QPoint(0, target->height())).y();
+    const int top = targetBottom <= above + body_->viewport()->height()
+                        ? above
+                        : topBetweenBlocks(blocks, scroll->value(), false);
     if (top > scroll->maximum()) {
         content->setMinimumHeight(top + body_->viewport()->height());
         content->resize(width, content->minimumHeight());
