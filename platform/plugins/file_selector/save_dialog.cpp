@@ -54,6 +54,8 @@ QString dialogRules(const QPalette& theme) {
                // A name being typed in the list (a new folder's) fits its row.
                "QAbstractItemView QLineEdit { border-radius: 0px; padding: 0px; }\n"
                "QHeaderView { background: %2; border: none; }\n"
+               // The page's muted column titles are too faint on their band for names that must be read.
+               "QHeaderView::section { color: %3; }\n"
                "QSplitter::handle { background: transparent; }\n")
         .arg(css(theme.color(QPalette::Window)), css(theme.color(QPalette::Base)),
              css(theme.color(QPalette::Text)), css(theme.color(QPalette::AlternateBase)),

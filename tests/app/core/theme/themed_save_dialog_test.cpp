@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -92,12 +93,18 @@ TEST_F(ThemedSaveDialogTest, EveryPartReadsInTheThemeInForceAfterAnyNumberOfSwit
             EXPECT_GE(readability(picture, dialog, part), ui::kTextContrast)
                 << part->objectName().toStdString();
         }
-        // The folder's type as drawn in the list, against its row.
+        // As drawn: the folder's type in the list against its row, and its column's title against its band.
         const QModelIndex type = files->model()->index(0, 2, files->rootIndex());
         const QRect cell(files->viewport()->mapTo(dialog, files->visualRect(type).topLeft()),
                          files->visualRect(type).size());
-        EXPECT_GE(test::strongestContrast(picture, cell, test::mostCommonColour(picture.copy(cell))),
-                  ui::kTextContrast);
+        const QHeaderView* header = files->header();
+        const QRect title = QRect(header->mapTo(dialog, QPoint(header->sectionViewportPosition(2), 0)),
+                                  QSize(header->sectionSize(2), header->height()))
+                                .adjusted(2, 2, -2, -2);
+        for (const QRect& text : {cell, title}) {
+            EXPECT_GE(test::strongestContrast(picture, text, test::mostCommonColour(picture.copy(text))),
+                      ui::kTextContrast);
+        }
 
         dialog->reject();
         ASSERT_TRUE(test::waitUntil([&] { return dialog.isNull(); }));
