@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
 
     auto project = quillory::engine::EngineProject::fromDataFolder(QStringLiteral("data"));
     project.entrypointArguments = programArguments();
+    // Dates and numbers that Qt formats itself (the save dialog's, say) read Korean, as the program does.
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     quillory::ui::installQtTranslations(project.resolve(project.assetsPath) +
                                         QStringLiteral("/translations"));
     // The application's pages wait for its shipped fonts, and registering them takes longer than anything

@@ -3,6 +3,7 @@
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/style_sheet.h"
 #include "platform/ui/text_size.h"
+#include "platform/ui/theme_palette_property.h"
 
 #include <QApplication>
 #include <QHash>
@@ -96,7 +97,9 @@ void applyTheme(QWidget* root, ThemePtr theme) {
     if (!themed.contains(root))
         QObject::connect(root, &QObject::destroyed, [root] { themedWidgets().remove(root); });
     themed.insert(root, theme);
-    root->setPalette(paletteFor(*theme));
+    const QPalette palette = paletteFor(*theme);
+    root->setProperty(kThemePaletteProperty, palette);
+    root->setPalette(palette);
     root->setStyleSheet(styleSheetFor(*theme));
     root->update();
 }

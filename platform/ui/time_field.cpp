@@ -6,6 +6,9 @@ namespace quillory::ui {
 
 TimeField::TimeField(QTime time, QWidget* parent) : QTimeEdit(time, parent) {
     setDisplayFormat(QStringLiteral("HH:mm"));
+    // Under the theme's rounded field the style's step buttons are blank squares over its border; the
+    // arrow keys step the hour or the minute all the same.
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
 }
 
 void TimeField::focusInEvent(QFocusEvent* event) {

@@ -1,9 +1,13 @@
 #include "platform/plugins/file_selector/save_dialog.h"
 
+#include "platform/plugins/file_selector/file_list_columns.h"
+#include "platform/ui/theme_palette_property.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPalette>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -11,31 +15,63 @@
 namespace quillory::plugins {
 namespace {
 
-// A widget the program's theme was applied to: it carries both a palette and a style sheet of its own (a
-// button dressed by a style sheet alone is not one).
+// A widget the program's theme was applied to: the kit leaves the theme's palette on it.
 bool carriesTheme(const QWidget* widget) {
-    return widget->testAttribute(Qt::WA_SetPalette) && !widget->styleSheet().isEmpty();
+    return widget->property(ui::kThemePaletteProperty).isValid();
+}
+
+// The theme around the focused control in `window`, else the outermost theme there; none when the window
+// carries none.
+const QWidget* themedPageIn(QWidget* window) {
+    if (QWidget* focused = QApplication::focusWidget(); focused && window->isAncestorOf(focused)) {
+        for (const QWidget* w = focused; w; w = w->parentWidget()) {
+            if (carriesTheme(w))
+                return w;
+        }
+    }
+    if (carriesTheme(window))
+        return window;
+    const QList<QWidget*> inWindow = window->findChildren<QWidget*>();
+    const auto outermost = std::find_if(inWindow.cbegin(), inWindow.cend(), carriesTheme);
+    return outermost == inWindow.cend() ? nullptr : *outermost;
+}
+
+QString css(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+// The page's sheet draws fields, buttons and scroll bars; the dialog's own background and its file views
+// are given the theme's colours here, as under a style sheet they no longer take them from the palette.
+QString dialogRules(const QPalette& theme) {
+    return QStringLiteral(
+               "QDialog { background: %1; }\n"
+               "QAbstractItemView { background: %2; color: %3; alternate-background-color: %4;"
+               " selection-background-color: %5; selection-color: %6; border: 1px solid %7; }\n"
+               // A name being typed in the list (a new folder's) fits its row.
+               "QAbstractItemView QLineEdit { border-radius: 0px; padding: 0px; }\n"
+               "QHeaderView { background: %2; border: none; }\n"
+               // The page's muted column titles are too faint on their band for names that must be read.
+               "QHeaderView::section { color: %3; }\n"
+               "QSplitter::handle { background: transparent; }\n")
+        .arg(css(theme.color(QPalette::Window)), css(theme.color(QPalette::Base)),
+             css(theme.color(QPalette::Text)), css(theme.color(QPalette::AlternateBase)),
+             css(theme.color(QPalette::Highlight)), css(theme.color(QPalette::HighlightedText)),
+             css(theme.color(QPalette::Mid)));
 }
 
 // The dialog is a window of its own, outside the page that carries the program's theme: it takes the theme
-// around the focused control there, or else the outermost theme in the window.
+// of the page in the window as it is when the dialog opens.
 void dressLikeThePage(QFileDialog* dialog, QWidget* window) {
-    if (!window)
+    const QWidget* page = window ? themedPageIn(window) : nullptr;
+    if (!page)
         return;
-    QWidget* themed = nullptr;
-    if (QWidget* focused = QApplication::focusWidget(); focused && window->isAncestorOf(focused)) {
-        for (QWidget* w = focused; w && !themed; w = w->parentWidget())
-            themed = carriesTheme(w) ? w : nullptr;
-    }
-    if (!themed) {
-        const QList<QWidget*> inWindow = window->findChildren<QWidget*>();
-        const auto outermost = std::find_if(inWindow.cbegin(), inWindow.cend(), carriesTheme);
-        themed = outermost == inWindow.cend() ? nullptr : *outermost;
-    }
-    if (!themed)
-        return;
-    dialog->setPalette(themed->palette());
-    dialog->setStyleSheet(themed->styleSheet());
+    const auto theme = page->property(ui::kThemePaletteProperty).value<QPalette>();
+    dialog->setPalette(theme);
+    dialog->setStyleSheet(page->styleSheet() + dialogRules(theme));
 }
 
 }  // namespace
@@ -71,6 +107,7 @@ QFileDialog* createSaveDialog(QWidget* parent, const SaveDialogRequest& request,
     auto* dialog = new QFileDialog(parent);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setProxyModel(new FileListColumns(dialog));
     if (!request.typeGroups.isEmpty())
         dialog->setNameFilters(nameFilters(request.typeGroups));
     dialog->setDirectory(saveDialogStartFolder(request.initialDirectory));

@@ -1,5 +1,6 @@
 #include "platform/plugins/clients/file_selector_client.h"
 #include "platform/plugins/file_selector/file_selector_plugin.h"
+#include "platform/ui/theme_palette_property.h"
 #include "tests/platform/plugins/plugin_host.h"
 #include "tests/support/isolated_settings.h"
 #include "tests/support/temp_folder.h"
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace quillory::plugins {
 namespace {
@@ -124,16 +126,46 @@ TEST_F(SaveDialogTest, StartsInTheRequestedFolderElseDocumentsElseHome) {
     EXPECT_EQ(saveDialogStartFolder(requested), requested);
 }
 
-// The program's theme sits on its page, below the window the dialog belongs to.
+// The list reads Korean: a folder's type is "폴더", and dates are written in the program's locale (Korean),
+// not the machine's.
+TEST_F(SaveDialogTest, TheFileListShowsTypesAndDatesInKorean) {
+    QDir().mkpath(path("학급"));
+    QFile report(path("출결.xlsx"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        report.setFileTime(QDateTime(QDate(2026, 3, 2), QTime(14, 5)), QFileDevice::FileModificationTime));
+    report.close();
+    QFileDialog* dialog = create();
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    const auto cell = [&](const QString& name, int column) {
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            if (model->index(row, 0, list->rootIndex()).data().toString() == name)
+                return model->index(row, column, list->rootIndex()).data().toString();
+        }
+        return QString();
+    };
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !cell("출결.xlsx", 3).isEmpty() && !cell("학급", 2).isEmpty(); }));
+    EXPECT_EQ(cell("학급", 2), QStringLiteral("폴더"));
+    EXPECT_EQ(cell("출결.xlsx", 3), QStringLiteral("26. 3. 2. 오후 2:05"));
+    delete dialog;
+}
+
+// The program's theme sits on its page, below the window the dialog belongs to; the page's own palette
+// is not the theme's once a style sheet has polished it, so the page names its theme's palette.
 TEST_F(SaveDialogTest, TakesTheLookOfThePageItOpensOver) {
     QWidget window;
     auto* page = new QWidget(&window);
     const QString sheet = QStringLiteral("QWidget { color: rgba(245, 245, 247, 255); }");
     page->setStyleSheet(sheet);
-    QPalette dark = page->palette();
+    QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x20, 0x21, 0x24));
-    page->setPalette(dark);
+    page->setProperty(ui::kThemePaletteProperty, dark);
+    // A control with a sheet of its own has the focus: it is no theme.
     auto* focused = new QLineEdit(page);
+    focused->setStyleSheet(QStringLiteral("QLineEdit { padding: 2px; }"));
     window.show();
     QApplication::setActiveWindow(&window);
     focused->setFocus();
@@ -141,7 +173,7 @@ TEST_F(SaveDialogTest, TakesTheLookOfThePageItOpensOver) {
 
     QFileDialog* dialog =
         createSaveDialog(&window, {"출결.xlsx", path(), kExportGroups}, [](std::optional<QString>) {});
-    EXPECT_EQ(dialog->styleSheet(), sheet);
+    EXPECT_TRUE(dialog->styleSheet().startsWith(sheet));
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0x20, 0x21, 0x24));
     delete dialog;
 }

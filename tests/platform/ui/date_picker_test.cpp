@@ -105,6 +105,33 @@ TEST_F(DatePickerTest, TheTimePickerOpensOnTheValueAndADismissalChangesNothing) 
     }
 }
 
+// The field shows no step buttons over its rounded outline, yet the arrow keys step the hour it opens on.
+TEST_F(DatePickerTest, TheTimeFieldStepsByKeysAndDrawsOnlyItsField) {
+    auto theme = std::make_shared<Theme>();
+    theme->colors.surfaceAlt = QColor(0x2A, 0x2D, 0x33);
+    theme->colors.text = QColor(0xF1, 0xF3, 0xF5);
+    applyTheme(page, theme);
+    std::optional<std::optional<QTime>> result;
+    pickTimeInto(page, QTime(9, 30), &result);
+    auto* field = qobject_cast<QTimeEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->time(), QTime(10, 30));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(field->time(), QTime(8, 30));
+
+    // Where the style put its step buttons, inside the outline at the field's end: the field's own fill.
+    const QImage drawn = field->grab().toImage();
+    const int middle = drawn.height() / 2;
+    for (int x = drawn.width() - 30; x < drawn.width() - 12; ++x) {
+        for (int y = middle - 6; y <= middle + 6; ++y)
+            ASSERT_EQ(drawn.pixelColor(x, y), theme->colors.surfaceAlt) << x << "," << y;
+    }
+    button(QStringLiteral("취소"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+}
+
 // Typed as a teacher types a time, into the field that has the focus when the picker opens, and chosen
 // with Enter on the confirming button.
 TEST_F(DatePickerTest, TypedTimesAreTaken) {

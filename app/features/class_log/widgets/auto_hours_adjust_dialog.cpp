@@ -23,12 +23,14 @@
 #include "platform/ui/scroll_page.h"
 #include "platform/ui/theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -160,6 +162,36 @@ QString revertBannerText(int kept) {
     if (kept >= 1)
         text += QStringLiteral(" (다른 내용이 들어 있던 %1칸은 지우지 않고 남겨 뒀어요.)").arg(kept);
     return text + QStringLiteral(" 다시 적용하려면 미리보기를 새로 만들어 주세요.");
+}
+
+// The blocks laid out by `layout` (rows of a row layout, the parts of a preview), as rectangles in
+// `content`.
+void collectBlocks(const QLayout* layout, const QWidget* content, QList<QRect>& blocks) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (const QLayout* nested = item->layout()) {
+            collectBlocks(nested, content, blocks);
+        } else if (const QWidget* widget = item->widget(); widget && widget->isVisibleTo(content)) {
+            if (const auto* preview = qobject_cast<const AutoHoursAdjustPreviewSection*>(widget))
+                collectBlocks(preview->layout(), content, blocks);
+            else
+                blocks << QRect(widget->mapTo(content, QPoint()), widget->size());
+        }
+    }
+}
+
+// The nearest place above (`up`) or below `y` that cuts none of `blocks`.
+int topBetweenBlocks(const QList<QRect>& blocks, int y, bool up) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QRect& block : blocks) {
+            if (block.top() < y && y <= block.bottom()) {
+                y = up ? block.top() : block.bottom() + 1;
+                moved = true;
+            }
+        }
+    }
+    return y;
 }
 
 }  // namespace
@@ -394,6 +426,10 @@ void AutoHoursAdjustDialog::refresh() {
         scheduleInit();
 
     const bool busy = state.busy();
+    // A focused control about to be disabled would hand the focus down the body, which scrolls after it
+    // (half of the heading above left in view): while busy the dialog itself holds the focus.
+    if (busy && body_->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     const bool canGenerate = state.semester && state.adjustStart && state.adjustEnd && !busy;
     const bool canApply = state.preview && !state.preview->changes.isEmpty() && !state.stale &&
                           !state.applying && !state.reverting && !state.applyResult;
@@ -472,10 +508,17 @@ void AutoHoursAdjustDialog::refresh() {
         }
         if (preview) {
             QWidget* body = previewSlot_->parentWidget();
-            previewSlot_->addWidget(new ui::Divider(body));
-            previewSlot_->addWidget(new AutoHoursAdjustPreviewSection(*preview, 50, body));
+            // Shown at once rather than on the layout's next turn, so that it can be scrolled into view.
+            for (QWidget* part :
+                 {static_cast<QWidget*>(new ui::Divider(body)),
+                  static_cast<QWidget*>(new AutoHoursAdjustPreviewSection(*preview, 50, body))}) {
+                previewSlot_->addWidget(part);
+                part->show();
+            }
         }
         shownPreview_ = std::move(preview);
+        // The dialog takes the body's new height (up to its limit) rather than keeping the one it opened at.
+        body_->updateGeometry();
     }
 
     cancel_->setText(state.applyResult ? QStringLiteral("닫기") : QStringLiteral("취소"));
@@ -515,17 +558,46 @@ void AutoHoursAdjustDialog::refreshSubjects(const QStringList& candidates, const
 // into view at once, so that a click meant for the take-back does not land on "닫기".
 void AutoHoursAdjustDialog::revealApplyOutcome() {
     refresh();
-    QWidget* outcome = applyBanner_->isVisibleTo(body_->widget()) ? applyBanner_ : errorBanner_;
-    if (!outcome->isVisibleTo(body_->widget()))
+    revealInBody(applyBanner_->isVisibleTo(body_->widget()) ? applyBanner_ : errorBanner_);
+}
+
+// A new preview stands below the choices: its changes (or the note that there are none) with their title
+// come into view at once, or the reason it failed.
+void AutoHoursAdjustDialog::revealPreview() {
+    refresh();
+    const auto* preview = body_->widget()->findChild<AutoHoursAdjustPreviewSection*>();
+    revealInBody(preview ? preview->changes() : errorBanner_);
+}
+
+void AutoHoursAdjustDialog::revealInBody(QWidget* target) {
+    if (!target->isVisibleTo(body_->widget()))
         return;
-    // Laid out now rather than on a later turn, so that the banner is where it will be shown.
+    // Laid out now rather than on a later turn, so that the target is where it will be shown.
     QWidget* content = body_->widget();
+    content->setMinimumHeight(0);
     content->layout()->activate();
     const int width = body_->viewport()->width();
     const int height =
         content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
     content->resize(width, std::max(height, body_->viewport()->height()));
-    body_->ensureWidgetVisible(outcome, 0, 12);
+    body_->ensureWidgetVisible(target, 0, 12);
+
+    // The body's top edge falls between two blocks rather than through a heading or a row: above the one
+    // it would cut while the target stays in view, else below it, with room left under the body's end when
+    // the body would not scroll that far.
+    QList<QRect> blocks;
+    collectBlocks(content->layout(), content, blocks);
+    QScrollBar* scroll = body_->verticalScrollBar();
+    const int above = topBetweenBlocks(blocks, scroll->value(), true);
+    const int targetBottom = target->mapTo(content, QPoint(0, target->height())).y();
+    const int top = targetBottom <= above + body_->viewport()->height()
+                        ? above
+                        : topBetweenBlocks(blocks, scroll->value(), false);
+    if (top > scroll->maximum()) {
+        content->setMinimumHeight(top + body_->viewport()->height());
+        content->resize(width, content->minimumHeight());
+    }
+    scroll->setValue(top);
 }
 
 QCoro::Task<> AutoHoursAdjustDialog::pickStart() {
@@ -542,8 +614,12 @@ QCoro::Task<> AutoHoursAdjustDialog::pickStart() {
 }
 
 QCoro::Task<> AutoHoursAdjustDialog::generate() {
+    QPointer<AutoHoursAdjustDialog> self(this);
     auto generating = notifier().generatePreview();
     co_await generating;
+    if (!self)
+        co_return;
+    revealPreview();
 }
 
 QCoro::Task<> AutoHoursAdjustDialog::onApply() {

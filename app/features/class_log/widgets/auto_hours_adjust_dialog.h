@@ -55,6 +55,9 @@ private:
     void fitToWindow();
     void refreshSubjects(const QStringList& candidates, const QSet<QString>& locked, bool busy);
     void revealApplyOutcome();
+    void revealPreview();
+    // Scrolls the body so that `target`, when shown, is in view.
+    void revealInBody(QWidget* target);
 
     QCoro::Task<> pickStart();
     QCoro::Task<> generate();

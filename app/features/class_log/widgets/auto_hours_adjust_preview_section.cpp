@@ -313,16 +313,21 @@ AutoHoursAdjustPreviewSection::AutoHoursAdjustPreviewSection(const AutoAdjustPre
         column->addWidget(warningsCard(preview.warnings, this));
     column->addWidget(titleRow(hours_icons::insertChart, QStringLiteral("과목별 시수 변화"), this));
     column->addWidget(new AutoAdjustStatsTable(preview, this));
-    column->addWidget(
-        titleRow(ui::icons::swapHoriz, QStringLiteral("변경 목록 (%1건)").arg(preview.changes.size()), this));
+    changes_ = new QWidget(this);
+    auto* changes = new QVBoxLayout(changes_);
+    changes->setContentsMargins(0, 0, 0, 0);
+    changes->setSpacing(column->spacing());
+    changes->addWidget(titleRow(ui::icons::swapHoriz,
+                                QStringLiteral("변경 목록 (%1건)").arg(preview.changes.size()), changes_));
     if (preview.changes.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("변경할 셀이 없어요."), this);
+        auto* none = new QLabel(QStringLiteral("변경할 셀이 없어요."), changes_);
         ui::setTextRole(none, ui::TextRole::BodySmall);
         ui::setTextColor(none, ui::TextColor::Secondary);
-        column->addWidget(none);
+        changes->addWidget(none);
     } else {
-        column->addWidget(changesList(preview.changes, rowsLimit, this));
+        changes->addWidget(changesList(preview.changes, rowsLimit, changes_));
     }
+    column->addWidget(changes_);
 }
 
 }  // namespace quillory

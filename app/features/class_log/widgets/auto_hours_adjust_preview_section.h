@@ -31,6 +31,12 @@ class AutoHoursAdjustPreviewSection : public QWidget {
 public:
     explicit AutoHoursAdjustPreviewSection(const AutoAdjustPreview& preview, int rowsLimit = 50,
                                            QWidget* parent = nullptr);
+
+    // The changed cells with their title: the list, or the note that there is none.
+    QWidget* changes() const { return changes_; }
+
+private:
+    QWidget* changes_;
 };
 
 // The text of a statistics row's change: "–" for none, "+2", "-3".

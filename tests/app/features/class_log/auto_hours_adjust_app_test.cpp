@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -103,14 +103,9 @@ TEST_F(AutoHoursAdjustAppTest, APreviewIsAppliedAndTakenBackWithTheSidebarFollow
     EXPECT_TRUE(showsText(previewed.preview->warnings.join('\n')));
     EXPECT_TRUE(showsText(QStringLiteral("변경 목록 (%1건)").arg(n)));
     if (screenshotsWanted()) {
-        // The preview stands below the choices: scrolled to its top for the pictures.
+        // The dialog has brought the preview into view itself.
         const auto showPreview = [&] {
             test::drainEvents();
-            auto* preview = topDialog()->findChild<AutoHoursAdjustPreviewSection*>();
-            for (QScrollArea* body : topDialog()->findChildren<QScrollArea*>()) {
-                if (preview && body->widget()->isAncestorOf(preview))
-                    body->verticalScrollBar()->setValue(preview->mapTo(body->widget(), QPoint()).y());
-            }
             return app.get();
         };
         takeScreenshots("auto-hours-adjust", showPreview);
@@ -182,6 +177,45 @@ TEST_F(AutoHoursAdjustAppTest, AfterAnApplyTheTakeBackIsInViewInAShortWindow) {
     EXPECT_TRUE(waitUntil(takeBackInView, 15000));
     if (screenshotsWanted())
         takeScreenshots("auto-hours-adjust-applied", [&] { return app.get(); });
+}
+
+// A preview made from the keyboard comes into view at once, its change list with its title, and the body's
+// top edge cuts no heading or row in half (the generate button, disabled while it works, passed the focus
+// down the body, which scrolled after it).
+TEST_F(AutoHoursAdjustAppTest, APreviewComesIntoViewWithNothingCutAtTheTop) {
+    for (const int height : {800, 520}) {
+        SCOPED_TRACE(height);
+        openClassLog({1280, height});
+        click(QStringLiteral("수업시수 자동 조절"));
+        ASSERT_TRUE(dialogOpens(QStringLiteral("수업시수 자동 조절")));
+        ASSERT_TRUE(waitUntil([&] {
+            return button(QStringLiteral("미리보기 생성")) &&
+                   button(QStringLiteral("미리보기 생성"))->isEnabled();
+        }));
+        button(QStringLiteral("미리보기 생성"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(waitUntil([&] { return button(QStringLiteral("적용"))->isEnabled(); }, 15000));
+        test::drainEvents();
+
+        auto* body = topDialog()->findChild<QScrollArea*>();
+        auto* preview = topDialog()->findChild<AutoHoursAdjustPreviewSection*>();
+        ASSERT_TRUE(body && preview);
+        const QRect changes(preview->changes()->mapTo(body->viewport(), QPoint()),
+                            preview->changes()->size());
+        EXPECT_TRUE(body->viewport()->rect().contains(changes)) << changes.y() << " " << changes.height();
+        for (const QLabel* label : body->widget()->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const int top = label->mapTo(body->viewport(), QPoint()).y();
+            EXPECT_FALSE(top < 0 && top + label->height() > 0) << label->text().toStdString();
+        }
+        for (const QLabel* label : topDialog()->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("수업시수 자동 조절") && label->isVisible()) {
+                EXPECT_GE(label->height(), label->sizeHint().height());
+            }
+        }
+        app.reset();
+    }
 }
 
 // A note the dialog does not show says nothing to a screen reader either: with subjects to lock, "기준시수가
