@@ -70,20 +70,17 @@ bool flag(const QVariantMap& data, const QString& key, bool fallback) {
     return value.toBool();
 }
 
-qint64 integer(const QVariantMap& data, const QString& key, qint64 fallback) {
+int integer(const QVariantMap& data, const QString& key, int fallback) {
     const QVariant value = fieldOf(data, key);
     if (isAbsent(value))
         return fallback;
-    const auto number = asNumber(value);
-    if (!number)
-        throw RecordTypeError(key, "a number");
-    return *number;
+    return requiredInteger(data, key);
 }
 
-qint64 requiredInteger(const QVariantMap& data, const QString& key) {
-    const auto number = asNumber(fieldOf(data, key));
+int requiredInteger(const QVariantMap& data, const QString& key) {
+    const auto number = asInteger(fieldOf(data, key));
     if (!number)
-        throw RecordTypeError(key, "a number");
+        throw RecordTypeError(key, "a number within int");
     return *number;
 }
 
@@ -123,10 +120,7 @@ std::optional<QString> lenientText(const QVariantMap& data, const QString& key) 
 }
 
 std::optional<int> lenientInteger(const QVariantMap& data, const QString& key) {
-    const auto number = asNumber(fieldOf(data, key));
-    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*number);
+    return asInteger(fieldOf(data, key));
 }
 
 std::optional<bool> lenientFlag(const QVariantMap& data, const QString& key) {
@@ -165,17 +159,25 @@ std::optional<QStringList> lenientTrimmedTexts(const QVariantMap& data, const QS
     return texts;
 }
 
-std::optional<qint64> asNumber(const QVariant& value) {
+std::optional<int> asInteger(const QVariant& value) {
     if (!isNumber(value))
         return std::nullopt;
+    constexpr auto least = std::numeric_limits<int>::min();
+    constexpr auto most = std::numeric_limits<int>::max();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        // Beyond 2^63 the conversion is undefined: such a number is no count of anything we store.
         const double number = std::trunc(value.toDouble());
-        if (!std::isfinite(number) || std::abs(number) >= 9.2e18)
+        if (!std::isfinite(number) || number < least || number > most)
             return std::nullopt;
-        return static_cast<qint64>(number);
+        return static_cast<int>(number);
     }
-    return value.toLongLong();
+    if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) {
+        const qulonglong number = value.toULongLong();
+        return number > qulonglong(most) ? std::nullopt : std::optional<int>(int(number));
+    }
+    const qlonglong number = value.toLongLong();
+    if (number < least || number > most)
+        return std::nullopt;
+    return static_cast<int>(number);
 }
 
 QString asText(const QVariant& value) {

@@ -43,10 +43,10 @@ bool isNumber(const QVariant& value);  // an integer or a floating-point number
 QString text(const QVariantMap& data, const QString& key, const QString& fallback = {});
 std::optional<QString> optionalText(const QVariantMap& data, const QString& key);
 bool flag(const QVariantMap& data, const QString& key, bool fallback = false);
-// Any number, truncated toward zero.
-qint64 integer(const QVariantMap& data, const QString& key, qint64 fallback);
-// Any number, truncated toward zero; an absent field throws as well.
-qint64 requiredInteger(const QVariantMap& data, const QString& key);
+// Any number, truncated toward zero; one an int cannot hold throws, as a value of another kind does.
+int integer(const QVariantMap& data, const QString& key, int fallback);
+// As integer(); an absent field throws as well.
+int requiredInteger(const QVariantMap& data, const QString& key);
 // A stored timestamp in local time; none when absent.
 std::optional<QDateTime> optionalDateTime(const QVariantMap& data, const QString& key);
 QVariantMap map(const QVariantMap& data, const QString& key);
@@ -65,8 +65,9 @@ QVariantList lenientList(const QVariantMap& data, const QString& key);
 std::optional<QStringList> lenientTrimmedTexts(const QVariantMap& data, const QString& key);
 
 // --- Lenient conversions of one value (a map entry, a list element) ---
-// A number truncated toward zero, or none.
-std::optional<qint64> asNumber(const QVariant& value);
+// A number truncated toward zero, or none; also none for a number an int cannot hold, so that no stored
+// value ever reads as a wrapped one (2^63 - 1 as -1).
+std::optional<int> asInteger(const QVariant& value);
 // Texts as they are, other scalars in their text form; absent gives the empty text.
 QString asText(const QVariant& value);
 // A day key ("1" .. "31", "05" reads as 5) or none.

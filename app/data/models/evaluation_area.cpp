@@ -8,7 +8,7 @@ EvaluationArea EvaluationArea::fromMap(const QVariantMap& data) {
     return EvaluationArea{
         .id = stored::text(data, QStringLiteral("id")),
         .name = stored::text(data, QStringLiteral("name")),
-        .order = static_cast<int>(stored::integer(data, QStringLiteral("order"), 0)),
+        .order = stored::integer(data, QStringLiteral("order"), 0),
     };
 }
 

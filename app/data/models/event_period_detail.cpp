@@ -6,7 +6,7 @@ namespace quillory {
 
 EventPeriodDetail EventPeriodDetail::fromMap(const QVariantMap& data) {
     return EventPeriodDetail{
-        .period = static_cast<int>(stored::integer(data, QStringLiteral("period"), 1)),
+        .period = stored::integer(data, QStringLiteral("period"), 1),
         .subject = stored::optionalText(data, QStringLiteral("subject")),
         .title = stored::text(data, QStringLiteral("title")),
         .activityContent = stored::optionalText(data, QStringLiteral("activityContent")),

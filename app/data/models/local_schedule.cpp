@@ -18,8 +18,8 @@ std::optional<LocalSchedule> LocalSchedule::fromFirestore(const QString& id, con
     schedule.startTime = stored::lenientDateTime(data, QStringLiteral("startTime"));
     schedule.endTime = stored::lenientDateTime(data, QStringLiteral("endTime"));
     for (const QVariant& grade : stored::lenientList(data, QStringLiteral("gradesApplied"))) {
-        if (const auto number = stored::asNumber(grade))
-            schedule.gradesApplied.append(int(*number));
+        if (const auto number = stored::asInteger(grade))
+            schedule.gradesApplied.append(*number);
     }
     schedule.memo = stored::lenientText(data, QStringLiteral("memo"));
     schedule.location = stored::lenientText(data, QStringLiteral("location"));

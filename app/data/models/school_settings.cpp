@@ -26,7 +26,7 @@ QVariantMap remapSchoolKeys(const QVariantMap& stored) {
 SchoolSettings SchoolSettings::fromJson(const QVariantMap& data) {
     SchoolSettings settings;
     settings.schoolYear =
-        int(stored::integer(data, QStringLiteral("schoolYear"), Clock::current().today().year()));
+        stored::integer(data, QStringLiteral("schoolYear"), Clock::current().today().year());
     const QString schoolKey = QStringLiteral("school");
     if (!stored::isAbsent(data.value(schoolKey)))
         settings.school = NeisSchool::fromJson(remapSchoolKeys(stored::map(data, schoolKey)));

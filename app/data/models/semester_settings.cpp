@@ -31,7 +31,7 @@ bool SemesterSettings::isVacation(const QDateTime& date) const {
 SemesterSettings SemesterSettings::fromMap(const QVariantMap& data) {
     SemesterSettings settings;
     settings.academicYear =
-        int(stored::integer(data, QStringLiteral("academicYear"), Clock::current().today().year()));
+        stored::integer(data, QStringLiteral("academicYear"), Clock::current().today().year());
     const auto dateOf = [&](const char* key) {
         return stored::lenientDateTime(data, QString::fromLatin1(key)).value_or(epochInstant());
     };

@@ -54,8 +54,8 @@ SpecialistClass SpecialistClass::fromFirestore(const cloud::DocumentSnapshot& sn
 SpecialistClass SpecialistClass::fromMap(const QString& id, const QVariantMap& data) {
     return SpecialistClass{
         .id = id,
-        .grade = static_cast<int>(stored::requiredInteger(data, QStringLiteral("grade"))),
-        .classNumber = static_cast<int>(stored::requiredInteger(data, QStringLiteral("classNumber"))),
+        .grade = stored::requiredInteger(data, QStringLiteral("grade")),
+        .classNumber = stored::requiredInteger(data, QStringLiteral("classNumber")),
         .name = trimmedName(stored::lenientText(data, QStringLiteral("name"))),
     };
 }

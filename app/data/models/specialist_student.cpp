@@ -16,9 +16,9 @@ SpecialistStudent SpecialistStudent::fromFirestore(const cloud::DocumentSnapshot
 SpecialistStudent SpecialistStudent::fromMap(const QString& id, const QVariantMap& data) {
     return SpecialistStudent{
         .id = id,
-        .grade = static_cast<int>(stored::requiredInteger(data, QStringLiteral("grade"))),
-        .classNumber = static_cast<int>(stored::requiredInteger(data, QStringLiteral("classNumber"))),
-        .number = static_cast<int>(stored::requiredInteger(data, QStringLiteral("number"))),
+        .grade = stored::requiredInteger(data, QStringLiteral("grade")),
+        .classNumber = stored::requiredInteger(data, QStringLiteral("classNumber")),
+        .number = stored::requiredInteger(data, QStringLiteral("number")),
         .name = stored::text(data, QStringLiteral("name")),
         .gender = stored::optionalText(data, QStringLiteral("gender")),
     };

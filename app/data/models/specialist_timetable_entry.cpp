@@ -10,7 +10,7 @@ QString SpecialistTimetableEntry::makeId(int weekday, int period) {
 }
 
 SpecialistTimetableEntry SpecialistTimetableEntry::fromFirestore(const QVariantMap& data) {
-    const auto number = [&](const char* key) { return int(stored::integer(data, QLatin1String(key), 1)); };
+    const auto number = [&](const char* key) { return stored::integer(data, QLatin1String(key), 1); };
     return SpecialistTimetableEntry{number("weekday"), number("period"),
                                     stored::text(data, QStringLiteral("subject")), number("grade"),
                                     number("classNumber")};

@@ -9,9 +9,9 @@ Student Student::fromFirestore(const QString& id, const QVariantMap& data) {
     Student student;
     student.id = id;
     student.name = stored::text(data, QStringLiteral("name"));
-    student.grade = int(stored::integer(data, QStringLiteral("grade"), 1));
-    student.classNumber = int(stored::integer(data, QStringLiteral("classNumber"), 1));
-    student.number = int(stored::integer(data, QStringLiteral("number"), 1));
+    student.grade = stored::integer(data, QStringLiteral("grade"), 1);
+    student.classNumber = stored::integer(data, QStringLiteral("classNumber"), 1);
+    student.number = stored::integer(data, QStringLiteral("number"), 1);
     student.photoUrl = stored::lenientText(data, QStringLiteral("photoUrl"));
     student.gender = stored::lenientText(data, QStringLiteral("gender"));
     student.birthDate = stored::lenientDateTime(data, QStringLiteral("birthDate"));

@@ -10,8 +10,8 @@ SubjectHours parse(const QVariant& value) {
         return hours;
     const QVariantMap entries = value.toMap();
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (const auto number = stored::asNumber(entry.value()))
-            hours.insert(entry.key(), static_cast<int>(*number));
+        if (const auto number = stored::asInteger(entry.value()))
+            hours.insert(entry.key(), *number);
     }
     return hours;
 }

@@ -12,8 +12,8 @@ QString TimetableEntry::buildId(int weekday, int period) {
 
 TimetableEntry TimetableEntry::fromFirestore(const QVariantMap& data) {
     TimetableEntry entry;
-    entry.weekday = int(stored::integer(data, QStringLiteral("weekday"), 1));
-    entry.period = int(stored::integer(data, QStringLiteral("period"), 1));
+    entry.weekday = stored::integer(data, QStringLiteral("weekday"), 1);
+    entry.period = stored::integer(data, QStringLiteral("period"), 1);
     entry.subject = stored::text(data, QStringLiteral("subject"));
     entry.room = stored::lenientText(data, QStringLiteral("room"));
     entry.grade = stored::lenientInteger(data, QStringLiteral("grade"));

@@ -36,8 +36,8 @@ QCoro::Task<int> highestCustomClassNumber(cloud::CollectionReference classes,
     auto readClasses = customClasses.get();
     const cloud::QuerySnapshot stored = co_await readClasses;
     for (const cloud::DocumentSnapshot& document : stored.docs()) {
-        if (const auto number = stored::asNumber(document.get(QStringLiteral("classNumber"))))
-            highest = std::max(highest, static_cast<int>(*number));
+        if (const auto number = stored::asInteger(document.get(QStringLiteral("classNumber"))))
+            highest = std::max(highest, *number);
     }
     auto readSettings = settings.get();
     const cloud::DocumentSnapshot settingsSnapshot = co_await readSettings;

@@ -2,6 +2,8 @@
 
 #include "app/data/repositories/record_mapping.h"
 
+#include <QSet>
+
 namespace quillory {
 
 namespace {
@@ -9,6 +11,25 @@ namespace {
 cloud::Query classQuery(const cloud::CollectionReference& students, int grade, int classNumber) {
     return students.where(QStringLiteral("grade"), cloud::WhereOp::EqualTo, grade)
         .where(QStringLiteral("classNumber"), cloud::WhereOp::EqualTo, classNumber);
+}
+
+// The document a new pupil is written to: its own id when that is one of the pupils being replaced or
+// unused, else (a document of another class, one that cannot be read, or one not known to be free) a
+// generated id, so that no stored document is overwritten.
+QCoro::Task<cloud::DocumentReference> freeDocument(cloud::CollectionReference students, QString id,
+                                                   QSet<QString> replaced) {
+    const cloud::DocumentReference document = students.doc(id);
+    if (replaced.contains(id))
+        co_return document;
+    try {
+        auto read = document.get();
+        const cloud::DocumentSnapshot stored = co_await read;
+        if (!stored.exists())
+            co_return document;
+    } catch (...) {
+        // Unreadable or unknown: taken.
+    }
+    co_return students.doc();
 }
 
 }  // namespace
@@ -45,13 +66,25 @@ QCoro::Task<> SpecialistStudentRepository::batchSet(QList<SpecialistStudent> ros
 
     auto read = classQuery(collection, *grade, *classNumber).get();
     const cloud::QuerySnapshot current = co_await read;
+    // Only the pupils that can be read are replaced: the others were never shown, so they stay as stored.
+    const QList<cloud::DocumentSnapshot> replaced =
+        readableRecords<cloud::DocumentSnapshot>(current.docs(), [](const cloud::DocumentSnapshot& document) {
+            SpecialistStudent::fromFirestore(document);  // throws for a document that cannot be read
+            return std::optional(document);
+        });
 
     cloud::WriteBatch batch = database->batch();
-    for (const cloud::DocumentSnapshot& document : current.docs())
+    QSet<QString> replacedIds;
+    for (const cloud::DocumentSnapshot& document : replaced) {
         batch.remove(document.reference());
+        replacedIds.insert(document.id());
+    }
     for (const SpecialistStudent& student : roster) {
-        const QString id = SpecialistStudent::makeId(student.grade, student.classNumber, student.number);
-        batch.set(collection.doc(id), student.toFirestore());
+        auto placing = freeDocument(
+            collection, SpecialistStudent::makeId(student.grade, student.classNumber, student.number),
+            replacedIds);
+        const cloud::DocumentReference document = co_await placing;
+        batch.set(document, student.toFirestore());
     }
     auto commit = batch.commit();
     co_await commit;

@@ -20,6 +20,8 @@ public:
     Stream<QList<SpecialistStudent>> watchStudents(int grade, int classNumber) const;
     // Replaces one class's roster: the class of the first pupil, or the given one for an empty list
     // (nothing happens without a class). One commit: the whole new roster, or on failure the old one.
+    // Stored pupils that cannot be read are kept as they are; a pupil whose id is held by one of them (or
+    // by any document not being replaced) is written under a generated id.
     QCoro::Task<> batchSet(QList<SpecialistStudent> roster, std::optional<int> grade = std::nullopt,
                            std::optional<int> classNumber = std::nullopt) const;
 

@@ -6,6 +6,16 @@
 
 namespace quillory {
 
+namespace {
+
+QList<Student> readableStudents(const cloud::QuerySnapshot& snapshot) {
+    return readableRecords<Student>(snapshot.docs(), [](const cloud::DocumentSnapshot& document) {
+        return Student::fromFirestore(document.id(), document.data());
+    });
+}
+
+}  // namespace
+
 StudentRepository::StudentRepository(cloud::AuthClient* auth, cloud::CloudDatabase* database, int schoolYear)
     : scope_(auth, database, schoolYear, notSignedInText("StudentRepository")) {}
 
@@ -15,14 +25,18 @@ cloud::CollectionReference StudentRepository::collection() const {
 
 Stream<QList<Student>> StudentRepository::watchStudents() const {
     return collection().snapshots().map([](const cloud::QuerySnapshot& snapshot) {
-        QList<Student> students =
-            readableRecords<Student>(snapshot.docs(), [](const cloud::DocumentSnapshot& document) {
-                return Student::fromFirestore(document.id(), document.data());
-            });
+        QList<Student> students = readableStudents(snapshot);
         std::stable_sort(students.begin(), students.end(),
                          [](const Student& a, const Student& b) { return a.number < b.number; });
         return students;
     });
+}
+
+QCoro::Task<int> StudentRepository::unreadableStudentCount() const {
+    const cloud::CollectionReference students = collection();
+    auto read = students.get();
+    const cloud::QuerySnapshot snapshot = co_await read;
+    co_return static_cast<int>(snapshot.size() - readableStudents(snapshot).size());
 }
 
 QCoro::Task<> StudentRepository::addStudent(Student student) const {

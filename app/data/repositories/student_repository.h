@@ -16,6 +16,8 @@ public:
 
     // Every snapshot sorted by number.
     Stream<QList<Student>> watchStudents() const;
+    // How many stored pupils the list leaves out because they cannot be read (their numbers are unknown).
+    QCoro::Task<int> unreadableStudentCount() const;
     // A new document with a generated id (the record's id is ignored).
     QCoro::Task<> addStudent(Student student) const;
     // Set-with-merge; a gender, birth date or parent phone that is none is removed from the document.

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillory {
 
 namespace {
@@ -9,14 +11,15 @@ namespace {
 // Named one by one up to this many; the rest are counted.
 constexpr int kNamedLines = 3;
 
-QString unsplitLinesNote(const QList<int>& lines) {
+// "1, 2, 3번째 줄 외 1줄" and what happened to them.
+QString linesNote(const QList<int>& lines, const QString& what) {
     QStringList named;
     for (int index = 0; index < lines.size() && index < kNamedLines; ++index)
         named.append(QString::number(lines.at(index)));
     QString which = named.join(QStringLiteral(", ")) + QStringLiteral("번째 줄");
     if (lines.size() > kNamedLines)
         which += QStringLiteral(" 외 %1줄").arg(lines.size() - kNamedLines);
-    return which + QStringLiteral("을 칸으로 나누지 못했어요");
+    return which + what;
 }
 
 }  // namespace
@@ -42,8 +45,16 @@ PastedBlock layOutPastedBlock(const QString& block, int row, int column, int row
             pasted.unsplitLines.append(line + 1);
             continue;
         }
+        QList<PastedCell> cells;
         for (int cell = 0; cell < texts->size() && column + cell < columnCount; ++cell)
-            pasted.cells.append({row + line, column + cell, texts->at(cell).trimmed()});
+            cells.append({row + line, column + cell, texts->at(cell).trimmed()});
+        // A cell would cut such a text without a word.
+        if (std::any_of(cells.cbegin(), cells.cend(),
+                        [](const PastedCell& cell) { return cell.text.size() > kMaxPastedCellLength; })) {
+            pasted.tooLongLines.append(line + 1);
+            continue;
+        }
+        pasted.cells.append(cells);
     }
     return pasted;
 }
@@ -55,7 +66,10 @@ QList<PastedCell> pastedCells(const QString& block, int row, int column, int row
 QString pastedBlockNote(const PastedBlock& pasted) {
     QStringList notes;
     if (!pasted.unsplitLines.isEmpty())
-        notes.append(unsplitLinesNote(pasted.unsplitLines));
+        notes.append(linesNote(pasted.unsplitLines, QStringLiteral("을 칸으로 나누지 못했어요")));
+    if (!pasted.tooLongLines.isEmpty())
+        notes.append(
+            linesNote(pasted.tooLongLines, QStringLiteral("은 한 칸에 넣기에 너무 길어 넣지 못했어요")));
     if (pasted.linesLeftOut > 0)
         notes.append(QStringLiteral("표에 행이 모자라 %1줄을 넣지 못했어요").arg(pasted.linesLeftOut));
     return notes.join(QLatin1Char('\n'));

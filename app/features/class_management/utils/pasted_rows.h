@@ -24,10 +24,14 @@ using LineCells = std::function<std::optional<QStringList>(const QString& line, 
 // A spreadsheet's line: its tab-separated texts.
 std::optional<QStringList> tabSeparatedCells(const QString& line, int column);
 
+// The most a table cell holds: a line edit's length limit, in UTF-16 units.
+constexpr int kMaxPastedCellLength = 32767;
+
 // A pasted block laid over a table, and what of it found no place.
 struct PastedBlock {
     QList<PastedCell> cells;
     QList<int> unsplitLines;  // counted from 1, in the block
+    QList<int> tooLongLines;  // with a cell longer than a cell holds; counted from 1
     int linesLeftOut = 0;     // below the table's last row
 
     friend bool operator==(const PastedBlock&, const PastedBlock&) = default;
@@ -42,8 +46,9 @@ PastedBlock layOutPastedBlock(const QString& block, int row, int column, int row
                               const LineCells& split = tabSeparatedCells);
 QList<PastedCell> pastedCells(const QString& block, int row, int column, int rowCount, int columnCount);
 
-// What the teacher is told of the lines that found no place ("13번째 줄을 칸으로 나누지 못했어요", "표에 행이
-// 모자라 4940줄을 넣지 못했어요", one per line); empty when every line found its place.
+// What the teacher is told of the lines that found no place ("13번째 줄을 칸으로 나누지 못했어요", "2번째
+// 줄은 한 칸에 넣기에 너무 길어 넣지 못했어요", "표에 행이 모자라 4940줄을 넣지 못했어요", one per line);
+// empty when every line found its place.
 QString pastedBlockNote(const PastedBlock& pasted);
 
 }  // namespace quillory

@@ -43,13 +43,22 @@ QSet<int> bulkAddDuplicateNumbers(const QStringList& numberTexts, int fallback, 
     return clashes;
 }
 
-QString bulkAddClashText(const QSet<int>& numbers) {
-    QList<int> ascending(numbers.begin(), numbers.end());
-    std::sort(ascending.begin(), ascending.end());
-    QStringList texts;
-    for (const int number : ascending)
-        texts.append(QString::number(number));
-    return texts.join(QStringLiteral(", ")) + QStringLiteral("번은 이미 있거나 표 안에서 겹쳐요.");
+QString bulkAddClashText(const QSet<int>& numbers, int unreadablePupils) {
+    QStringList lines;
+    if (!numbers.isEmpty()) {
+        QList<int> ascending(numbers.begin(), numbers.end());
+        std::sort(ascending.begin(), ascending.end());
+        QStringList texts;
+        for (const int number : ascending)
+            texts.append(QString::number(number));
+        lines.append(texts.join(QStringLiteral(", ")) + QStringLiteral("번은 이미 있거나 표 안에서 겹쳐요."));
+    }
+    if (unreadablePupils > 0) {
+        lines.append(QStringLiteral("읽을 수 없는 학생 기록이 %1건 있어요. 그 학생들의 번호를 알 수 없어 새 "
+                                    "번호와 겹칠 수 있어요.")
+                         .arg(unreadablePupils));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace quillory

@@ -30,7 +30,8 @@ std::optional<Student> findStudentNumberConflict(const QList<Student>& students,
 // with a stored number or with an earlier text's number. Each clash once.
 QSet<int> bulkAddDuplicateNumbers(const QStringList& numberTexts, int fallback, const QSet<int>& stored);
 
-// "3, 12번은 이미 있거나 표 안에서 겹쳐요." with the numbers ascending.
-QString bulkAddClashText(const QSet<int>& numbers);
+// "3, 12번은 이미 있거나 표 안에서 겹쳐요." with the numbers ascending, and a line on the stored pupils that
+// cannot be read, whose numbers nobody can check.
+QString bulkAddClashText(const QSet<int>& numbers, int unreadablePupils = 0);
 
 }  // namespace quillory

@@ -359,11 +359,16 @@ void SpecialistStudentManagementDialog::moveToNextRow(QLineEdit* cell) {
 }
 
 void SpecialistStudentManagementDialog::paste(const QString& block, int row, int column) {
-    for (const PastedCell& cell : pastedCells(block, row, column, rows_.size(), SpecialistPupilRow::kCells))
+    const PastedBlock pasted =
+        layOutPastedBlock(block, row, column, static_cast<int>(rows_.size()), SpecialistPupilRow::kCells);
+    for (const PastedCell& cell : pasted.cells)
         rows_.at(cell.row)->values()->setValue(cell.column, cell.text);
     for (SpecialistPupilRow* shown : std::as_const(rows_))
         shown->showValues();
     markEdited();
+    // Lines that found no place are named: a pupil is never dropped or cut unseen.
+    if (const QString note = pastedBlockNote(pasted); !note.isEmpty())
+        showMessage(note, kLongMessageMs);
 }
 
 void SpecialistStudentManagementDialog::showTable() {
@@ -392,8 +397,8 @@ void SpecialistStudentManagementDialog::setSaving(bool saving) {
         row->removeButton()->setEnabled(!saving);
 }
 
-void SpecialistStudentManagementDialog::showMessage(const QString& text) {
-    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, kShortMessageMs});
+void SpecialistStudentManagementDialog::showMessage(const QString& text, int durationMs) {
+    ui::MessageBar::show(this, {text, ui::MessageKind::Failure, durationMs});
 }
 
 QCoro::Task<> SpecialistStudentManagementDialog::save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shared/widgets/message_durations.h"
 #include "platform/ui/dialog.h"
 
 #include <QCoroTask>
@@ -26,10 +27,10 @@ class PupilCellKeys;
 class SpecialistPupilRow;
 
 // The roster of one specialist class, typed or pasted as a table of number, name and gender and saved as
-// a whole: the stored roster is replaced in one commit, so a failed save leaves it as it was. Opens on the
-// table when the class has pupils, else on the head count. Ends with the number of pupils saved (0 after
-// emptying the class), or with nothing. Once the table has been edited, and while a save runs, only its
-// buttons close it.
+// a whole: the stored roster is replaced in one commit, so a failed save leaves it as it was; stored pupils
+// that cannot be read, never shown here, are kept as they are. Opens on the table when the class has pupils,
+// else on the head count. Ends with the number of pupils saved (0 after emptying the class), or with
+// nothing. Once the table has been edited, and while a save runs, only its buttons close it.
 class SpecialistStudentManagementDialog : public ui::Dialog {
     Q_OBJECT
 public:
@@ -71,7 +72,7 @@ private:
     void paintTable();
     void markEdited();
     void setSaving(bool saving);
-    void showMessage(const QString& text);
+    void showMessage(const QString& text, int durationMs = kShortMessageMs);
     QCoro::Task<> save();
     // Whether the save may replace the stored roster: yes when it was read at the opening; else it is read
     // again, and pupils found there, or a roster still unreadable, are replaced only on the teacher's word.

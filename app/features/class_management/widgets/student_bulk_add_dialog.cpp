@@ -418,18 +418,38 @@ QCoro::Task<> StudentBulkAddDialog::save() {
         if (!goAhead || !self)
             co_return;
     }
+    const auto repository = container_.read(studentRepositoryProvider);
+    // Pupils the list leaves out hold numbers too: the new ones may take them unseen. The save is under way
+    // while they are counted, so a second press does not start another.
+    setSaving(true);
+    int unreadable = 0;
+    try {
+        auto counting = repository->unreadableStudentCount();
+        unreadable = co_await counting;
+    } catch (...) {
+        if (self) {
+            showMessage(QStringLiteral("저장 실패: ") + errorText(std::current_exception()));
+            setSaving(false);
+        }
+        co_return;
+    }
+    if (!self)
+        co_return;
+    setSaving(false);
     QSet<int> storedNumbers;
     for (const Student& student : container_.read(studentsProvider).currentValue().value_or(QList<Student>()))
         storedNumbers.insert(student.number);
     const QSet<int> clashes = bulkAddDuplicateNumbers(numberTexts, startNumber_, storedNumbers);
-    if (!clashes.isEmpty()) {
-        auto asking = confirmDuplicateStudentNumber(this, bulkAddClashText(clashes));
+    if (!clashes.isEmpty() || unreadable > 0) {
+        auto asking =
+            confirmDuplicateStudentNumber(this, bulkAddClashText(clashes, unreadable),
+                                          clashes.isEmpty() ? QStringLiteral("번호가 겹칠 수 있어요")
+                                                            : QStringLiteral("같은 번호가 있어요"));
         const bool goAhead = co_await asking;
         if (!goAhead || !self)
             co_return;
     }
     setSaving(true);
-    const auto repository = container_.read(studentRepositoryProvider);
     bool allStored = true;
     for (const Pending& next : pending) {
         try {

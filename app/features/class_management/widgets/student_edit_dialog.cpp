@@ -254,9 +254,9 @@ QCoro::Task<> StudentEditDialog::save() {
     setSaving(false);
 }
 
-QCoro::Task<bool> confirmDuplicateStudentNumber(QWidget* context, QString clashText) {
+QCoro::Task<bool> confirmDuplicateStudentNumber(QWidget* context, QString clashText, QString title) {
     auto asking = ui::confirm(
-        context, {QStringLiteral("같은 번호가 있어요"),
+        context, {title,
                   clashText + QStringLiteral("\n출결·평가 화면에서 번호로 구분하기 어려워질 수 있어요. "
                                              "그래도 저장할까요?"),
                   QStringLiteral("그래도 저장"), QStringLiteral("번호 고치기")});

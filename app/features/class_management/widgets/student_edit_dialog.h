@@ -76,8 +76,9 @@ private:
     bool saving_ = false;
 };
 
-// Asks whether to save despite a taken number; true only for "그래도 저장".
-QCoro::Task<bool> confirmDuplicateStudentNumber(QWidget* context, QString clashText);
+// Asks whether to save despite a taken number (or one that may be taken); true only for "그래도 저장".
+QCoro::Task<bool> confirmDuplicateStudentNumber(QWidget* context, QString clashText,
+                                                QString title = QStringLiteral("같은 번호가 있어요"));
 
 // Opens the dialog over `context`; the pupil written, or none when nothing was saved.
 QCoro::Task<std::optional<Student>> showStudentEditDialog(QWidget* context, std::optional<Student> student,

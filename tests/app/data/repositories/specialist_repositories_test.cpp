@@ -1,7 +1,10 @@
 #include "app/data/repositories/specialist_class_repository.h"
 #include "app/data/repositories/specialist_settings_repository.h"
 #include "app/data/repositories/specialist_student_repository.h"
+#include "platform/cloud_native/sqlite_database.h"
 #include "tests/app/data/repositories/repository_test.h"
+
+#include <limits>
 
 namespace quillory {
 namespace {
@@ -145,6 +148,87 @@ TEST_F(SpecialistStudentRepositoryTest, ALargeRosterIsReplacedWholeOrNotAtAll) {
     ASSERT_EQ(replaced.size(), 300);
     EXPECT_EQ(replaced.first().name, QStringLiteral("new1"));
     EXPECT_EQ(replaced.last().name, QStringLiteral("new300"));
+}
+
+// A class whose stored pupils could not be read opened as an empty class, and saving one pupil deleted them
+// all. The documents the list leaves out are never shown, so a save keeps them as they are.
+TEST_F(SpecialistStudentRepositoryTest, PupilsThatCannotBeReadAreKeptByEverySave) {
+    const QString collection = yearPath() + "/specialistStudents/";
+    const QList<std::pair<QString, QVariantMap>> unreadable{
+        {"3_2_1", {{"grade", 3}, {"classNumber", 2}, {"number", 1}, {"name", 5}}},
+        {"3_2_2", {{"grade", 3}, {"classNumber", 2}, {"number", "2"}, {"name", "둘"}}},
+        {"3_2_3",
+         {{"grade", 3}, {"classNumber", 2}, {"number", std::numeric_limits<qint64>::max()}, {"name", "셋"}}},
+    };
+    for (const auto& [id, data] : unreadable)
+        write(collection + id, data);
+    const auto unreadableKept = [&] {
+        for (const auto& [id, data] : unreadable)
+            EXPECT_TRUE(sameFields(stored(collection + id), data)) << id.toStdString();
+    };
+    ASSERT_TRUE(classList(3, 2).isEmpty());
+
+    // Every pupil unreadable: the one saved takes none of their documents, though it has number 1.
+    await(students.batchSet({{.grade = 3, .classNumber = 2, .number = 1, .name = "새 학생"}}));
+    unreadableKept();
+    QList<SpecialistStudent> shown = classList(3, 2);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].name, QStringLiteral("새 학생"));
+    EXPECT_NE(shown[0].id, QStringLiteral("3_2_1"));
+
+    // Some unreadable: the pupils that were read are replaced, the others stay.
+    await(students.batchSet({{.grade = 3, .classNumber = 2, .number = 4, .name = "넷"},
+                             {.grade = 3, .classNumber = 2, .number = 1, .name = "하나"}}));
+    unreadableKept();
+    shown = classList(3, 2);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].name, QStringLiteral("하나"));
+    EXPECT_EQ(shown[1].id, QStringLiteral("3_2_4"));
+    EXPECT_EQ(idsIn(collection.chopped(1)).size(), 5);
+
+    // Emptying the class empties what it shows.
+    await(students.batchSet({}, 3, 2));
+    unreadableKept();
+    EXPECT_TRUE(classList(3, 2).isEmpty());
+    EXPECT_EQ(idsIn(collection.chopped(1)).size(), 3);
+}
+
+// The id a new pupil would take may be held by a document outside the class's query: one whose class field
+// holds a text, one of another class, or one whose bytes cannot be read. Each keeps its document.
+TEST_F(SpecialistStudentRepositoryTest, ANewPupilNeverTakesAnotherDocument) {
+    const QString collection = yearPath() + "/specialistStudents/";
+    const QVariantMap textGrade{{"grade", "3"}, {"classNumber", 2}, {"number", 5}, {"name", "오"}};
+    const QVariantMap otherClass{{"grade", 4}, {"classNumber", 1}, {"number", 1}, {"name", "사반"}};
+    write(collection + "3_2_4", {{"grade", 3}, {"classNumber", 2}, {"number", 4}, {"name", "예전 넷"}});
+    write(collection + "3_2_5", textGrade);
+    write(collection + "3_2_6", {{"grade", 3}, {"classNumber", 2}, {"number", 6}, {"name", "육"}});
+    write(collection + "3_2_7", otherClass);
+    cloud.restart([&](const QString& storeFile) {
+        cloud_native::SqliteDatabase database(storeFile);
+        cloud_native::SqliteStatement garble(
+            database.handle(), "UPDATE documents SET data = x'bf01ff' WHERE collection = ? AND id = ?");
+        garble.bind(1, collection.chopped(1));
+        garble.bind(2, QStringLiteral("3_2_6"));
+        garble.step();
+    });
+    cloud.signIn("teacher1@example.com");
+    const SpecialistStudentRepository reopened(auth(), db(), kYear);
+
+    QList<SpecialistStudent> roster;
+    for (int number = 4; number <= 7; ++number)
+        roster.append({.grade = 3, .classNumber = 2, .number = number, .name = QString::number(number)});
+    await(reopened.batchSet(roster));
+
+    EXPECT_TRUE(sameFields(stored(collection + "3_2_4"),
+                           {{"grade", 3}, {"classNumber", 2}, {"number", 4}, {"name", "4"}}));
+    EXPECT_TRUE(sameFields(stored(collection + "3_2_5"), textGrade));
+    EXPECT_EQ(test::cloudErrorOf(cloud.db().doc(collection + "3_2_6").get()), QStringLiteral("data-loss"));
+    EXPECT_TRUE(sameFields(stored(collection + "3_2_7"), otherClass));
+    test::StreamProbe<QList<SpecialistStudent>> list(reopened.watchStudents(3, 2));
+    QStringList names;
+    for (const SpecialistStudent& pupil : list.latest())
+        names.append(pupil.name);
+    EXPECT_EQ(names, (QStringList{"4", "5", "6", "7"}));
 }
 
 TEST_F(SpecialistStudentRepositoryTest, NobodySignedInFailsWithEachRepositorysText) {

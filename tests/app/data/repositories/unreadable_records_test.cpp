@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 
 namespace quillory {
 namespace {
@@ -47,6 +48,14 @@ TEST_F(UnreadableRecordsTest, AListShowsTheReadableRecordsAndNamesTheWronglyType
          },
          {{"name", 5}, {"number", 30}},
          [&] { return countOf(StudentRepository(auth(), db(), kYear).watchStudents()); }},
+        // Once shown on 출결관리 as a pupil "-1" without a name.
+        {"pupils numbered beyond what a number field holds",
+         "students",
+         [](int n) {
+             return QVariantMap{{"name", "하늘"}, {"number", n}};
+         },
+         {{"name", "바다"}, {"number", std::numeric_limits<qint64>::max()}},
+         [&] { return countOf(StudentRepository(auth(), db(), kYear).watchStudents()); }},
         {"timetable cells",
          "timetable/1/entries",
          [](int n) {
@@ -83,20 +92,24 @@ TEST_F(UnreadableRecordsTest, AListShowsTheReadableRecordsAndNamesTheWronglyType
          {{"marks", "결석"}},
          [&] { return countOf(AttendanceRepository(auth(), db(), kYear).watchAllMonths()); }},
     };
+    int index = 0;
     for (const Reader& reader : readers) {
         SCOPED_TRACE(reader.what);
+        ++index;
         const QString collection = yearPath() + "/" + reader.collection;
         QSignalSpy announced(&db()->unreadableDocuments(), &cloud::UnreadableDocuments::found);
         for (int n = 1; n <= 3; ++n)
             write(QStringLiteral("%1/%2_%3").arg(collection).arg(1).arg(n), reader.readable(n));
-        for (const char* id : {"bad_1", "bad_2"})
-            write(collection + "/" + id, reader.wronglyTyped);
+        // Numbered by case, as two cases share a collection.
+        const QString bad = QStringLiteral("%1/bad%2").arg(collection).arg(index);
+        write(bad + "_1", reader.wronglyTyped);
+        write(bad + "_2", reader.wronglyTyped);
 
         EXPECT_EQ(reader.count(), 3);
         ASSERT_EQ(announced.size(), 1);
         QStringList named = announced.first().first().toStringList();
         named.sort();
-        EXPECT_EQ(named, (QStringList{collection + "/bad_1", collection + "/bad_2"}));
+        EXPECT_EQ(named, (QStringList{bad + "_1", bad + "_2"}));
 
         // Read again, they are not announced again.
         EXPECT_EQ(reader.count(), 3);

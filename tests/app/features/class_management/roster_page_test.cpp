@@ -328,6 +328,49 @@ TEST_F(RosterPageTest, BulkAddCountsTheLinesBeyondItsRows) {
 
 // A long table shows its first rows at once and builds the rest after its first frame: a paste or an Enter
 // that reaches past the rows built so far lands on the rows that follow.
+// A pasted name of 40,000 characters was cut to what a cell holds without a word; its line is now refused
+// and named like the others.
+TEST_F(RosterPageTest, BulkAddRefusesALineTooLongForItsCells) {
+    openPage();
+    seedClass();
+    ASSERT_TRUE(classReady());
+    openBulkTable(2);
+    pasteInto(bulkCell(0, StudentRowData::number), "1\t" + QString(40000, u'가') + "\t남\n2\t나\t여");
+    EXPECT_TRUE(showsMessage(QStringLiteral("1번째 줄은 한 칸에 넣기에 너무 길어 넣지 못했어요")));
+    EXPECT_EQ(rowValues(0), QStringList({"1", "", "", "", ""}));
+    EXPECT_EQ(bulkCell(0, StudentRowData::name)->text(), QString());
+    EXPECT_EQ(rowValues(1), QStringList({"2", "나", "여", "", ""}));
+}
+
+// Pupils that cannot be read hold numbers the list does not show: with 25 of them numbered 1 to 25 the table
+// starts at 1 again, and the save says so before it writes.
+TEST_F(RosterPageTest, BulkAddSaysThatPupilsItCannotReadMayHoldItsNumbers) {
+    openPage();
+    seedClass();
+    for (int number = 1; number <= 25; ++number)
+        seedPupil(QStringLiteral("bad%1").arg(number), number, {}, {{"name", number}});
+    ASSERT_TRUE(classReady());
+    openBulkTable(1);
+    EXPECT_EQ(rowValues(0).first(), QStringLiteral("1"));
+    bulkCell(0, StudentRowData::name)->setText(QStringLiteral("새 학생"));
+
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("번호가 겹칠 수 있어요")));
+    EXPECT_TRUE(showsText(QStringLiteral(
+        "읽을 수 없는 학생 기록이 25건 있어요. 그 학생들의 번호를 알 수 없어 새 번호와 겹칠 수 있어요.\n"
+        "출결·평가 화면에서 번호로 구분하기 어려워질 수 있어요. 그래도 저장할까요?")));
+    click(QStringLiteral("번호 고치기"));
+    ASSERT_TRUE(waitUntil([&] { return bulkDialog() != nullptr; }));
+    EXPECT_EQ(stored().size(), 25);
+
+    bulkCell(0, StudentRowData::number)->setText(QStringLiteral("26"));
+    click(QStringLiteral("저장"));
+    answer(QStringLiteral("번호가 겹칠 수 있어요"), QStringLiteral("그래도 저장"));
+    EXPECT_TRUE(showsMessage(QStringLiteral("1명 추가됨")));
+    EXPECT_EQ(stored().size(), 26);
+    EXPECT_EQ(storedNames().last(), QStringLiteral("26 새 학생"));
+}
+
 TEST_F(RosterPageTest, RowsBuiltAfterTheFirstFrameShowWhatReachedThemBefore) {
     openPage();
     seedClass();

@@ -130,6 +130,31 @@ TEST(PastedRowsTest, PupilLinesLandInTheirCellsOrAreNamed) {
          5,
          {"1||", "2||", "3||", "4||", "5|e|남"},
          "1, 2, 3번째 줄 외 1줄을 칸으로 나누지 못했어요\n표에 행이 모자라 1줄을 넣지 못했어요"},
+        // A cell holds 32,767 characters and would cut a longer text without a word.
+        {"a name longer than a cell holds refuses its whole line",
+         "1\t" + QString(40000, u'가') + "\t남\n2\t나\t여",
+         StudentRowData::number,
+         2,
+         {"1||", "2|나|여"},
+         "1번째 줄은 한 칸에 넣기에 너무 길어 넣지 못했어요"},
+        {"so does a gender or a phone number",
+         "가\t" + QString(kMaxPastedCellLength + 1, u'남') + "\n나\t\t\t" + QString(50000, u'0'),
+         StudentRowData::name,
+         2,
+         {"1||", "2||"},
+         "1, 2번째 줄은 한 칸에 넣기에 너무 길어 넣지 못했어요"},
+        {"a name a cell just holds",
+         "1\t" + QString(kMaxPastedCellLength, u'가'),
+         StudentRowData::number,
+         1,
+         {"1|" + QString(kMaxPastedCellLength, u'가') + "|"},
+         ""},
+        {"a long cell right of the table is dropped, not refused",
+         "1\t가\t남\t\t\t" + QString(40000, u'x'),
+         StudentRowData::number,
+         1,
+         {"1|가|남"},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +222,14 @@ TEST(StudentNumbersTest, BulkAddClashesWithStoredNumbersAndEarlierRows) {
         EXPECT_EQ(bulkAddDuplicateNumbers(c.texts, 26, c.stored), c.expected);
     }
     EXPECT_EQ(bulkAddClashText({12, 3}), QStringLiteral("3, 12번은 이미 있거나 표 안에서 겹쳐요."));
+    // Stored pupils that cannot be read hold numbers nobody can check.
+    EXPECT_EQ(bulkAddClashText({}, 25),
+              QStringLiteral("읽을 수 없는 학생 기록이 25건 있어요. 그 학생들의 번호를 "
+                             "알 수 없어 새 번호와 겹칠 수 있어요."));
+    EXPECT_EQ(bulkAddClashText({1}, 2),
+              QStringLiteral("1번은 이미 있거나 표 안에서 겹쳐요.\n읽을 수 없는 학생 "
+                             "기록이 2건 있어요. 그 학생들의 번호를 알 수 없어 새 번호와 "
+                             "겹칠 수 있어요."));
 }
 
 TEST(StudentRowDataTest, ReadsGender) {

@@ -474,6 +474,45 @@ TEST_F(SpecialistSetupTest, ARosterThatWasNotReadIsReplacedOnlyWhenTheTeacherSay
     EXPECT_EQ(storedPupils(3, 3), QStringList({"1 새 학생 -"}));
 }
 
+// A class whose stored pupils could not be read opened as an empty class, and saving one pupil deleted them
+// all. They now stay stored through every save, the emptying of the class included.
+TEST_F(SpecialistSetupTest, PupilsThatCannotBeReadSurviveEverySave) {
+    openPage();
+    storeClass(3, 2);
+    const QString pupils = yearPath() + "/specialistStudents/";
+    for (int number = 1; number <= 3; ++number) {
+        cloud.seed(pupils + SpecialistStudent::makeId(3, 2, number),
+                   {{"grade", 3}, {"classNumber", 2}, {"number", number}, {"name", number}});
+    }
+    const auto unreadableKept = [&] {
+        for (int number = 1; number <= 3; ++number) {
+            const QVariantMap data =
+                test::await(cloud.db().doc(pupils + SpecialistStudent::makeId(3, 2, number)).get()).data();
+            EXPECT_EQ(data.value("name"), QVariant(qint64(number))) << number;
+        }
+    };
+
+    openPupils(QStringLiteral("3학년 2반"));
+    EXPECT_EQ(pupilDialog()->step(), 1);
+    toTable(QStringLiteral("1"));
+    typeInto(cell(0, 1), QStringLiteral("새 학생"));
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_EQ(storedPupils(3, 2), QStringList({"1 새 학생 -"}));
+    unreadableKept();
+
+    openPupils(QStringLiteral("3학년 2반"));
+    ASSERT_EQ(pupilDialog()->step(), 2);
+    EXPECT_EQ(rowTexts(), QStringList({"1|새 학생|"}));
+    typeInto(cell(0, 1), QString());
+    click(QStringLiteral("저장"));
+    ASSERT_TRUE(dialogOpens(QStringLiteral("명단 비우기")));
+    click(QStringLiteral("모두 빼기"));
+    ASSERT_TRUE(waitUntil([&] { return topDialog() == nullptr; }));
+    EXPECT_TRUE(storedPupils(3, 2).isEmpty());
+    unreadableKept();
+}
+
 TEST_F(SpecialistSetupTest, PastedRowsAreSavedAsTheWholeRoster) {
     openPage();
     storeClass(4, 1);
@@ -488,6 +527,11 @@ TEST_F(SpecialistSetupTest, PastedRowsAreSavedAsTheWholeRoster) {
 
     pasteInto(cell(0, 0), QStringLiteral("1\t김하나\t여자\textra\r\n-3\t이둘\tM\n7\t박셋\t\n8\t넘침\t남\n"));
     EXPECT_EQ(rowTexts(), QStringList({"1|김하나|여", "2|이둘|남", "7|박셋|"}));
+    EXPECT_TRUE(showsMessage(QStringLiteral("표에 행이 모자라 1줄을 넣지 못했어요")));
+    // A name longer than a cell holds is refused, not cut.
+    pasteInto(cell(2, 1), QString(40000, u'가'));
+    EXPECT_TRUE(showsMessage(QStringLiteral("1번째 줄은 한 칸에 넣기에 너무 길어 넣지 못했어요")));
+    EXPECT_EQ(cell(2, 1)->text(), QStringLiteral("박셋"));
     // A block ending with a line break leaves the row below it alone.
     pasteInto(cell(0, 1), QStringLiteral("김하나\n"));
     EXPECT_EQ(cell(1, 1)->text(), QStringLiteral("이둘"));
