@@ -3,6 +3,7 @@
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/button_keys.h"
 #include "platform/ui/plain_tool_tips.h"
+#include "platform/ui/readable_hints.h"
 #include "platform/ui/theme_style.h"
 
 namespace quillory::ui {
@@ -14,6 +15,7 @@ void installApplicationRules(QApplication& application) {
         installAccessibleNames(application);
         installButtonKeys(application);
         installPlainToolTips(application);
+        installReadableHints(application);
         filtersInstalled = true;
     }
     installThemeStyle(application);

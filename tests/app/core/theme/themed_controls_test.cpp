@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -109,6 +110,30 @@ TEST_F(ThemedControlsTest, TheCornerWhereTwoScrollBarsMeetShowsThePage) {
         image.fill(background);
         area->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         EXPECT_EQ(image.pixelColor(area->width() - 2, area->height() - 2), background);
+    }
+}
+
+// "이름", "학교 검색" and every other empty field: its hint reads on the field's fill in the theme the page
+// has, also after the teacher switches theme with the field on screen.
+TEST_F(ThemedControlsTest, AnEmptyFieldsHintReadsInEitherThemeAndAfterASwitch) {
+    const ui::ThemePtr dark = AppTheme::darkTheme();
+    const ui::ThemePtr light = AppTheme::lightTheme();
+    for (const auto& [first, second] : {std::pair{dark, light}, std::pair{light, dark}}) {
+        QWidget page;
+        ui::applyTheme(&page, first);
+        auto* field = new QLineEdit(&page);
+        field->setPlaceholderText(QStringLiteral("이름을 입력하세요"));
+        field->resize(240, 44);
+        page.resize(260, 60);
+        page.show();
+        for (const ui::ThemePtr& theme : {first, second}) {
+            SCOPED_TRACE(theme->dark ? "dark" : "light");
+            ui::applyTheme(&page, theme);
+            QCoreApplication::processEvents();
+            const QImage image = field->grab().toImage();
+            const QColor fill = test::mostCommonColour(image);
+            EXPECT_GE(test::strongestContrast(image, image.rect().adjusted(8, 8, -8, -8), fill), ui::kTextContrast);
+        }
     }
 }
 
