@@ -123,6 +123,7 @@ TEST_F(ThemedControlsTest, AnEmptyFieldsHintReadsInEitherThemeAndAfterASwitch) {
         ui::applyTheme(&page, first);
         auto* field = new QLineEdit(&page);
         field->setPlaceholderText(QStringLiteral("이름을 입력하세요"));
+        field->setFocusPolicy(Qt::NoFocus);  // no cursor among the hint's letters
         field->resize(240, 44);
         page.resize(260, 60);
         page.show();
