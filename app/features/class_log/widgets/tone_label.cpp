@@ -1,5 +1,8 @@
 #include "app/features/class_log/widgets/tone_label.h"
 
+#include "platform/ui/contrast.h"
+#include "platform/ui/theme.h"
+
 #include <QPainter>
 
 namespace quillory {
@@ -19,7 +22,9 @@ void ToneLabel::setColor(ColorPick color) {
 void ToneLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(AppColorsContext::colors(this).*color_);
+    // Drawn on the dialog's surface: a pastel tone is deepened (or, in the dark theme, lightened) in its own
+    // hue just as far as it needs to read there.
+    painter.setPen(ui::readableOn(AppColorsContext::colors(this).*color_, ui::themeOf(this).colors.surface));
     const QRect box = contentsRect();
     int flags = static_cast<int>(alignment());
     if (wordWrap()) {

@@ -7,7 +7,8 @@
 namespace quillory {
 
 // A line of plain text in one colour of the current colour set, picked when it is drawn, so it follows a
-// theme change: the coloured numbers and notes of the hours adjustment.
+// theme change, and made readable on the surface it sits on: the coloured numbers and notes of the hours
+// adjustment.
 class ToneLabel : public QLabel {
     Q_OBJECT
 public:

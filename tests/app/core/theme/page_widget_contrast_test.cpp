@@ -3,6 +3,7 @@
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/subject_colors.h"
+#include "app/features/class_log/widgets/tone_label.h"
 #include "app/features/class_log/widgets/week_grid_painting.h"
 #include "app/features/class_management/widgets/roster_summary.h"
 #include "app/features/dashboard/widgets/mini_calendar_card.h"
@@ -288,6 +289,22 @@ TEST_P(PageWidgetContrastTest, DashboardTimetableLabels) {
     const QRect weekday = zoomed(QRectF(124, 1, 98, 20));
     expectReadableInHue(inkIn(image, weekday & test::areaOf(image, todayFill), todayFill), todayFill,
                         colors().pastelBlue, ui::kTextContrast);
+}
+
+// "수업시수 자동 조절": the preview's changes and expected hours in peach, mint and red, its notes in the
+// warning colour, on the dialog's surface.
+TEST_P(PageWidgetContrastTest, HoursAdjusterNumbers) {
+    const QColor surface = colors().surface;
+    for (const ToneLabel::ColorPick tone :
+         {&AppColorsExtension::pastelPeach, &AppColorsExtension::pastelMint, &AppColorsExtension::error,
+          &AppColorsExtension::warning, &AppColorsExtension::textTertiary}) {
+        SCOPED_TRACE((colors().*tone).name().toStdString());
+        auto* number = new ToneLabel(QStringLiteral("-200"), tone, &view);
+        number->resize(80, 24);
+        const QImage image = drawnZoomed(number, surface);
+        expectReadableInHue(inkIn(image, image.rect(), surface), surface, colors().*tone, ui::kTextContrast);
+        delete number;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, PageWidgetContrastTest, ::testing::Bool(),
