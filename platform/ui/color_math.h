@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace quillory::ui {
 
@@ -15,6 +16,15 @@ inline QColor mixColours(const QColor& from, const QColor& to, double t) {
     const auto mix = [t](float a, float b) { return a + static_cast<float>(t) * (b - a); };
     return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
                             mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+// The colour as a style sheet writes it, alpha included.
+inline QString styleSheetColor(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
 }
 
 }  // namespace quillory::ui

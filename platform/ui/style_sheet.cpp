@@ -1,5 +1,6 @@
 #include "platform/ui/style_sheet.h"
 
+#include "platform/ui/color_math.h"
 #include "platform/ui/contrast.h"
 #include "platform/ui/text_size.h"
 
@@ -7,14 +8,6 @@
 
 namespace quillory::ui {
 namespace {
-
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 QString fontDeclarations(const TextStyle& style, double scale) {
     QStringList quoted;
@@ -112,21 +105,22 @@ QString styleSheetFor(const Theme& theme) {
     const ThemeColors& c = theme.colors;
     const double s = theme.textScale;
     auto font = [&](TextRole role) { return fontDeclarations(theme.style(role), s); };
-    const QString restingOutline = c.fieldOutline ? css(*c.fieldOutline) : QStringLiteral("transparent");
+    const QString restingOutline =
+        c.fieldOutline ? styleSheetColor(*c.fieldOutline) : QStringLiteral("transparent");
 
     QString sheet;
-    sheet += QStringLiteral("QWidget { color: %1; %2 }\n").arg(css(c.text), font(TextRole::Body));
+    sheet += QStringLiteral("QWidget { color: %1; %2 }\n").arg(styleSheetColor(c.text), font(TextRole::Body));
     for (TextRole role : kAllRoles) {
         sheet += QStringLiteral("*[textRole=\"%1\"] { %2 }\n").arg(styleSheetName(role), font(role));
     }
     for (TextColor color : kTextColors) {
         sheet += QStringLiteral("*[textColor=\"%1\"] { color: %2; }\n")
-                     .arg(styleSheetName(color), css(theme.textColor(color)));
+                     .arg(styleSheetName(color), styleSheetColor(theme.textColor(color)));
     }
 
     sheet +=
         QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; padding: 4px 8px; }\n")
-            .arg(css(c.surfaceAlt), css(c.text), css(c.border));
+            .arg(styleSheetColor(c.surfaceAlt), styleSheetColor(c.text), styleSheetColor(c.border));
 
     // Buttons: outlined by default; "filled", "danger" and "text" variants.
     sheet +=
@@ -134,52 +128,53 @@ QString styleSheetFor(const Theme& theme) {
             "QPushButton { color: %1; background: transparent; border: 1.2px solid %2; border-radius: 8px;"
             " padding: %5px %6px; %3 }\n"
             "QPushButton:hover { background: %4; }\n")
-            .arg(css(c.text), css(c.border), font(TextRole::Label), css(c.surfaceAlt))
+            .arg(styleSheetColor(c.text), styleSheetColor(c.border), font(TextRole::Label),
+                 styleSheetColor(c.surfaceAlt))
             .arg(qRound(12 * s))
             .arg(qRound(24 * s));
-    sheet +=
-        QStringLiteral(
-            "QPushButton[variant=\"filled\"] { background: %1; color: %2; border: none; }\n"
-            "QPushButton[variant=\"filled\"]:hover { background: %3; }\n"
-            "QPushButton[variant=\"danger\"] { background: %4; color: %5; border: none; }\n"
-            "QPushButton[variant=\"danger\"]:hover { background: %6; }\n"
-            "QPushButton[variant=\"text\"] { color: %10; background: transparent; border: none;"
-            " padding: %7px %8px; }\n"
-            "QPushButton[variant=\"text\"]:hover { background: %9; }\n")
-            .arg(css(c.primaryFill), css(c.onFilledButton), css(hoverFill(c.primaryFill, c.onFilledButton)),
-                 css(c.error), css(c.onError), css(hoverFill(c.error, c.onError)))
-            .arg(qRound(8 * s))
-            .arg(qRound(12 * s))
-            .arg(css(c.surfaceAlt))
-            .arg(css(c.primaryText));
+    sheet += QStringLiteral(
+                 "QPushButton[variant=\"filled\"] { background: %1; color: %2; border: none; }\n"
+                 "QPushButton[variant=\"filled\"]:hover { background: %3; }\n"
+                 "QPushButton[variant=\"danger\"] { background: %4; color: %5; border: none; }\n"
+                 "QPushButton[variant=\"danger\"]:hover { background: %6; }\n"
+                 "QPushButton[variant=\"text\"] { color: %10; background: transparent; border: none;"
+                 " padding: %7px %8px; }\n"
+                 "QPushButton[variant=\"text\"]:hover { background: %9; }\n")
+                 .arg(styleSheetColor(c.primaryFill), styleSheetColor(c.onFilledButton),
+                      styleSheetColor(hoverFill(c.primaryFill, c.onFilledButton)), styleSheetColor(c.error),
+                      styleSheetColor(c.onError), styleSheetColor(hoverFill(c.error, c.onError)))
+                 .arg(qRound(8 * s))
+                 .arg(qRound(12 * s))
+                 .arg(styleSheetColor(c.surfaceAlt))
+                 .arg(styleSheetColor(c.primaryText));
     // A button that cannot be pressed looks it, whatever its variant: faint text, a filled one greyed.
     sheet += QStringLiteral(
                  "QPushButton:disabled, QPushButton[variant=\"text\"]:disabled { color: %1; }\n"
                  "QPushButton[variant=\"filled\"]:disabled, QPushButton[variant=\"danger\"]:disabled {"
                  " background: %2; color: %1; }\n")
-                 .arg(css(c.textTertiary), css(c.surfaceAlt));
+                 .arg(styleSheetColor(c.textTertiary), styleSheetColor(c.surfaceAlt));
     sheet += QStringLiteral(
                  "QToolButton { background: transparent; border: none; border-radius: 8px; padding: 4px; }\n"
                  "QToolButton:hover { background: %1; }\n"
                  "QToolButton[raised=\"true\"] { background: %2; border: 1px solid %3; }\n"
                  "QToolButton[raised=\"true\"]:hover { background: %1; }\n")
-                 .arg(css(c.surfaceAlt), css(c.surface), css(c.border));
+                 .arg(styleSheetColor(c.surfaceAlt), styleSheetColor(c.surface), styleSheetColor(c.border));
 
     // Text fields: filled, rounded, outlined in the accent colour while focused.
-    sheet +=
-        QStringLiteral(
-            "QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {"
-            " background: %1; border: 1px solid %2; border-radius: 16px; padding: %6px %7px;"
-            " selection-background-color: %9; selection-color: %4; %5 }\n"
-            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus,"
-            " QComboBox:focus { border: 1.5px solid %3; }\n"
-            "QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"] { border: 1.5px solid %8; }\n"
-            "QLineEdit[dense=\"true\"] { padding: 0px %6px; border-radius: %6px; }\n"
-            "QComboBox::drop-down { border: none; width: 24px; }\n")
-            .arg(css(c.surfaceAlt), restingOutline, css(c.primary), css(c.onPrimary), font(TextRole::Body))
-            .arg(qRound(10 * s))
-            .arg(qRound(16 * s))
-            .arg(css(c.error), css(c.primaryFill));
+    sheet += QStringLiteral(
+                 "QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {"
+                 " background: %1; border: 1px solid %2; border-radius: 16px; padding: %6px %7px;"
+                 " selection-background-color: %9; selection-color: %4; %5 }\n"
+                 "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus,"
+                 " QComboBox:focus { border: 1.5px solid %3; }\n"
+                 "QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"] { border: 1.5px solid %8; }\n"
+                 "QLineEdit[dense=\"true\"] { padding: 0px %6px; border-radius: %6px; }\n"
+                 "QComboBox::drop-down { border: none; width: 24px; }\n")
+                 .arg(styleSheetColor(c.surfaceAlt), restingOutline, styleSheetColor(c.primary),
+                      styleSheetColor(c.onPrimary), font(TextRole::Body))
+                 .arg(qRound(10 * s))
+                 .arg(qRound(16 * s))
+                 .arg(styleSheetColor(c.error), styleSheetColor(c.primaryFill));
     // A drop-down's list opens below its field as a scrolling list (not a menu of every item at once).
     sheet += QStringLiteral(
                  "QComboBox { combobox-popup: 0; }\n"
@@ -187,7 +182,8 @@ QString styleSheetFor(const Theme& theme) {
                  " selection-background-color: %4; selection-color: %2; outline: none; padding: 4px; }\n"
                  "QComboBox QAbstractItemView::item { min-height: %5px; padding: 0px %6px;"
                  " border-radius: 8px; }\n")
-                 .arg(css(c.surface), css(c.text), css(c.border), css(c.surfaceAlt))
+                 .arg(styleSheetColor(c.surface), styleSheetColor(c.text), styleSheetColor(c.border),
+                      styleSheetColor(c.surfaceAlt))
                  .arg(qRound(32 * s))
                  .arg(qRound(12 * s));
 
@@ -201,7 +197,7 @@ QString styleSheetFor(const Theme& theme) {
             // Where two bars meet, the area beneath shows, as it does beside each bar.
             "QAbstractScrollArea::corner { background: transparent; border: none; }\n"
             "QScrollArea { background: transparent; border: none; }\n")
-            .arg(css(c.surfaceAlt.lighter(theme.dark ? 140 : 95)));
+            .arg(styleSheetColor(c.surfaceAlt.lighter(theme.dark ? 140 : 95)));
 
     sheet += QStringLiteral(
                  "QMenu { background: %1; border: 1px solid %2; border-radius: 8px; padding: 6px 0; }\n"
@@ -209,7 +205,8 @@ QString styleSheetFor(const Theme& theme) {
                  "QMenu::item:selected { background: %4; }\n"
                  "QMenu::item:disabled { color: %5; }\n"
                  "QMenu::separator { height: 1px; background: %2; margin: 4px 0; }\n")
-                 .arg(css(c.surface), css(c.border), css(c.text), css(c.surfaceAlt), css(c.textTertiary));
+                 .arg(styleSheetColor(c.surface), styleSheetColor(c.border), styleSheetColor(c.text),
+                      styleSheetColor(c.surfaceAlt), styleSheetColor(c.textTertiary));
 
     sheet +=
         QStringLiteral(
@@ -219,7 +216,7 @@ QString styleSheetFor(const Theme& theme) {
             "quillory--ui--Dialog[placement=\"sheet\"] { border-bottom-left-radius: 0;"
             " border-bottom-right-radius: 0; border-top-left-radius: 20px; border-top-right-radius: 20px; "
             "}\n")
-            .arg(css(c.border), css(c.surface));
+            .arg(styleSheetColor(c.border), styleSheetColor(c.surface));
 
     sheet +=
         QStringLiteral(
@@ -230,8 +227,10 @@ QString styleSheetFor(const Theme& theme) {
             " selection-color: %5; alternate-background-color: %7; outline: none; }\n"
             "QCalendarWidget QAbstractItemView:disabled { color: %6; }\n"
             "QHeaderView::section { background: %7; color: %8; border: none; padding: 6px; }\n")
-            .arg(css(c.surface), css(c.text), font(TextRole::LabelStrong), css(c.primaryFill),
-                 css(c.onPrimary), css(c.textTertiary), css(c.surfaceAlt), css(c.textSecondary));
+            .arg(styleSheetColor(c.surface), styleSheetColor(c.text), font(TextRole::LabelStrong),
+                 styleSheetColor(c.primaryFill), styleSheetColor(c.onPrimary),
+                 styleSheetColor(c.textTertiary), styleSheetColor(c.surfaceAlt),
+                 styleSheetColor(c.textSecondary));
     return sheet;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/plugins/file_selector/save_dialog.h"
 
 #include "platform/plugins/file_selector/file_list_columns.h"
+#include "platform/ui/color_math.h"
 #include "platform/ui/theme_palette_property.h"
 
 #include <QApplication>
@@ -36,14 +37,6 @@ const QWidget* themedPageIn(QWidget* window) {
     return outermost == inWindow.cend() ? nullptr : *outermost;
 }
 
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
-
 // The page's sheet draws fields, buttons and scroll bars; the dialog's own background and its file views
 // are given the theme's colours here, as under a style sheet they no longer take them from the palette.
 QString dialogRules(const QPalette& theme) {
@@ -57,10 +50,13 @@ QString dialogRules(const QPalette& theme) {
                // The page's muted column titles are too faint on their band for names that must be read.
                "QHeaderView::section { color: %3; }\n"
                "QSplitter::handle { background: transparent; }\n")
-        .arg(css(theme.color(QPalette::Window)), css(theme.color(QPalette::Base)),
-             css(theme.color(QPalette::Text)), css(theme.color(QPalette::AlternateBase)),
-             css(theme.color(QPalette::Highlight)), css(theme.color(QPalette::HighlightedText)),
-             css(theme.color(QPalette::Mid)));
+        .arg(ui::styleSheetColor(theme.color(QPalette::Window)),
+             ui::styleSheetColor(theme.color(QPalette::Base)),
+             ui::styleSheetColor(theme.color(QPalette::Text)),
+             ui::styleSheetColor(theme.color(QPalette::AlternateBase)),
+             ui::styleSheetColor(theme.color(QPalette::Highlight)),
+             ui::styleSheetColor(theme.color(QPalette::HighlightedText)),
+             ui::styleSheetColor(theme.color(QPalette::Mid)));
 }
 
 // The dialog is a window of its own, outside the page that carries the program's theme: it takes the theme

@@ -3,6 +3,7 @@
 #include "tests/support/cloud_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/isolated_settings.h"
+#include "tests/support/logged_messages.h"
 #include "tests/support/wait.h"
 
 #include <QRegularExpression>
@@ -14,24 +15,9 @@ namespace quillory {
 namespace {
 
 // Collects the migration's debug lines while it lives.
-class MigrationLog {
+class MigrationLog : public test::LoggedMessages {
 public:
-    MigrationLog() {
-        lines_ = &lines;
-        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-            if (message.startsWith(QLatin1String("[Phase95Migration]")))
-                lines_->append(message);
-        });
-    }
-    ~MigrationLog() {
-        qInstallMessageHandler(previous_);
-        lines_ = nullptr;
-    }
-    QStringList lines;
-
-private:
-    static inline QStringList* lines_ = nullptr;
-    QtMessageHandler previous_;
+    MigrationLog() : LoggedMessages(QStringLiteral("[Phase95Migration]"), Match::StartsWith) {}
 };
 
 QVariantMap student(int number) {

@@ -29,6 +29,7 @@
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/logged_messages.h"
 #include "tests/support/workbook_reader.h"
 
 #include <QFile>
@@ -367,31 +368,10 @@ TEST_F(EvaluationPageTest, TheShownPageFollowsASwitchToTheDarkTheme) {
     }
 }
 
-// Collects Qt's warnings about style sheets it could not read while it lives.
-class StyleSheetWarnings {
-public:
-    StyleSheetWarnings() {
-        lines_ = &lines;
-        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-            if (message.contains(QLatin1String("Could not parse stylesheet")))
-                lines_->append(message);
-        });
-    }
-    ~StyleSheetWarnings() {
-        qInstallMessageHandler(previous_);
-        lines_ = nullptr;
-    }
-    QStringList lines;
-
-private:
-    static inline QStringList* lines_ = nullptr;
-    QtMessageHandler previous_;
-};
-
 // A subject's name is text a teacher typed: one that a style sheet would read as syntax still gets its
 // tile's fill, and the chosen one its tint and outline.
 TEST_F(EvaluationPageTest, ASubjectNamedLikeStyleSheetSyntaxKeepsItsTilesLook) {
-    StyleSheetWarnings warnings;
+    test::LoggedMessages warnings(QStringLiteral("Could not parse stylesheet"));
     signIn();
     seedPupils({"김하늘"});
     openPage();
