@@ -3,7 +3,9 @@
 #include "app/core/router/router_provider.h"
 #include "app/core/theme/app_colors_extension.h"
 #include "platform/state/provider_scope.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/theme.h"
 
 #include <QPainter>
 
@@ -75,7 +77,7 @@ void SummaryStrip::paintEvent(QPaintEvent*) {
         painter.setPen(colors.textPrimary);
         painter.drawText(QRect(x + 10, chipTop, labelWidth, kChipHeight), Qt::AlignVCenter, chip.label);
         painter.setFont(bold);
-        painter.setPen(color);
+        painter.setPen(ui::readableOnTint(color, fill.alphaF(), ui::themeOf(this)));
         painter.drawText(QRect(x + 10 + labelWidth + 4, chipTop, width, kChipHeight), Qt::AlignVCenter,
                          value);
         x += width + kGap;

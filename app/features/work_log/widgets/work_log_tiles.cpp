@@ -205,7 +205,7 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     int x = inner.left();
     if (entry.isCompleted) {
         painter->setFont(fonts.icon);
-        painter->setPen(colors.pastelMint);
+        painter->setPen(inkOnTile(colors.pastelMint, {tile}, colors));
         painter->drawText(QRect(x, y, 18, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           QString(QChar(ui::icons::checkCircle)));
         x += 20;
@@ -234,7 +234,7 @@ void WorkLogTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (entry.deadline) {
         y += kLineGap;
         const bool urgent = entry.isUrgent();
-        const QColor color = urgent ? colors.pastelPink : colors.textSecondary;
+        const QColor color = urgent ? inkOnTile(colors.pastelPink, {tile}, colors) : colors.textSecondary;
         painter->setPen(color);
         painter->setFont(fonts.icon);
         painter->drawText(QRect(inner.left(), y, 16, kMetaHeight), Qt::AlignLeft | Qt::AlignVCenter,

@@ -7,6 +7,7 @@
 #include "app/features/class_log/widgets/week_grid_painting.h"
 #include "app/features/class_management/widgets/roster_summary.h"
 #include "app/features/dashboard/widgets/mini_calendar_card.h"
+#include "app/features/dashboard/widgets/summary_strip.h"
 #include "app/features/dashboard/widgets/timetable_week_view.h"
 #include "app/features/submission/widgets/submission_item_list.h"
 #include "app/features/work_log/widgets/work_log_tiles.h"
@@ -71,6 +72,21 @@ void expectReadableInHue(const QColor& ink, const QColor& fill, const QColor& to
         EXPECT_LT(std::min(apart, 1 - apart), 0.04)
             << ink.name().toStdString() << " for " << tone.name().toStdString();
     }
+}
+
+// The pixel of `tone`'s hue that stands out most from `fill`: coloured ink among grey text and fills.
+QColor inkInHue(const QImage& image, const QColor& tone, const QColor& fill) {
+    QColor ink = fill;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const double apart = std::abs(pixel.hslHueF() - tone.hslHueF());
+            if (pixel.hslSaturationF() > 0.25F && std::min(apart, 1 - apart) < 0.06 &&
+                ui::contrastRatio(pixel, fill) > ui::contrastRatio(ink, fill))
+                ink = pixel;
+        }
+    }
+    return ink;
 }
 
 // Run in the dark theme when the parameter is true, else in the light one.
@@ -304,6 +320,56 @@ TEST_P(PageWidgetContrastTest, HoursAdjusterNumbers) {
         const QImage image = drawnZoomed(number, surface);
         expectReadableInHue(inkIn(image, image.rect(), surface), surface, colors().*tone, ui::kTextContrast);
         delete number;
+    }
+}
+
+// 업무일지 tiles: an urgent deadline in pink and a finished entry's mint tick, on a resting tile.
+TEST_P(PageWidgetContrastTest, WorkLogDeadlineAndTick) {
+    const QColor tile = ui::composite(ui::withAlpha(colors().surfaceAlt, 0.35), colors().surface);
+    const struct {
+        WorkLogEntry entry;
+        QColor tone;
+        double minimum;
+    } cases[] = {
+        {WorkLogEntry{.id = QStringLiteral("w1"),
+                      .title = QStringLiteral("협의회"),
+                      .createdAt = QDateTime(QDate(2026, 4, 20), QTime(10, 0)),
+                      .deadline = QDate::currentDate().addDays(1).startOfDay()},
+         colors().pastelPink, ui::kTextContrast},
+        {WorkLogEntry{.id = QStringLiteral("w2"),
+                      .title = QStringLiteral("협의회"),
+                      .createdAt = QDateTime(QDate(2026, 4, 20), QTime(10, 0)),
+                      .isCompleted = true},
+         colors().pastelMint, ui::kLargeTextContrast},
+    };
+    WorkLogTileDelegate delegate;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.entry.id.toStdString());
+        WorkLogListModel model;
+        model.setEntries({each.entry});
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 300, 90);
+        option.widget = &view;
+        const QImage image = drawnZoomed(option.rect.size(), colors().surface, [&](QPainter& drawing) {
+            delegate.paint(&drawing, option, model.index(0));
+        });
+        expectReadableInHue(inkInHue(image, each.tone, tile), tile, each.tone, each.minimum);
+    }
+}
+
+// The narrow dashboard's "학급 현황": each count in its colour on its chip's tint.
+TEST_P(PageWidgetContrastTest, ClassSummaryStripCounts) {
+    const ToneLabel::ColorPick tones[] = {&AppColorsExtension::pastelBlue, &AppColorsExtension::pastelMint,
+                                          &AppColorsExtension::pastelPink,
+                                          &AppColorsExtension::pastelLavender};
+    for (const ToneLabel::ColorPick tone : tones) {
+        SCOPED_TRACE((colors().*tone).name().toStdString());
+        SummaryStrip strip(QStringLiteral("학급 현황"), QStringLiteral("/attendance"), &view);
+        strip.setChips({SummaryChip{QStringLiteral("총원"), 24, tone}});
+        strip.resize(320, strip.sizeHint().height());
+        const QImage image = drawnZoomed(&strip, colors().surface);
+        const QColor chip = ui::composite(ui::withAlpha(colors().*tone, 0.2), colors().surface);
+        expectReadableInHue(inkInHue(image, colors().*tone, chip), chip, colors().*tone, ui::kTextContrast);
     }
 }
 
