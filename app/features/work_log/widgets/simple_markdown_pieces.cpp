@@ -4,6 +4,7 @@
 
 #include "app/core/theme/app_colors_extension.h"
 #include "app/core/theme/app_typography.h"
+#include "platform/ui/contrast.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -61,10 +62,11 @@ public:
                 format.setFontItalic(true);
             if (style & 4) {
                 format.setFontFamilies({QStringLiteral("monospace")});
-                format.setForeground(colors.pastelPeach);
                 QColor fill = colors.surfaceAlt;
                 fill.setAlphaF(0.6F);
                 format.setBackground(fill);
+                // The body sits on a card: the peach deepens in its hue until it reads on the code's fill.
+                format.setForeground(ui::readableOn(colors.pastelPeach, ui::composite(fill, colors.surface)));
             }
         }
     }

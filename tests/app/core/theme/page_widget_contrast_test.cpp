@@ -10,6 +10,7 @@
 #include "app/features/dashboard/widgets/summary_strip.h"
 #include "app/features/dashboard/widgets/timetable_week_view.h"
 #include "app/features/submission/widgets/submission_item_list.h"
+#include "app/features/work_log/widgets/simple_markdown.h"
 #include "app/features/work_log/widgets/work_log_tiles.h"
 #include "platform/ui/color_math.h"
 #include "platform/ui/contrast.h"
@@ -371,6 +372,16 @@ TEST_P(PageWidgetContrastTest, ClassSummaryStripCounts) {
         const QColor chip = ui::composite(ui::withAlpha(colors().*tone, 0.2), colors().surface);
         expectReadableInHue(inkInHue(image, colors().*tone, chip), chip, colors().*tone, ui::kTextContrast);
     }
+}
+
+// A work log's body: inline code in peach on its grey fill, on the detail card.
+TEST_P(PageWidgetContrastTest, WorkLogInlineCode) {
+    auto* body = new SimpleMarkdown(QStringLiteral("장소: `3층 회의실`"), &view);
+    body->resize(300, body->heightForWidth(300));
+    const QImage image = drawnZoomed(body, colors().surface);
+    const QColor fill = ui::composite(ui::withAlpha(colors().surfaceAlt, 0.6), colors().surface);
+    expectReadableInHue(inkInHue(image, colors().pastelPeach, fill), fill, colors().pastelPeach,
+                        ui::kTextContrast);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, PageWidgetContrastTest, ::testing::Bool(),
