@@ -20,6 +20,15 @@ void loosen(const QString& folder, const QString& file) {
     ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
 }
 
+// Loosens the folder and the file as an older program left them, then reads or writes a setting.
+void useAfterLoosening(const QString& folder, const QString& file, bool writes) {
+    loosen(folder, file);
+    if (writes)
+        BuiltInSettings::generatedSecret("other.secret");
+    else
+        BuiltInSettings::value("demo.password");
+}
+
 // The settings file holds generated secrets (and may hold the Google client secret and the NEIS key).
 TEST_F(BuiltInSettingsTest, OnlyItsOwnerCanReadTheFileAndItsFolder) {
     const test::ScopedUmask usualUmask(022);
@@ -33,11 +42,7 @@ TEST_F(BuiltInSettingsTest, OnlyItsOwnerCanReadTheFileAndItsFolder) {
 
     for (const bool writes : {false, true}) {
         SCOPED_TRACE(writes ? "written" : "only read");
-        loosen(folder, file);
-        if (writes)
-            BuiltInSettings::generatedSecret("other.secret");
-        else
-            BuiltInSettings::value("demo.password");
+        useAfterLoosening(folder, file, writes);
         EXPECT_EQ(test::permissionsOf(file), 0600u);
         // A folder that QUILLORY_SETTINGS_FILE names and the program did not make may be shared.
         EXPECT_EQ(test::permissionsOf(folder), 0755u);
@@ -58,11 +63,7 @@ TEST_F(BuiltInSettingsTest, TheProgramsOwnFolderIsOwnerOnlyToo) {
     const QString secret = BuiltInSettings::generatedSecret("demo.password");
     for (const bool writes : {false, true}) {
         SCOPED_TRACE(writes ? "written" : "only read");
-        loosen(folder, file);
-        if (writes)
-            BuiltInSettings::generatedSecret("other.secret");
-        else
-            BuiltInSettings::value("demo.password");
+        useAfterLoosening(folder, file, writes);
         EXPECT_EQ(test::permissionsOf(folder), 0700u);
         EXPECT_EQ(test::permissionsOf(file), 0600u);
         EXPECT_EQ(BuiltInSettings::value("demo.password"), secret);
