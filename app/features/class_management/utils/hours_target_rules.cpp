@@ -148,7 +148,8 @@ SpecialistTeacherHoursTarget teacherHoursTargetFromFields(
     }
     SpecialistTeacherHoursTarget target = stored;
     for (int semester = 1; semester <= 2; ++semester) {
-        SpecialistTeacherHoursTarget::ByClass& byClass = semester == 1 ? target.semester1 : target.semester2;
+        const SpecialistTeacherHoursTarget::ByClass& byClass =
+            semester == 1 ? stored.semester1 : stored.semester2;
         const QMap<QString, SubjectHours>& classes = entered[semester - 1];
         for (auto each = classes.cbegin(); each != classes.cend(); ++each) {
             // A stored subject without a field keeps its target while it is taught only in periods hidden
@@ -164,10 +165,7 @@ SpecialistTeacherHoursTarget teacherHoursTargetFromFields(
                 else
                     hours.remove(field.key());
             }
-            if (hours.isEmpty())
-                byClass.remove(each.key());
-            else
-                byClass.insert(each.key(), hours);
+            target.setClass(semester, each.key(), hours);
         }
     }
     return target;

@@ -62,7 +62,8 @@ QString teacherHoursFieldKey(const QString& classKey, int semester, const QStrin
 // its subject, any other removes it, and a class left without targets goes. A stored subject without a
 // field stays only while the timetable still assigns it to the class (`taughtSubjects` by class key,
 // periods beyond the day's maximum included), or while that is not known (none: the timetable has not
-// been read). Classes without fields keep what they have.
+// been read). A class with fields loses what of it could not be read; classes without fields keep what
+// they have, unread entries included, as stored.
 SpecialistTeacherHoursTarget teacherHoursTargetFromFields(
     const SpecialistTeacherHoursTarget& stored, const QMap<QString, QString>& fieldTexts,
     const std::optional<QMap<QString, QStringList>>& taughtSubjects);

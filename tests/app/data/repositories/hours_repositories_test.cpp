@@ -1,6 +1,7 @@
 #include "app/data/repositories/specialist_hours_repository.h"
 #include "app/data/repositories/specialist_teacher_hours_repository.h"
 #include "app/data/repositories/subject_hours_repository.h"
+#include "app/features/class_management/utils/hours_target_rules.h"
 #include "tests/app/data/repositories/repository_test.h"
 
 namespace quillory {
@@ -56,6 +57,27 @@ TEST_F(HoursRepositoryTest, MissingDocumentsReadEmptyAndTheTeachersTargetsAreRep
         stored(yearPath() + "/specialistTeacherHours/current"),
         {{"semester1", QVariantMap{{"3_2", QVariantMap{{"음악", 30}}}}}, {"semester2", QVariantMap{}}}));
     EXPECT_EQ(teacherTargets.latest([](const auto& target) { return target.semester1.size() == 1; }), one);
+}
+
+// Class 3-1 is edited; the entries the watch could not read come back from the save as they were stored.
+TEST_F(HoursRepositoryTest, TheTeachersSaveWritesBackWhatItCouldNotRead) {
+    SpecialistTeacherHoursRepository teacher(auth(), db(), kYear);
+    const QString path = yearPath() + "/specialistTeacherHours/current";
+    const QVariantMap unreadFirst{{"5_3", QVariantMap{{"체육", "4"}}}, {"6_1", "junk"}};
+    const QVariantMap unreadSecond{{"5_3", QVariantMap{{"체육", Q_INT64_C(12345678901)}}}};
+    QVariantMap first = unreadFirst;
+    first.insert("3_1", QVariantMap{{"음악", 10}});
+    write(path, {{"semester1", first}, {"semester2", unreadSecond}});
+
+    test::StreamProbe<SpecialistTeacherHoursTarget> live(teacher.watch());
+    const SpecialistTeacherHoursTarget read = live.latest();
+    EXPECT_EQ(read.semester1.keys(), QList<QString>{"3_1"});
+    EXPECT_TRUE(read.semester2.isEmpty());
+    await(teacher.save(
+        teacherHoursTargetFromFields(read, {{"3_1|1|음악", "11"}, {"3_1|2|음악", ""}}, std::nullopt)));
+
+    first.insert("3_1", QVariantMap{{"음악", 11}});
+    EXPECT_TRUE(sameFields(stored(path), {{"semester1", first}, {"semester2", unreadSecond}}));
 }
 
 TEST_F(HoursRepositoryTest, NobodySignedInFailsWithEachRepositorysText) {

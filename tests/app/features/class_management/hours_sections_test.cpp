@@ -588,6 +588,22 @@ TEST_F(HoursSectionsTest, PerClassFieldsSaveTheWholeTableAndKeepOtherClasses) {
     EXPECT_TRUE(waitUntil([&] { return third->field(1, "음악")->text() == "7"; }));
 }
 
+TEST_F(HoursSectionsTest, APerClassSaveWritesBackTheEntriesItCouldNotRead) {
+    openSpecialist();
+    const QVariantMap unreadFirst{{"5_3", QVariantMap{{"체육", "4"}}}, {"6_1", "junk"}};
+    const QVariantMap unreadSecond{{"5_3", QVariantMap{{"체육", Q_INT64_C(12345678901)}}}};
+    QVariantMap first = unreadFirst;
+    first.insert("3_1", QVariantMap{{"음악", 10}});
+    cloud.seed(docPath("specialistTeacherHours"), {{"semester1", first}, {"semester2", unreadSecond}});
+    HoursField* music = tile("3학년 1반")->field(1, "음악");
+    ASSERT_TRUE(waitUntil([&] { return music->text() == "10"; }));
+
+    typeInto(music, "11");
+    first.insert("3_1", QVariantMap{{"음악", 11}});
+    EXPECT_TRUE(storedBecomes("specialistTeacherHours", 1, first));
+    EXPECT_TRUE(test::sameFields(storedSemester("specialistTeacherHours", 2), unreadSecond));
+}
+
 TEST_F(HoursSectionsTest, TheHomeroomTargetsAreWaitedForBeforeTheirFieldsAndReflect) {
     signIn(TeacherMode::homeroom);
     openOverSlowTargets("subjectHours", inBothSemesters({{"국어", 34}, {"수학", 25}}));

@@ -2,6 +2,8 @@
 
 #include "app/core/constants/subject_catalog.h"
 
+#include <QDebug>
+
 #include <gtest/gtest.h>
 
 namespace quillory {
@@ -180,6 +182,82 @@ TEST(HoursTargetRulesTest, ASubjectWithoutAFieldKeepsItsTargetOnlyWhileTheClassI
         EXPECT_EQ(target.semester1.contains("3_1"), !each.expected.isEmpty());
         // A class without fields keeps its targets, whatever its timetable.
         EXPECT_EQ(target.semester1.value("5_3"), (SubjectHours{{"체육", 4}}));
+    }
+}
+
+// Equal in value and in kind at every level: stored text stays text, a 64-bit number stays one.
+bool sameStored(const QVariant& actual, const QVariant& expected) {
+    if (actual.typeId() != expected.typeId())
+        return false;
+    if (actual.typeId() != QMetaType::QVariantMap)
+        return actual == expected;
+    const QVariantMap actualMap = actual.toMap();
+    const QVariantMap expectedMap = expected.toMap();
+    if (actualMap.keys() != expectedMap.keys())
+        return false;
+    for (auto entry = expectedMap.cbegin(); entry != expectedMap.cend(); ++entry) {
+        if (!sameStored(actualMap.value(entry.key()), entry.value()))
+            return false;
+    }
+    return true;
+}
+
+// The document is saved whole from what was read: what could not be read goes back as it was stored,
+// unless the save replaced that class.
+TEST(HoursTargetRulesTest, ASaveWritesBackWhatItCouldNotRead) {
+    const QVariant big = Q_INT64_C(12345678901);
+    const struct {
+        const char* why;
+        QVariantMap stored;
+        QMap<QString, QString> fields;
+        QVariantMap saved;
+    } cases[] = {
+        {"classes without fields keep their unread entries",
+         {{"semester1",
+           QVariantMap{
+               {"3_1", QVariantMap{{"음악", 10}}}, {"5_3", QVariantMap{{"체육", "4"}}}, {"6_1", "junk"}}},
+          {"semester2", QVariantMap{{"5_3", QVariantMap{{"체육", big}}}}}},
+         {{"3_1|1|음악", "11"}, {"3_1|2|음악", ""}},
+         {{"semester1",
+           QVariantMap{
+               {"3_1", QVariantMap{{"음악", 11}}}, {"5_3", QVariantMap{{"체육", "4"}}}, {"6_1", "junk"}}},
+          {"semester2", QVariantMap{{"5_3", QVariantMap{{"체육", big}}}}}}},
+        {"a class with a field is replaced, its unread subject with it",
+         {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 10}, {"체육", "4"}}}}}},
+         {{"3_1|1|음악", "12"}},
+         {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 12}}}}}, {"semester2", QVariantMap{}}}},
+        {"a class whose fields are all emptied goes, its unread subject with it",
+         {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 10}, {"체육", "4"}}},
+                                    {"5_3", QVariantMap{{"체육", "4"}}}}}},
+         {{"3_1|1|음악", ""}},
+         {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", "4"}}}}}, {"semester2", QVariantMap{}}}},
+        {"an unread class with a field is replaced",
+         {{"semester1", QVariantMap{{"6_1", "junk"}}}},
+         {{"6_1|1|음악", "5"}},
+         {{"semester1", QVariantMap{{"6_1", QVariantMap{{"음악", 5}}}}}, {"semester2", QVariantMap{}}}},
+        {"a semester that is no map stays while nothing is saved into it",
+         {{"semester1", "junk"}, {"semester2", QVariantMap{{"3_1", QVariantMap{{"음악", 3}}}}}},
+         {{"3_1|1|음악", ""}, {"3_1|2|음악", "4"}},
+         {{"semester1", "junk"}, {"semester2", QVariantMap{{"3_1", QVariantMap{{"음악", 4}}}}}}},
+        {"a semester that is no map becomes one to hold a class",
+         {{"semester1", "junk"}},
+         {{"3_1|1|음악", "5"}},
+         {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 5}}}}}, {"semester2", QVariantMap{}}}},
+        {"a fraction counts as read and is saved whole",
+         {{"semester1", QVariantMap{{"5_3", QVariantMap{{"체육", 34.7}}}}}},
+         {{"3_1|1|음악", "1"}},
+         {{"semester1", QVariantMap{{"3_1", QVariantMap{{"음악", 1}}}, {"5_3", QVariantMap{{"체육", 34}}}}},
+          {"semester2", QVariantMap{}}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.why);
+        const QVariantMap saved =
+            teacherHoursTargetFromFields(SpecialistTeacherHoursTarget::fromMap(each.stored), each.fields,
+                                         std::nullopt)
+                .toFirestore();
+        QString shown;
+        QDebug(&shown) << saved;
+        EXPECT_TRUE(sameStored(saved, each.saved)) << shown.toStdString();
     }
 }
 
