@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include "platform/http/json_decoding.h"
+#include "platform/http/reply_body.h"
 #include "platform/http/reply_watch.h"
 
 #include <QNetworkAccessManager>
@@ -26,21 +27,24 @@ QCoro::Task<> finished(QNetworkReply* reply) {
 }
 
 TimeLimits limitsOf(const HttpClientOptions& options) {
-    return TimeLimits{options.connectTimeout, options.totalTimeout, {}};
+    return TimeLimits{options.connectTimeout, options.totalTimeout, options.stallTimeout};
 }
 
 bool isSuccess(int status) {
     return status >= 200 && status < 300;
 }
 
-// Throws what went wrong with a finished reply, if anything did.
-void throwIfFailed(QNetworkReply& reply, const ReplyWatch& watch) {
+// Throws what went wrong with a finished reply, if anything did. A non-2xx status is reported with as much
+// of its body as the limit let in; a 2xx body past the limit is a failed transfer.
+void throwIfFailed(QNetworkReply& reply, const ReplyWatch& watch, ReplyBody& body,
+                   std::optional<qint64> maxBytes) {
     if (const auto limit = watch.expired())
         throw TimeoutError(reply.request().url(), *limit);
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !isSuccess(status.toInt())) {
-        throw StatusError(reply.request().url(), status.toInt(), reply.readAll());
-    }
+    if (status.isValid() && !isSuccess(status.toInt()))
+        throw StatusError(reply.request().url(), status.toInt(), body.take(), body.tooLarge());
+    if (body.tooLarge())
+        throw SizeLimitError(reply.request().url(), *maxBytes);
     if (reply.error() != QNetworkReply::NoError || !status.isValid()) {
         throw NetworkError(reply.request().url(), reply.errorString());
     }
@@ -48,27 +52,30 @@ void throwIfFailed(QNetworkReply& reply, const ReplyWatch& watch) {
 
 // The coroutine holds the network manager, so it may outlive the client that started it.
 QCoro::Task<HttpResponse> exchange([[maybe_unused]] std::shared_ptr<QNetworkAccessManager> network,
-                                   ReplyHandle reply, TimeLimits limits) {
+                                   ReplyHandle reply, TimeLimits limits, std::optional<qint64> maxBytes) {
     ReplyWatch watch(reply.get(), limits);
+    ReplyBody body(reply.get(), maxBytes);
     auto finishing = finished(reply.get());
     co_await finishing;
-    throwIfFailed(*reply, watch);
+    throwIfFailed(*reply, watch, body, maxBytes);
     co_return HttpResponse{reply->url(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                           reply->rawHeaderPairs(), reply->readAll()};
+                           reply->rawHeaderPairs(), body.take()};
 }
 
 QCoro::Task<> downloadExchange([[maybe_unused]] std::shared_ptr<QNetworkAccessManager> network,
                                ReplyHandle reply, TimeLimits limits, QString filePath,
-                               DownloadProgress onProgress, std::optional<qint64> maxBytes) {
+                               DownloadProgress onProgress, std::optional<qint64> maxBytes,
+                               std::optional<qint64> maxErrorBytes) {
     ReplyWatch watch(reply.get(), limits);
     DownloadSink sink(reply.get(), filePath, std::move(onProgress), maxBytes);
+    ReplyBody errorBody(reply.get(), maxErrorBytes, ReplyBody::Statuses::ErrorsOnly);
     auto finishing = finished(reply.get());
     co_await finishing;
     if (sink.tooLarge())
         throw SizeLimitError(reply->request().url(), *maxBytes);
     if (sink.writeError())
         throw FileWriteError(reply->request().url(), *sink.writeError());
-    throwIfFailed(*reply, watch);
+    throwIfFailed(*reply, watch, errorBody, maxErrorBytes);
     if (!sink.commit()) {
         if (sink.tooLarge())
             throw SizeLimitError(reply->request().url(), *maxBytes);
@@ -112,7 +119,8 @@ QNetworkRequest HttpClient::request(const QString& target, const Parameters& que
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QString target, Parameters query) {
-    return exchange(network_, ReplyHandle(network_->get(request(target, query))), limitsOf(options_));
+    return exchange(network_, ReplyHandle(network_->get(request(target, query))), limitsOf(options_),
+                    options_.maxReplyBytes);
 }
 
 QCoro::Task<QJsonDocument> HttpClient::getJson(QString target, Parameters query) {
@@ -126,22 +134,22 @@ QCoro::Task<HttpResponse> HttpClient::postForm(QString target, Parameters fields
     QNetworkRequest form = request(target, {});
     form.setHeader(QNetworkRequest::ContentTypeHeader,
                    QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return exchange(network_, ReplyHandle(network_->post(form, encodeForm(fields))), limitsOf(options_));
+    return exchange(network_, ReplyHandle(network_->post(form, encodeForm(fields))), limitsOf(options_),
+                    options_.maxReplyBytes);
 }
 
 QCoro::Task<HttpResponse> HttpClient::postJson(QString target, QJsonDocument body) {
     QNetworkRequest json = request(target, {});
     json.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     return exchange(network_, ReplyHandle(network_->post(json, body.toJson(QJsonDocument::Compact))),
-                    limitsOf(options_));
+                    limitsOf(options_), options_.maxReplyBytes);
 }
 
 QCoro::Task<> HttpClient::download(QString target, QString filePath, DownloadProgress onProgress,
                                    std::chrono::milliseconds stallTimeout, std::optional<qint64> maxBytes) {
-    TimeLimits downloadLimits = limitsOf(options_);
-    downloadLimits.stall = stallTimeout;
+    const TimeLimits downloadLimits{options_.connectTimeout, {}, stallTimeout};
     return downloadExchange(network_, ReplyHandle(network_->get(request(target, {}))), downloadLimits,
-                            std::move(filePath), std::move(onProgress), maxBytes);
+                            std::move(filePath), std::move(onProgress), maxBytes, options_.maxReplyBytes);
 }
 
 }  // namespace quillory::http

@@ -11,7 +11,7 @@ QString timeoutMessage(TimeoutError::Limit limit) {
         case TimeoutError::Limit::Total:
             return QStringLiteral("응답 시간이 초과되었어요");
         case TimeoutError::Limit::Stall:
-            return QStringLiteral("다운로드가 멈췄어요 (시간 초과)");
+            return QStringLiteral("받는 중에 응답이 멈췄어요 (시간 초과)");
     }
     return {};
 }
@@ -37,14 +37,15 @@ TimeoutError::TimeoutError(QUrl url, Limit limit)
 
 SizeLimitError::SizeLimitError(QUrl url, qint64 limit)
     : HttpError(std::move(url), QStringLiteral("size-limit"),
-                QStringLiteral("받을 수 있는 크기(%1바이트)를 넘어 다운로드를 멈췄어요").arg(limit)),
+                QStringLiteral("응답이 받을 수 있는 크기(%1바이트)를 넘어 받기를 멈췄어요").arg(limit)),
       limit_(limit) {}
 
-StatusError::StatusError(QUrl url, int status, QByteArray body)
+StatusError::StatusError(QUrl url, int status, QByteArray body, bool bodyCut)
     : HttpError(std::move(url), QStringLiteral("http-status"),
                 QStringLiteral("서버 오류 (HTTP %1)").arg(status)),
       status_(status),
-      body_(std::move(body)) {}
+      body_(std::move(body)),
+      bodyCut_(bodyCut) {}
 
 MalformedJsonError::MalformedJsonError(QUrl url, QString detail)
     : HttpError(std::move(url), QStringLiteral("malformed-json"),

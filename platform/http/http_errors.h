@@ -42,7 +42,7 @@ public:
     enum class Limit {
         Connect,  // no connection (and request sent) within the connection time-out
         Total,    // the whole exchange took longer than the total time-out
-        Stall,    // no bytes arrived for the stall time-out during a download
+        Stall,    // no bytes arrived for the stall time-out while the reply came in
     };
 
     TimeoutError(QUrl url, Limit limit);
@@ -52,7 +52,7 @@ private:
     Limit limit_;
 };
 
-// A download's body went past the size the caller allows; it was stopped and no part of it was kept.
+// A body went past the size the caller allows; it was stopped and no part of it was kept.
 class SizeLimitError : public HttpError {
 public:
     SizeLimitError(QUrl url, qint64 limit);
@@ -65,14 +65,17 @@ private:
 // The server answered with a status outside 200-299.
 class StatusError : public HttpError {
 public:
-    StatusError(QUrl url, int status, QByteArray body);
+    StatusError(QUrl url, int status, QByteArray body, bool bodyCut = false);
 
     int status() const { return status_; }
+    // The body, or its beginning when bodyCut(): the rest went past the client's size limit.
     const QByteArray& body() const { return body_; }
+    bool bodyCut() const { return bodyCut_; }
 
 private:
     int status_;
     QByteArray body_;
+    bool bodyCut_;
 };
 
 // A body that should be JSON is not.

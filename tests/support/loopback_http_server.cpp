@@ -2,6 +2,7 @@
 
 #include "tests/support/test_certificate.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSslKey>
 #include <QSslSocket>
@@ -115,6 +116,12 @@ private:
 
     void sendHead() {
         socket_->write(headBytes(reply_));
+        if (reply_.endless) {
+            streaming_.start();
+            connect(socket_, &QTcpSocket::bytesWritten, this, &Exchange::scheduleTopUp);
+            topUpStream();
+            return;
+        }
         body_ = reply_.stallAfter ? reply_.body.left(*reply_.stallAfter) : reply_.body;
         partSize_ = std::max<qsizetype>(1, (body_.size() + reply_.parts - 1) / std::max(1, reply_.parts));
         sendPart();
@@ -130,6 +137,31 @@ private:
         }
     }
 
+    // Posted, so the stream never starves the client that shares this thread (a TLS socket reports bytes
+    // written from inside its own writes).
+    void scheduleTopUp() {
+        if (topUpScheduled_)
+            return;
+        topUpScheduled_ = true;
+        QMetaObject::invokeMethod(this, &Exchange::topUpStream, Qt::QueuedConnection);
+    }
+
+    // Keeps a few chunks queued, so the stream runs as fast as the client reads and the server's own
+    // memory stays flat.
+    void topUpStream() {
+        topUpScheduled_ = false;
+        static constexpr qint64 kMostBytes = qint64(1) << 30;
+        static constexpr qint64 kMostMilliseconds = 60'000;
+        if (sent_ >= kMostBytes || streaming_.elapsed() > kMostMilliseconds) {
+            socket_->disconnectFromHost();
+            return;
+        }
+        while (socket_->bytesToWrite() < 4 * reply_.body.size()) {
+            socket_->write(reply_.body);
+            sent_ += reply_.body.size();
+        }
+    }
+
     QTcpSocket* socket_;
     Answer answer_;
     QByteArray buffer_;
@@ -138,6 +170,8 @@ private:
     QByteArray body_;
     qsizetype partSize_ = 1;
     qsizetype sent_ = 0;
+    QElapsedTimer streaming_;
+    bool topUpScheduled_ = false;
 };
 
 }  // namespace
@@ -160,6 +194,22 @@ CannedReply CannedReply::json(QByteArray body, int status) {
 CannedReply CannedReply::text(QByteArray body, int status) {
     CannedReply reply = json(std::move(body), status);
     reply.contentType = "text/plain; charset=utf-8";
+    return reply;
+}
+
+CannedReply CannedReply::never() {
+    CannedReply reply;
+    reply.delay = std::chrono::hours(1);
+    return reply;
+}
+
+CannedReply CannedReply::endlessStream(int status, QByteArray contentType) {
+    CannedReply reply;
+    reply.status = status;
+    reply.contentType = std::move(contentType);
+    reply.body = QByteArray(64 * 1024, 'x');
+    reply.announceLength = false;
+    reply.endless = true;
     return reply;
 }
 

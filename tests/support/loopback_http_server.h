@@ -39,9 +39,15 @@ struct CannedReply {
     int parts = 1;                              // the body is sent in this many pieces ...
     std::chrono::milliseconds partInterval{0};  // ... this far apart
     std::optional<qsizetype> stallAfter;        // send the headers and this many body bytes, then nothing
+    bool endless = false;  // after the headers, repeat the body as fast as the client takes it
 
     static CannedReply json(QByteArray body, int status = 200);
     static CannedReply text(QByteArray body, int status = 200);
+    // Accepts the request and never answers.
+    static CannedReply never();
+    // A body without end (no length announced), at full speed. For the machine's sake it ends by itself
+    // after a gigabyte or a minute, long after any client should have given up.
+    static CannedReply endlessStream(int status = 200, QByteArray contentType = "application/json");
 };
 
 // An HTTP/1.1 server on 127.0.0.1 (a free port) for tests: canned replies per path, a log of every request.

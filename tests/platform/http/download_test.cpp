@@ -131,6 +131,22 @@ TEST_F(DownloadTest, ErrorStatusThrowsWithTheBodyAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(path("setup.exe")));
 }
 
+// A server that answers an error without end is cut off at the client's size limit, as any reply is.
+TEST_F(DownloadTest, AnErrorStatusWithAnEndlessBodyIsCutAtTheClientsLimit) {
+    HttpClient limited({{}, 1s, 0ms, server.clientTlsConfiguration(), 1s, 64 * 1024});
+    server.setReply("/setup.exe", CannedReply::endlessStream(503, "text/html"));
+
+    try {
+        await(limited.download(server.url("/setup.exe").toString(), path("setup.exe")));
+        FAIL() << "expected a status error";
+    } catch (const StatusError& error) {
+        EXPECT_EQ(error.status(), 503);
+        EXPECT_TRUE(error.bodyCut());
+        EXPECT_EQ(error.body().size(), 64 * 1024);
+    }
+    EXPECT_FALSE(QFile::exists(path("setup.exe")));
+}
+
 #ifndef Q_OS_WIN
 // The teacher hears why the file could not be written, in Korean, not that the network failed; a disk that
 // fills up during the download (used to be found only by the final flush, and the cut file took the

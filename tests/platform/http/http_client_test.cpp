@@ -2,6 +2,7 @@
 #include "platform/http/json_decoding.h"
 
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/memory_ceiling.h"
 #include "tests/support/wait.h"
 
 #include <QJsonArray>
@@ -163,6 +164,59 @@ TEST_F(HttpClientTest, TotalTimeoutAbortsASlowAnswer) {
     HttpClient client = clientFor(0ms, 200ms);
 
     EXPECT_EQ(failureOf<TimeoutError>(client.get("/slow")).limit(), TimeoutError::Limit::Total);
+    EXPECT_TRUE(test::waitUntil([&] { return server.openConnections() == 0; }));
+}
+
+// A service that takes the request and then says nothing, stops halfway, or never stops talking fails the
+// request like any broken transfer, within the client's limits, holding no more than its size limit; the
+// same client then serves the next request.
+TEST_F(HttpClientTest, AReplyPastATimeOrSizeLimitFailsAndHoldsNoMoreThanTheLimit) {
+    constexpr qint64 kLimit = qint64(2) << 20;
+    CannedReply stalled = CannedReply::json(QByteArray(4096, 'x'));
+    stalled.stallAfter = 100;
+    CannedReply announcedTooLarge = CannedReply::json("{}");
+    announcedTooLarge.announceLength = false;
+    announcedTooLarge.headers = {{"Content-Length", "314572800"}};
+    struct Case {
+        const char* name;
+        CannedReply reply;
+        std::function<void(QCoro::Task<HttpResponse>&&)> fails;
+    };
+    const auto timesOut = [](TimeoutError::Limit limit) {
+        return [limit](QCoro::Task<HttpResponse>&& task) {
+            EXPECT_EQ(failureOf<TimeoutError>(std::move(task)).limit(), limit);
+        };
+    };
+    const Case cases[] = {
+        {"never answers", CannedReply::never(), timesOut(TimeoutError::Limit::Stall)},
+        {"stops halfway", stalled, timesOut(TimeoutError::Limit::Stall)},
+        {"streams without end", CannedReply::endlessStream(),
+         [](QCoro::Task<HttpResponse>&& task) {
+             EXPECT_EQ(failureOf<SizeLimitError>(std::move(task)).limit(), kLimit);
+         }},
+        {"announces a body past the limit", announcedTooLarge,
+         [](QCoro::Task<HttpResponse>&& task) { failureOf<SizeLimitError>(std::move(task)); }},
+        // An error's body is only for the report: its beginning is kept, the rest refused.
+        {"streams an error without end", CannedReply::endlessStream(500),
+         [](QCoro::Task<HttpResponse>&& task) {
+             const StatusError error = failureOf<StatusError>(std::move(task));
+             EXPECT_EQ(error.status(), 500);
+             EXPECT_TRUE(error.bodyCut());
+             EXPECT_EQ(error.body(), QByteArray(kLimit, 'x'));
+         }},
+    };
+    server.setReply("/hub/ok", CannedReply::json(R"({"ok":true})"));
+    HttpClient client({server.url("/hub"), 1s, 1500ms, std::nullopt, 400ms, kLimit});
+    test::MemoryCeiling ceiling(512);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ceiling.step(QString::fromLatin1(c.name));
+        server.setReply("/hub/x", c.reply);
+        c.fails(client.get("/x"));
+        // The limit, and a few MiB for what is in flight and the sanitizer's own keeping.
+        EXPECT_LE(ceiling.growth(), (kLimit >> 20) + 16);
+        EXPECT_EQ(await(client.get("/ok")).body, R"({"ok":true})");
+    }
     EXPECT_TRUE(test::waitUntil([&] { return server.openConnections() == 0; }));
 }
 
