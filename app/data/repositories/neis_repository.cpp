@@ -41,7 +41,13 @@ NeisRepository::NeisRepository(std::unique_ptr<http::HttpClient> client,
     : client_(std::move(client)), keys_(std::move(keys)) {}
 
 http::HttpClientOptions NeisRepository::clientOptions() {
-    return {.baseUrl = QUrl(AppConfig::neisServiceRoot()), .connectTimeout = std::chrono::seconds(10)};
+    using std::chrono::seconds;
+    // A hundred meals come to about 150 KB and twenty schools to about 35 KB: a megabyte is plenty.
+    return {.baseUrl = QUrl(AppConfig::neisServiceRoot()),
+            .connectTimeout = seconds(10),
+            .totalTimeout = seconds(30),
+            .stallTimeout = seconds(15),
+            .maxReplyBytes = qint64(1) << 20};
 }
 
 QCoro::Task<QList<NeisSchool>> NeisRepository::searchSchools(QString apiKey, QString schoolName) const {

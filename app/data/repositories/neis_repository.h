@@ -23,7 +23,8 @@ public:
     // The meals are asked for with the key `keys` holds at the time of each call.
     NeisRepository(std::unique_ptr<http::HttpClient> client, std::shared_ptr<const NeisKeyStore> keys);
 
-    // The client options of the service: the service root (a setting) as base, 10 s to connect.
+    // The client options of the service: the service root (a setting) as base, 10 s to connect, 30 s for
+    // the whole request, 15 s of silence at most and replies of up to a megabyte.
     static http::HttpClientOptions clientOptions();
 
     // The schools whose name matches, in the service's order (the first page: at most 20).

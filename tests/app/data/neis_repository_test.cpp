@@ -4,6 +4,7 @@
 #include "platform/prefs/preferences_store.h"
 #include "tests/support/isolated_settings.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/memory_ceiling.h"
 #include "tests/support/neis_replies.h"
 #include "tests/support/wait.h"
 
@@ -149,6 +150,43 @@ TEST_F(NeisRepositoryTest, MalformedRowIsLeftOutOfTheMonth) {
 TEST_F(NeisRepositoryTest, TransferFailuresAreTheClientsOwn) {
     server_.setReply("/hub/mealServiceDietInfo", test::CannedReply::json("{}", 503));
     EXPECT_THROW(fetchFebruary2028(), http::StatusError);
+}
+
+// A service that takes the request and never answers, stops halfway, or streams without end fails the call
+// as a transfer failure within the client's limits, holding at most its size limit (the real one: a
+// megabyte), and the next call goes through.
+TEST_F(NeisRepositoryTest, AServiceThatNeverAnswersOrNeverStopsFailsTheCallAndTheNextGoesThrough) {
+    http::HttpClientOptions options = NeisRepository::clientOptions();
+    ASSERT_EQ(options.maxReplyBytes, qint64(1) << 20);
+    options.totalTimeout = std::chrono::milliseconds(800);
+    options.stallTimeout = std::chrono::milliseconds(400);
+    NeisRepository repository(std::make_unique<http::HttpClient>(options), keys_);
+    test::CannedReply halfway = test::CannedReply::json(test::neisMealReply({}));
+    halfway.stallAfter = 20;
+    struct Case {
+        const char* what;
+        test::CannedReply reply;
+    };
+    const Case cases[] = {
+        {"never answered", test::CannedReply::never()},
+        {"stopped halfway", halfway},
+        {"without end", test::CannedReply::endlessStream()},
+    };
+    test::MemoryCeiling ceiling(512);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ceiling.step(QString::fromLatin1(c.what));
+        server_.setReply("/hub/schoolInfo", c.reply);
+        server_.setReply("/hub/mealServiceDietInfo", c.reply);
+        EXPECT_THROW(test::await(repository.searchSchools(kKey, "한빛")), http::HttpError);
+        EXPECT_THROW(
+            test::await(repository.fetchMeals(QDate(2028, 2, 1), "B10", "7010057", QDate(2028, 2, 29))),
+            http::HttpError);
+        EXPECT_LE(ceiling.growth(), 16);
+    }
+    server_.setReply("/hub/schoolInfo", test::CannedReply::json(test::neisSchoolReply({test::neisSchoolRow(
+                                            "B10", "7010057", "서울한빛초등학교", "서울특별시 강남구")})));
+    EXPECT_EQ(test::await(repository.searchSchools(kKey, "한빛")).size(), 1);
 }
 
 // The key is a secret: failure texts (which callers show and log) never carry it.

@@ -1,6 +1,8 @@
 #include "app/features/settings/widgets/neis_school_search_dialog.h"
 
 #include "app/features/auth/providers/auth_providers.h"
+#include "app/features/calendar/providers/calendar_providers.h"
+#include "app/features/settings/providers/settings_providers.h"
 #include "app/features/settings/widgets/school_tile.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/state/provider_container.h"
@@ -41,6 +43,15 @@ QByteArray schools(const QStringList& names) {
 
 class NeisSchoolSearchDialogTest : public ::testing::Test {
 protected:
+    // The service's own client, with time limits short enough for a test; its size limit is the real one.
+    static std::shared_ptr<NeisRepository> briskRepository(state::Ref& ref) {
+        http::HttpClientOptions options = NeisRepository::clientOptions();
+        options.totalTimeout = std::chrono::milliseconds(800);
+        options.stallTimeout = std::chrono::milliseconds(400);
+        return std::make_shared<NeisRepository>(std::make_unique<http::HttpClient>(options),
+                                                ref.watch(neisKeyStoreProvider));
+    }
+
     // What the dialog gave back; shared with the waiting task, which may outlive the test.
     struct Outcome {
         std::optional<NeisSchool> picked;
@@ -108,7 +119,8 @@ protected:
     QTemporaryDir folder;
     prefs::PreferencesStore preferences{folder.filePath(QStringLiteral("preferences.ini"))};
     state::ProviderContainer container{{cloudAppProvider.overrideWithValue(&cloud.app()),
-                                        sharedPreferencesProvider.overrideWithValue(&preferences)}};
+                                        sharedPreferencesProvider.overrideWithValue(&preferences),
+                                        neisRepositoryProvider.overrideWith(&briskRepository)}};
     state::ProviderScope scope{container};
     QWidget window;
     NeisSchoolSearchDialog* dialog = nullptr;
@@ -190,6 +202,9 @@ TEST_F(NeisSchoolSearchDialogTest, TellsWhatCameBack) {
         {"wrong key", CannedReply::json(test::neisResultReply("ERROR-300", "필수 값 누락")),
          QStringLiteral("NEIS 인증키가 올바르지 않아요. 설정에서 다시 입력해주세요")},
         {"server error", CannedReply::text("busy", 503), QStringLiteral("학교 검색 중 오류가 발생했어요")},
+        {"never answered", CannedReply::never(), QStringLiteral("학교 검색 중 오류가 발생했어요")},
+        {"answered without end", CannedReply::endlessStream(),
+         QStringLiteral("학교 검색 중 오류가 발생했어요")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
