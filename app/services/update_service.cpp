@@ -189,8 +189,18 @@ bool UpdateService::isAllowedInstallerUrl(const QUrl& url) const {
     return isOnAllowedHost(url, settings_.allowedHosts);
 }
 
-http::HttpClient UpdateService::newClient(std::chrono::milliseconds connectTimeout) const {
-    return http::HttpClient({.connectTimeout = connectTimeout, .tlsConfiguration = settings_.tls});
+http::HttpClient UpdateService::manifestClient() const {
+    return http::HttpClient({.connectTimeout = settings_.connectTimeout,
+                             .totalTimeout = settings_.manifestTimeout,
+                             .tlsConfiguration = settings_.tls,
+                             .stallTimeout = settings_.stallTimeout,
+                             .maxReplyBytes = settings_.maxManifestBytes});
+}
+
+// The download has limits of its own: silence (stallTimeout) and size (maxInstallerBytes).
+http::HttpClient UpdateService::installerClient() const {
+    return http::HttpClient(
+        {.connectTimeout = std::chrono::milliseconds(0), .tlsConfiguration = settings_.tls});
 }
 
 QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
@@ -199,8 +209,7 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
     // Nothing of this service is used once the request is under way: the service may go meanwhile.
     const QStringList allowedHosts = settings_.allowedHosts;
     try {
-        // Only connecting is timed: once the answer has begun it may take as long as it needs.
-        auto client = newClient(settings_.connectTimeout);
+        auto client = manifestClient();
         auto request = client.get(settings_.manifestUrl.toString());
         const http::HttpResponse response = co_await request;
         if (response.status != 200 || !isValidUtf8(response.body))
@@ -243,7 +252,7 @@ QCoro::Task<QString> UpdateService::downloadInstaller(QString installerUrl, std:
 
     const qint64 maxBytes =
         std::min(expectedSize.value_or(settings_.maxInstallerBytes), settings_.maxInstallerBytes);
-    auto client = newClient(std::chrono::milliseconds(0));
+    auto client = installerClient();
     const auto progress = [onProgress](qint64 received, qint64 total) {
         if (total > 0 && onProgress)
             onProgress(double(received) / double(total));

@@ -45,6 +45,8 @@ struct UpdateSettings {
     QStringList allowedHosts;
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds stallTimeout{30'000};
+    std::chrono::milliseconds manifestTimeout{30'000};  // the whole check
+    qint64 maxManifestBytes = 64 * 1024;                // a real manifest is well under a kilobyte
     std::optional<QSslConfiguration> tls;        // in place of the system's (tests trust their own server)
     QString downloadRoot = QDir::tempPath();     // each download gets a private folder inside
     std::function<void(int)> exitApplication;    // default: end the event loop with the code
@@ -77,7 +79,8 @@ public:
     bool isAllowedInstallerUrl(const QUrl& url) const;
 
 private:
-    http::HttpClient newClient(std::chrono::milliseconds connectTimeout) const;
+    http::HttpClient manifestClient() const;
+    http::HttpClient installerClient() const;
 
     UpdateSettings settings_;
 };

@@ -29,6 +29,7 @@ protected:
         settings.allowedHosts = {"127.0.0.1"};
         settings.tls = server.clientTlsConfiguration();
         settings.stallTimeout = std::chrono::milliseconds(300);
+        settings.manifestTimeout = std::chrono::milliseconds(1000);
         settings.exitApplication = [this](int code) { exitCode = code; };
         settings.downloadRoot = downloads.path();
     }
@@ -81,6 +82,8 @@ TEST_F(UpdateFlowTest, EveryFailedCheckOffersNothing) {
         {"http installer", CannedReply::json(manifest(http, "ab"))},
         {"host not allowed", CannedReply::json(manifest(otherHost, "ab"))},
         {"not newer", CannedReply::json(manifest(https, "ab", "1.5.0"))},
+        {"never answered", CannedReply::never()},
+        {"a manifest without end", CannedReply::endlessStream()},
     };
     for (const auto& [what, reply] : cases) {
         server.setReply("/latest.json", reply);
