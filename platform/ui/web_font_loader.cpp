@@ -1,19 +1,15 @@
 #include "platform/ui/web_font_loader.h"
 
-#include <qcoronetworkreply.h>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrlQuery>
 
 namespace quillory::ui {
 namespace {
-
-constexpr int kTransferTimeoutMs = 15000;
 
 // The first font file that a service's style sheet names (src: url(...)).
 QUrl firstFontUrl(const QByteArray& styleSheet, const QUrl& base) {
@@ -30,8 +26,11 @@ bool registerFont(const QByteArray& data) {
 
 }  // namespace
 
-WebFontLoader::WebFontLoader(QUrl serviceAddress, QString cacheFolder, QObject* parent)
-    : QObject(parent), serviceAddress_(std::move(serviceAddress)), cacheFolder_(std::move(cacheFolder)) {}
+WebFontLoader::WebFontLoader(QUrl serviceAddress, QString cacheFolder, WebFontLimits limits, QObject* parent)
+    : QObject(parent),
+      serviceAddress_(std::move(serviceAddress)),
+      cacheFolder_(std::move(cacheFolder)),
+      limits_(std::move(limits)) {}
 
 QString WebFontLoader::cacheFilePath(const QString& family, int weight) const {
     QString name = family;
@@ -59,21 +58,25 @@ QCoro::Task<bool> WebFontLoader::load(QString family, int weight) {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("family"), QStringLiteral("%1:wght@%2").arg(family).arg(weight));
     styleSheetUrl.setQuery(query);
-    auto styleSheetFetch = fetch(styleSheetUrl);
+    // Nothing of the loader is touched once a request is under way.
+    const QString cacheFolder = cacheFolder_;
+    const QString cachePath = cacheFilePath(family, weight);
+    const WebFontLimits limits = limits_;
+    auto styleSheetFetch = fetch(limits.styleSheet, styleSheetUrl);
     const QByteArray styleSheet = co_await styleSheetFetch;
     const QUrl fontUrl = firstFontUrl(styleSheet, styleSheetUrl);
     if (!fontUrl.isValid() || fontUrl.isEmpty()) {
         qDebug() << "[WebFontLoader] no font for" << family << weight;
         co_return false;
     }
-    auto fontFetch = fetch(fontUrl);
+    auto fontFetch = fetch(limits.fontFile, fontUrl);
     const QByteArray font = co_await fontFetch;
     if (font.isEmpty() || !registerFont(font)) {
         qDebug() << "[WebFontLoader] could not load" << family << weight;
         co_return false;
     }
-    QDir().mkpath(cacheFolder_);
-    QSaveFile file(cacheFilePath(family, weight));
+    QDir().mkpath(cacheFolder);
+    QSaveFile file(cachePath);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(font);
         file.commit();
@@ -81,16 +84,16 @@ QCoro::Task<bool> WebFontLoader::load(QString family, int weight) {
     co_return true;
 }
 
-QCoro::Task<QByteArray> WebFontLoader::fetch(QUrl address) {
-    QNetworkRequest request(address);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    QNetworkReply* reply = network_.get(request);
-    auto finished = qCoro(reply).waitForFinished();
-    co_await finished;
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
-        co_return QByteArray();
-    co_return reply->readAll();
+QCoro::Task<QByteArray> WebFontLoader::fetch(http::HttpClientOptions limits, QUrl address) {
+    http::HttpClient client(std::move(limits));
+    try {
+        auto request = client.get(address.toString(QUrl::FullyEncoded));
+        const http::HttpResponse response = co_await request;
+        co_return response.body;
+    } catch (const http::HttpError& error) {
+        qDebug().noquote() << "[WebFontLoader]" << error.message();
+    }
+    co_return QByteArray();
 }
 
 }  // namespace quillory::ui

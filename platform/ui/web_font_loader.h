@@ -1,12 +1,24 @@
 #pragma once
 
+#include "platform/http/http_client.h"
+
 #include <QCoroTask>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
 #include <QUrl>
 
 namespace quillory::ui {
+
+// What each request may take. A style sheet is about a kilobyte (tens with many subsets); a Korean font
+// file a few megabytes (the largest this program ships is 7 MB).
+struct WebFontLimits {
+    http::HttpClientOptions styleSheet{.totalTimeout = std::chrono::seconds(30),
+                                       .stallTimeout = std::chrono::seconds(15),
+                                       .maxReplyBytes = 512 * 1024};
+    http::HttpClientOptions fontFile{.totalTimeout = std::chrono::seconds(60),
+                                     .stallTimeout = std::chrono::seconds(15),
+                                     .maxReplyBytes = qint64(16) << 20};
+};
 
 // Makes font families of a web-font service available to the application. A family that is already
 // available (shipped or installed) is left as it is; another is loaded from the disk cache when it was
@@ -16,7 +28,8 @@ class WebFontLoader : public QObject {
     Q_OBJECT
 public:
     // `serviceAddress` answers "?family=<name>:wght@<weight>" with a style sheet naming the font file.
-    WebFontLoader(QUrl serviceAddress, QString cacheFolder, QObject* parent = nullptr);
+    WebFontLoader(QUrl serviceAddress, QString cacheFolder, WebFontLimits limits = {},
+                  QObject* parent = nullptr);
 
     // Starts loading without waiting; a family and weight asked for before is not loaded again.
     void request(const QString& family, int weight);
@@ -26,11 +39,12 @@ public:
     QString cacheFilePath(const QString& family, int weight) const;
 
 private:
-    QCoro::Task<QByteArray> fetch(QUrl address);
+    // The body, or nothing when the request fails in any way.
+    static QCoro::Task<QByteArray> fetch(http::HttpClientOptions limits, QUrl address);
 
     QUrl serviceAddress_;
     QString cacheFolder_;
-    QNetworkAccessManager network_;
+    WebFontLimits limits_;
     QSet<QString> requested_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/web_font_loader.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/memory_ceiling.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 namespace quillory::ui {
 namespace {
 
+using namespace std::chrono_literals;
 using test::CannedReply;
 using test::LoopbackHttpServer;
 
@@ -65,6 +67,38 @@ TEST_F(WebFontLoaderTest, FailuresLeaveNothingCached) {
         WebFontLoader loader(server.url(QStringLiteral("/css2")), cache.path());
         EXPECT_FALSE(test::await(loader.load(QStringLiteral("Gaegu"), 400)));
         EXPECT_FALSE(QFile::exists(loader.cacheFilePath(QStringLiteral("Gaegu"), 400)));
+    }
+}
+
+// A service that takes the request and never answers, or answers without end, is given up within the
+// loader's limits, holding no more than the limit, and nothing is cached.
+TEST_F(WebFontLoaderTest, AServiceThatNeverAnswersOrNeverStopsIsGivenUp) {
+    const WebFontLimits limits{
+        .styleSheet = {.totalTimeout = 500ms, .maxReplyBytes = 64 * 1024},
+        .fontFile = {.totalTimeout = 500ms, .maxReplyBytes = qint64(1) << 20},
+    };
+    const CannedReply styleSheet = CannedReply::text("src: url('/files/gaegu.ttf')");
+    struct Case {
+        const char* what;
+        CannedReply styleSheet;
+        CannedReply file;
+    };
+    const Case cases[] = {
+        {"style sheet never answered", CannedReply::never(), CannedReply::text("")},
+        {"style sheet without end", CannedReply::endlessStream(200, "text/css"), CannedReply::text("")},
+        {"font never answered", styleSheet, CannedReply::never()},
+        {"font without end", styleSheet, CannedReply::endlessStream(200, "font/ttf")},
+    };
+    test::MemoryCeiling ceiling(512);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ceiling.step(QString::fromLatin1(c.what));
+        server.setReply(QStringLiteral("/css2"), c.styleSheet);
+        server.setReply(QStringLiteral("/files/gaegu.ttf"), c.file);
+        WebFontLoader loader(server.url(QStringLiteral("/css2")), cache.path(), limits);
+        EXPECT_FALSE(test::await(loader.load(QStringLiteral("Gaegu"), 400)));
+        EXPECT_FALSE(QFile::exists(loader.cacheFilePath(QStringLiteral("Gaegu"), 400)));
+        EXPECT_LE(ceiling.growth(), 16);
     }
 }
 
