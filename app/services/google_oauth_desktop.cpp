@@ -2,20 +2,33 @@
 
 #include "app/services/loopback_redirect_listener.h"
 #include "app/services/pkce.h"
-#include "platform/http/http_client.h"
 
 #include <QJsonDocument>
 
 namespace quillory {
 namespace {
 
+// As much of a refusal's text as a message can show and a teacher can read.
+constexpr qsizetype kShownReplyCharacters = 300;
+
 GoogleOAuthException tokenExchangeFailed(int status, const QString& replyText) {
+    const QString shown = replyText.size() > kShownReplyCharacters
+                              ? replyText.left(kShownReplyCharacters).trimmed() + QStringLiteral("…")
+                              : replyText;
     return GoogleOAuthException(QStringLiteral("token-exchange-failed"),
-                                QStringLiteral("토큰 교환 실패 (%1): %2").arg(status).arg(replyText));
+                                QStringLiteral("토큰 교환 실패 (%1): %2").arg(status).arg(shown));
 }
 
-// The body as UTF-8 text; malformed bytes fail.
-QString replyText(const QUrl& url, int status, const QByteArray& body) {
+// The body as UTF-8 text; malformed bytes fail. A body cut at the client's size limit may end inside a
+// character, which is left out.
+QString replyText(const QUrl& url, int status, QByteArray body, bool cut) {
+    if (cut) {
+        qsizetype end = body.size();
+        while (end > 0 && (uchar(body[end - 1]) & 0xC0) == 0x80)
+            --end;
+        if (end > 0 && uchar(body[end - 1]) >= 0xC0)
+            body.truncate(end - 1);
+    }
     return http::HttpResponse{url, status, {}, body}.text();
 }
 
@@ -23,13 +36,22 @@ QString replyText(const QUrl& url, int status, const QByteArray& body) {
 
 GoogleOAuthDesktop::GoogleOAuthDesktop(QString clientId, QString clientSecret, QStringList scopes,
                                        std::chrono::milliseconds timeout, Endpoints endpoints,
-                                       BrowserLauncher launcher)
+                                       BrowserLauncher launcher, http::HttpClientOptions tokenExchange)
     : clientId_(std::move(clientId)),
       clientSecret_(std::move(clientSecret)),
       scopes_(std::move(scopes)),
       timeout_(timeout),
       endpoints_(std::move(endpoints)),
-      launcher_(std::move(launcher)) {}
+      launcher_(std::move(launcher)),
+      tokenExchange_(std::move(tokenExchange)) {}
+
+http::HttpClientOptions GoogleOAuthDesktop::tokenExchangeOptions() {
+    using std::chrono::seconds;
+    return {.connectTimeout = seconds(10),
+            .totalTimeout = seconds(30),
+            .stallTimeout = seconds(15),
+            .maxReplyBytes = 32 * 1024};
+}
 
 QUrl GoogleOAuthDesktop::consentUrl(const QString& redirectUri, const QString& challenge,
                                     const QString& state) const {
@@ -109,7 +131,7 @@ QCoro::Task<QJsonObject> GoogleOAuthDesktop::exchangeCode(QString code, QString 
                                      {QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
                                      {QStringLiteral("redirect_uri"), redirectUri}};
     // Destroying the client when this call ends closes its connections.
-    http::HttpClient client;
+    http::HttpClient client(tokenExchange_);
     http::HttpResponse response;
     std::optional<http::StatusError> refused;
     try {
@@ -119,8 +141,8 @@ QCoro::Task<QJsonObject> GoogleOAuthDesktop::exchangeCode(QString code, QString 
         refused = error;
     }
     if (refused)
-        throw tokenExchangeFailed(refused->status(),
-                                  replyText(tokenEndpoint, refused->status(), refused->body()));
+        throw tokenExchangeFailed(refused->status(), replyText(tokenEndpoint, refused->status(),
+                                                               refused->body(), refused->bodyCut()));
     const QString text = response.text();
     if (response.status != 200)
         throw tokenExchangeFailed(response.status, text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/google_oauth_exception.h"
+#include "platform/http/http_client.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -33,7 +34,12 @@ public:
     };
 
     GoogleOAuthDesktop(QString clientId, QString clientSecret, QStringList scopes,
-                       std::chrono::milliseconds timeout, Endpoints endpoints, BrowserLauncher launcher);
+                       std::chrono::milliseconds timeout, Endpoints endpoints, BrowserLauncher launcher,
+                       http::HttpClientOptions tokenExchange = tokenExchangeOptions());
+
+    // The limits of the token exchange: 10 s to connect, 30 s in all, 15 s of silence at most, and a reply of
+    // at most 32 KiB (a real token reply is about 2 KB).
+    static http::HttpClientOptions tokenExchangeOptions();
 
     // Fails with GoogleOAuthException ("not-configured" at once, before any listener or browser, without a
     // client id); failures of the listener, the launcher or the HTTP client pass on.
@@ -51,6 +57,7 @@ private:
     std::chrono::milliseconds timeout_;
     Endpoints endpoints_;
     BrowserLauncher launcher_;
+    http::HttpClientOptions tokenExchange_;
 };
 
 }  // namespace quillory

@@ -78,12 +78,14 @@ protected:
         EXPECT_TRUE(test::waitUntil([&] { return browser.idle(); }));
     }
 
-    GoogleOAuthDesktop flow(std::chrono::milliseconds timeout = 10s) {
+    GoogleOAuthDesktop flow(
+        std::chrono::milliseconds timeout = 10s,
+        http::HttpClientOptions tokenExchange = GoogleOAuthDesktop::tokenExchangeOptions()) {
         return GoogleOAuthDesktop(
             QStringLiteral("desktop-client"), QStringLiteral("client secret+1"),
             {QStringLiteral("openid"), QStringLiteral("email"), QStringLiteral("profile")}, timeout,
             {server.url(QStringLiteral("/o/oauth2/v2/auth")), server.url(QStringLiteral("/token"))},
-            browser.launcher());
+            browser.launcher(), std::move(tokenExchange));
     }
 
     GoogleOAuthException failureOf(std::chrono::milliseconds timeout = 10s) {
@@ -247,6 +249,63 @@ TEST_F(GoogleOAuthDesktopTest, ReportsTheTokenEndpointsAnswers) {
     const GoogleDesktopCredential credential = test::await(flow().signIn());
     EXPECT_EQ(credential.idToken, QStringLiteral("only"));
     EXPECT_EQ(credential.accessToken, std::nullopt);
+}
+
+// A refusal with a body of megabytes is told with its beginning: a message a teacher can read, quickly,
+// even when the client's size limit cut the body inside a character.
+TEST_F(GoogleOAuthDesktopTest, ALargeRefusalIsToldCutToAReadableLength) {
+    browser.visits = [](const QUrlQuery& consent) {
+        return QStringList{redirectWith(consent, QStringLiteral("c"))};
+    };
+    QByteArray body = "<b>";
+    while (body.size() < 3'000'000)
+        body += "잘못된 요청 ";
+    server.setReply(QStringLiteral("/token"), test::CannedReply::text(body, 400));
+
+    const GoogleOAuthException refused = failureOf();
+    EXPECT_EQ(refused.code(), QStringLiteral("token-exchange-failed"));
+    const QString shown = refused.userMessage();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("토큰 교환 실패 (400): <b>잘못된 요청 잘못된")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
+    EXPECT_LE(shown.size(), 340);
+}
+
+// A token endpoint that takes the request and never answers, or answers without end, ends the flow within
+// the exchange's limits; the failure is the HTTP client's, and the port is released.
+TEST_F(GoogleOAuthDesktopTest, ATokenEndpointThatNeverAnswersOrNeverStopsEndsTheFlow) {
+    browser.visits = [](const QUrlQuery& consent) {
+        return QStringList{redirectWith(consent, QStringLiteral("c"))};
+    };
+    http::HttpClientOptions brisk = GoogleOAuthDesktop::tokenExchangeOptions();
+    brisk.totalTimeout = 800ms;
+    brisk.stallTimeout = 400ms;
+    struct Case {
+        const char* what;
+        test::CannedReply reply;
+        QString failure;  // the HTTP error's code, or the flow's own
+    };
+    const Case cases[] = {
+        {"never answered", test::CannedReply::never(), QStringLiteral("timeout")},
+        {"without end", test::CannedReply::endlessStream(), QStringLiteral("size-limit")},
+        {"an error without end", test::CannedReply::endlessStream(400),
+         QStringLiteral("token-exchange-failed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.setReply(QStringLiteral("/token"), c.reply);
+        try {
+            test::await(flow(10s, brisk).signIn());
+            ADD_FAILURE() << "the sign-in did not fail";
+        } catch (const http::HttpError& error) {
+            EXPECT_EQ(error.code(), c.failure);
+        } catch (const GoogleOAuthException& error) {
+            EXPECT_EQ(error.code(), c.failure);
+            EXPECT_LE(error.userMessage().size(), 340);
+        }
+        settle();
+        EXPECT_TRUE(redirectPortIsClosed());
+    }
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include "app/features/demo/services/demo_guard.h"
 #include "tests/app/app_test_fixture.h"
 #include "tests/support/input_method.h"
+#include "tests/support/loopback_http_server.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
+#include <QUrlQuery>
 
 namespace quillory {
 namespace {
@@ -100,7 +104,8 @@ TEST_F(SignInScreensTest, ChecksTheFieldsOnlyWhenSigningInAndSendsNothingInvalid
 TEST_F(SignInScreensTest, ScreenReadersMeetNoUnnamedButtonInTheForms) {
     const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
         if (node->role() == QAccessible::Button) {
-            EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << node->object()->metaObject()->className();
+            EXPECT_FALSE(node->text(QAccessible::Name).isEmpty())
+                << node->object()->metaObject()->className();
         }
         for (int i = 0; i < node->childCount(); ++i)
             visit(node->child(i));
@@ -344,6 +349,71 @@ TEST_F(SignInScreensTest, Screenshots) {
     ASSERT_TRUE(reaches("/login"));
     app->resize(1280, 800);
     takeScreenshots(QStringLiteral("sign-in"), [&] { return app.get(); });
+}
+
+// The system browser as a teacher uses it: the consent is given at once and the browser lands on the
+// program's redirect address with a code.
+class GoogleSignInScreenTest : public test::AppTest {
+protected:
+    GoogleSignInScreenTest()
+        : test::AppTest({externalBrowserProvider.overrideWithValue(
+              [this](QUrl url) { return consent(this, std::move(url)); })}) {}
+
+    static QCoro::Task<bool> consent(GoogleSignInScreenTest* test, QUrl url) {
+        ++test->consents;
+        const QUrlQuery asked(url);
+        QUrl redirect(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        QUrlQuery answer;
+        answer.addQueryItem(QStringLiteral("state"), asked.queryItemValue(QStringLiteral("state")));
+        answer.addQueryItem(QStringLiteral("code"), QStringLiteral("c"));
+        redirect.setQuery(answer);
+        test->browser.get(QNetworkRequest(redirect));
+        co_return true;
+    }
+
+    test::LoopbackHttpServer tokens;
+    test::ScopedEnv clientId{"QUILLORY_GOOGLE_OAUTH_CLIENT_ID", "school.apps.googleusercontent.com"};
+    test::ScopedEnv tokenEndpoint{"QUILLORY_GOOGLE_TOKEN_ENDPOINT", tokens.url("/token").toEncoded()};
+    QNetworkAccessManager browser;
+    int consents = 0;
+};
+
+// A token exchange that fails (a reply without end, a refusal of megabytes) is told in a few words, and
+// every button of the page works again: the teacher can sign in again at once.
+TEST_F(GoogleSignInScreenTest, AFailedTokenExchangeIsToldAndLeavesEveryButtonWorking) {
+    QByteArray refusal = "<img src=x>";
+    while (refusal.size() < 3'000'000)
+        refusal += "invalid_grant ";
+    struct Case {
+        const char* what;
+        test::CannedReply reply;
+        std::function<bool(const QString&)> told;
+    };
+    const Case cases[] = {
+        {"a reply without end", test::CannedReply::endlessStream(),
+         [](const QString& text) { return text == QStringLiteral("구글 로그인 중 오류가 발생했어요"); }},
+        {"a refusal of megabytes", test::CannedReply::text(refusal, 400),
+         [](const QString& text) {
+             return text.startsWith(QStringLiteral("토큰 교환 실패 (400): <img src=x>invalid_grant")) &&
+                    text.endsWith(QStringLiteral("…")) && text.size() < 400;
+         }},
+    };
+    startApp();
+    ASSERT_TRUE(reaches("/login"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tokens.setReply(QStringLiteral("/token"), c.reply);
+        const int consentsBefore = consents;
+        click("Google로 로그인");
+        ASSERT_TRUE(waitUntil([&] { return c.told(messageBarText()); })) << messageBarText().toStdString();
+        EXPECT_EQ(consents, consentsBefore + 1);
+        EXPECT_EQ(signedInUid(), std::nullopt);
+        for (const QString& name :
+             {QStringLiteral("로그인"), QStringLiteral("회원가입"), QStringLiteral("Google로 로그인")}) {
+            ASSERT_NE(button(name), nullptr) << name.toStdString();
+            EXPECT_TRUE(button(name)->isEnabled()) << name.toStdString();
+        }
+    }
 }
 
 }  // namespace
