@@ -55,6 +55,17 @@ TEST_F(CalendarDayDialogsTest, TheMealDialogTellsTheServicesRefusal) {
     EXPECT_EQ(dialog->mealCardCount(), 0);
 }
 
+// A service that answers without end is cut off at the client's size limit, and the dialog says so.
+TEST_F(CalendarDayDialogsTest, TheMealDialogSaysSoWhenTheServiceAnswersWithoutEnd) {
+    neis.setReply("/hub/mealServiceDietInfo", test::CannedReply::endlessStream());
+    openPage(test::kCalendarSchool);
+    NeisDayDetailDialog* dialog = openMeals();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dialog->message() == "급식을 불러오지 못했어요"; }))
+        << dialog->message().toStdString();
+    EXPECT_EQ(dialog->mealCardCount(), 0);
+}
+
 TEST_F(CalendarDayDialogsTest, TheMealDialogShowsMealsWithDishesInOrder) {
     neis.setReply("/hub/mealServiceDietInfo",
                   test::CannedReply::json(
