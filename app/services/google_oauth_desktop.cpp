@@ -19,19 +19,6 @@ GoogleOAuthException tokenExchangeFailed(int status, const QString& replyText) {
                                 QStringLiteral("토큰 교환 실패 (%1): %2").arg(status).arg(shown));
 }
 
-// The body as UTF-8 text; malformed bytes fail. A body cut at the client's size limit may end inside a
-// character, which is left out.
-QString replyText(const QUrl& url, int status, QByteArray body, bool cut) {
-    if (cut) {
-        qsizetype end = body.size();
-        while (end > 0 && (uchar(body[end - 1]) & 0xC0) == 0x80)
-            --end;
-        if (end > 0 && uchar(body[end - 1]) >= 0xC0)
-            body.truncate(end - 1);
-    }
-    return http::HttpResponse{url, status, {}, body}.text();
-}
-
 }  // namespace
 
 GoogleOAuthDesktop::GoogleOAuthDesktop(QString clientId, QString clientSecret, QStringList scopes,
@@ -141,8 +128,7 @@ QCoro::Task<QJsonObject> GoogleOAuthDesktop::exchangeCode(QString code, QString 
         refused = error;
     }
     if (refused)
-        throw tokenExchangeFailed(refused->status(), replyText(tokenEndpoint, refused->status(),
-                                                               refused->body(), refused->bodyCut()));
+        throw tokenExchangeFailed(refused->status(), refused->text());
     const QString text = response.text();
     if (response.status != 200)
         throw tokenExchangeFailed(response.status, text);

@@ -1,6 +1,7 @@
 #include "platform/http/download_sink.h"
 
 #include "platform/core/file_error_text.h"
+#include "platform/http/http_response.h"
 
 #include <cerrno>
 
@@ -13,7 +14,7 @@ DownloadSink::DownloadSink(QNetworkReply* reply, const QString& filePath, Downlo
     // A body announced too large is refused before any of it is written.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-        if (successStatus() && length.isValid())
+        if (hasSuccessStatus(*reply_) && length.isValid())
             withinLimit(length.toLongLong());
     });
 }
@@ -26,14 +27,9 @@ bool DownloadSink::withinLimit(qint64 bytes) {
     return false;
 }
 
-bool DownloadSink::successStatus() const {
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status < 300;
-}
-
 void DownloadSink::copyAvailable() {
     // An error status keeps its body in the reply for the error report.
-    if (writeError_ || tooLarge_ || !successStatus())
+    if (writeError_ || tooLarge_ || !hasSuccessStatus(*reply_))
         return;
     const QByteArray chunk = reply_->readAll();
     if (chunk.isEmpty() || !withinLimit(received_ + chunk.size()))

@@ -30,7 +30,6 @@ public:
     bool commit();
 
 private:
-    bool successStatus() const;
     void copyAvailable();
     bool openFile();
     // Drops what was written and aborts the reply.

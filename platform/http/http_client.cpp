@@ -30,21 +30,16 @@ TimeLimits limitsOf(const HttpClientOptions& options) {
     return TimeLimits{options.connectTimeout, options.totalTimeout, options.stallTimeout};
 }
 
-bool isSuccess(int status) {
-    return status >= 200 && status < 300;
-}
-
 // Throws what went wrong with a finished reply, if anything did. A non-2xx status is reported with as much
 // of its body as the limit let in; a 2xx body past the limit is a failed transfer.
-void throwIfFailed(QNetworkReply& reply, const ReplyWatch& watch, ReplyBody& body,
-                   std::optional<qint64> maxBytes) {
+void throwIfFailed(QNetworkReply& reply, const ReplyWatch& watch, ReplyBody& body) {
     if (const auto limit = watch.expired())
         throw TimeoutError(reply.request().url(), *limit);
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !isSuccess(status.toInt()))
+    if (status.isValid() && !hasSuccessStatus(reply))
         throw StatusError(reply.request().url(), status.toInt(), body.take(), body.tooLarge());
     if (body.tooLarge())
-        throw SizeLimitError(reply.request().url(), *maxBytes);
+        throw SizeLimitError(reply.request().url(), *body.maxBytes());
     if (reply.error() != QNetworkReply::NoError || !status.isValid()) {
         throw NetworkError(reply.request().url(), reply.errorString());
     }
@@ -57,7 +52,7 @@ QCoro::Task<HttpResponse> exchange([[maybe_unused]] std::shared_ptr<QNetworkAcce
     ReplyBody body(reply.get(), maxBytes);
     auto finishing = finished(reply.get());
     co_await finishing;
-    throwIfFailed(*reply, watch, body, maxBytes);
+    throwIfFailed(*reply, watch, body);
     co_return HttpResponse{reply->url(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                            reply->rawHeaderPairs(), body.take()};
 }
@@ -75,7 +70,7 @@ QCoro::Task<> downloadExchange([[maybe_unused]] std::shared_ptr<QNetworkAccessMa
         throw SizeLimitError(reply->request().url(), *maxBytes);
     if (sink.writeError())
         throw FileWriteError(reply->request().url(), *sink.writeError());
-    throwIfFailed(*reply, watch, errorBody, maxErrorBytes);
+    throwIfFailed(*reply, watch, errorBody);
     if (!sink.commit()) {
         if (sink.tooLarge())
             throw SizeLimitError(reply->request().url(), *maxBytes);

@@ -1,5 +1,7 @@
 #include "platform/http/http_errors.h"
 
+#include "platform/http/http_response.h"
+
 namespace quillory::http {
 
 namespace {
@@ -46,6 +48,10 @@ StatusError::StatusError(QUrl url, int status, QByteArray body, bool bodyCut)
       status_(status),
       body_(std::move(body)),
       bodyCut_(bodyCut) {}
+
+QString StatusError::text() const {
+    return utf8Text(body_, url(), bodyCut_);
+}
 
 MalformedJsonError::MalformedJsonError(QUrl url, QString detail)
     : HttpError(std::move(url), QStringLiteral("malformed-json"),

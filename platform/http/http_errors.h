@@ -71,6 +71,8 @@ public:
     // The body, or its beginning when bodyCut(): the rest went past the client's size limit.
     const QByteArray& body() const { return body_; }
     bool bodyCut() const { return bodyCut_; }
+    // The body as UTF-8 text (utf8Text): malformed bytes throw, a character the cut went through is left out.
+    QString text() const;
 
 private:
     int status_;

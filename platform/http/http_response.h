@@ -7,7 +7,16 @@
 
 #include <utility>
 
+class QNetworkReply;
+
 namespace quillory::http {
+
+// Whether a reply's headers came with a 2xx status (false until they come).
+bool hasSuccessStatus(const QNetworkReply& reply);
+
+// A body as UTF-8 text; throws MalformedTextError naming `url` on malformed bytes. A body that was cut
+// short may end inside a character, which is then left out.
+QString utf8Text(const QByteArray& body, const QUrl& url, bool cutShort = false);
 
 // A finished exchange with a 2xx status.
 struct HttpResponse {

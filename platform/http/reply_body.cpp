@@ -1,5 +1,7 @@
 #include "platform/http/reply_body.h"
 
+#include "platform/http/http_response.h"
+
 namespace quillory::http {
 
 namespace {
@@ -7,11 +9,6 @@ namespace {
 // What the network layer may hold ahead of the reader. Without it the network thread reads a fast endless
 // reply as quickly as it comes, and stays busy with it even after the reply is aborted.
 constexpr qint64 kReadAheadBytes = 256 * 1024;
-
-bool isSuccessStatus(const QNetworkReply& reply) {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status < 300;
-}
 
 }  // namespace
 
@@ -23,14 +20,14 @@ ReplyBody::ReplyBody(QNetworkReply* reply, std::optional<qint64> maxBytes, Statu
     // for its report.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-        if (maxBytes_ && statuses_ == Statuses::Any && isSuccessStatus(*reply_) && length.isValid() &&
+        if (maxBytes_ && statuses_ == Statuses::Any && hasSuccessStatus(*reply_) && length.isValid() &&
             length.toLongLong() > *maxBytes_)
             refuse();
     });
 }
 
 bool ReplyBody::wanted() const {
-    return statuses_ == Statuses::Any || !isSuccessStatus(*reply_);
+    return statuses_ == Statuses::Any || !hasSuccessStatus(*reply_);
 }
 
 void ReplyBody::collect() {

@@ -25,6 +25,7 @@ public:
     QByteArray take();
     // Whether the body went past the limit, so the reply was aborted and the body is cut.
     bool tooLarge() const { return tooLarge_; }
+    const std::optional<qint64>& maxBytes() const { return maxBytes_; }
 
 private:
     bool wanted() const;
